@@ -1,0 +1,46 @@
+#include "core/CalculationState.h"
+
+#include "core/Money.h"
+#include "core/NumberText.h"
+
+namespace tpcalc {
+
+void CalculationState::ZeroTotals() {
+    LastMileNet = LastMileVat = LastMileGross = 0;
+    TotalNet = TotalVat = TotalGross = 0;
+}
+
+void CalculationState::ChargeOrganisational(int /*voltageItem*/, int categoryItem,
+                                            const ReportSink& report) {
+    if (categoryItem == 0) report(kPreferentialRateLine);
+    // Every voltage and category pair charges the same rate.
+    OrgRate = kOrgRate;
+    OrgNet = RoundMoney(static_cast<double>(Extended{OrgRate} * Extended{RequestedPower}));
+    TotalNet = RoundMoney(OrgNet);
+    OrgVat = RoundMoney(static_cast<double>(kVat20 * Extended{OrgNet}));
+    TotalVat = RoundMoney(OrgVat);
+    OrgGross = RoundMoney(static_cast<double>(Extended{OrgNet} + Extended{OrgVat}));
+    TotalGross = RoundMoney(OrgGross);
+}
+
+void CalculationState::AddMeasure(double cost, Extended vatFactor) {
+    const double v = VatOf(cost, vatFactor);
+    LastMileVat = static_cast<double>(Extended{LastMileVat} + Extended{v});
+    LastMileNet = static_cast<double>(Extended{LastMileNet} + Extended{cost});
+    LastMileGross = static_cast<double>((Extended{LastMileGross} + Extended{cost}) + Extended{v});
+    TotalNet = static_cast<double>(Extended{TotalNet} + Extended{cost});
+    TotalVat = static_cast<double>(Extended{TotalVat} + Extended{v});
+    TotalGross = static_cast<double>((Extended{TotalGross} + Extended{cost}) + Extended{v});
+}
+
+std::array<std::string, 6> CalculationState::OrganisationalPanelTexts() const {
+    return {AmountToText(OrgNet),   AmountToText(OrgVat),   AmountToText(OrgGross),
+            AmountToText(TotalNet), AmountToText(TotalVat), AmountToText(TotalGross)};
+}
+
+std::array<std::string, 6> CalculationState::ActivationPanelTexts() const {
+    return {AmountToText(LastMileNet), AmountToText(LastMileVat), AmountToText(LastMileGross),
+            AmountToText(TotalNet),    AmountToText(TotalVat),    AmountToText(TotalGross)};
+}
+
+}  // namespace tpcalc

@@ -1,0 +1,43 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+namespace tpcalc {
+
+// Every error an event handler can stop on; the UI shows what() in the error box.
+class CalcError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text that is not a number: "'<text>' is not a valid floating point value".
+class ConversionError : public CalcError {
+public:
+    explicit ConversionError(const std::string& text);
+};
+
+// A converted number too large for a double: "Floating point overflow".
+class OverflowError : public CalcError {
+public:
+    OverflowError();
+};
+
+// Kopecks that do not fit a signed 64-bit integer: "Invalid floating point operation".
+class InvalidOperationError : public CalcError {
+public:
+    InvalidOperationError();
+};
+
+// A pasted negative length or power: "'<text>': значение не может быть отрицательным".
+class NegativeValueError : public CalcError {
+public:
+    explicit NegativeValueError(const std::string& text);
+};
+
+// A list row that carries no rate: "Для выбранного типа провода ставка не установлена".
+class MissingRateError : public CalcError {
+public:
+    MissingRateError();
+};
+
+}  // namespace tpcalc

@@ -1,0 +1,11 @@
+#pragma once
+#include <limits>
+
+namespace tpcalc {
+
+// The x87 80-bit type: every intermediate product, quotient and sum is formed here.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "the calculator needs the 80-bit extended type with a 64-bit significand");
+
+}  // namespace tpcalc

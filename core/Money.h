@@ -1,0 +1,30 @@
+#pragma once
+#include "core/Extended.h"
+
+namespace tpcalc {
+
+// The double nearest to 0.01, formed as 1/100 in extended and rounded to double.
+inline const double KopeckStep = static_cast<double>(Extended{1} / Extended{100});
+
+// VAT factors, each the extended value nearest to its decimal.
+inline constexpr Extended kVat20 = 0.2L;
+inline constexpr Extended kVat18 = 0.18L;
+
+// Cable-brand rows multiply by this factor, held as a double.
+inline constexpr double kCableFactor = 5.05;
+
+// x rounded to whole kopecks: x / KopeckStep in extended, to int64 ties-to-even,
+// times KopeckStep in extended, to double. Throws InvalidOperationError when the
+// kopecks do not fit a signed 64-bit integer.
+double RoundMoney(double x);
+
+// RoundMoney(double(basis * rate)): the product in extended, rounded to double once.
+double CostOf(double basis, Extended rate);
+
+// RoundMoney(double((rate * length) * 5.05)): both products in extended, one rounding.
+double CableCostOf(double length, Extended rate);
+
+// RoundMoney(double(factor * cost)).
+double VatOf(double cost, Extended factor);
+
+}  // namespace tpcalc

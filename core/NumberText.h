@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/Extended.h"
+
+namespace tpcalc {
+
+// The decimal separator shared by AmountToText and TextToAmount.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// The separator of the user's regional settings (LC_NUMERIC from the environment,
+// read without touching the process locale); '.' when it cannot be read or is
+// longer than one character.
+char SeparatorFromUserLocale();
+// SetDecimalSeparator(SeparatorFromUserLocale()): at start and on a settings change.
+void ReadDecimalSeparator();
+
+// The text of an amount, 15 significant digits, plain or exponent notation. Never fails.
+std::string AmountToText(double x);
+
+// The value of an edit's text, accumulated digit by digit in extended.
+// Throws ConversionError with the whole text.
+Extended TextToAmount(std::string_view s);
+
+// A length or a power read from an edit's text and stored as a double:
+// ConversionError, OverflowError when it does not fit a double,
+// NegativeValueError when it is below zero.
+double ReadAmount(std::string_view text);
+
+}  // namespace tpcalc

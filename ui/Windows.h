@@ -1,0 +1,32 @@
+#pragma once
+// The fourteen windows of the program, one instance each, reachable by name.
+namespace tpcalc {
+
+class TForm1;
+class MeasureDialog;
+
+struct Windows {
+    TForm1* Form1 = nullptr;
+    MeasureDialog* Form2 = nullptr;
+    MeasureDialog* Form3 = nullptr;
+    MeasureDialog* Form4 = nullptr;
+    MeasureDialog* Form5 = nullptr;
+    MeasureDialog* Form6 = nullptr;
+    MeasureDialog* Form7 = nullptr;
+    MeasureDialog* Form8 = nullptr;
+    MeasureDialog* Form9 = nullptr;
+    MeasureDialog* Form10 = nullptr;
+    MeasureDialog* Form11 = nullptr;
+    MeasureDialog* Form12 = nullptr;
+    MeasureDialog* Form16 = nullptr;
+    MeasureDialog* Form20 = nullptr;
+};
+
+Windows& App();
+
+// Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up order.
+void CreateWindows();
+// Destroys every window (tests create a fresh set per case).
+void DestroyWindows();
+
+}  // namespace tpcalc

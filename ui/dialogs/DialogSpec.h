@@ -1,0 +1,72 @@
+#pragma once
+// A measure dialog as data: its window, its controls, and per variant the group
+// that activation shows, with the rows of its rate table.
+#include <span>
+#include <vector>
+
+#include "core/Extended.h"
+#include "core/Money.h"
+
+namespace tpcalc {
+
+enum class ControlKind {
+    Label,         // single-line label
+    WrappedLabel,  // word-wrapped label
+    ComboBox,      // choose-only drop-down list, no item at start
+    Edit,          // single-line edit, "0" unless text says otherwise
+    Button,        // push button
+};
+
+struct ControlSpec {
+    const char* name;  // objectName: "Label3", "ComboBox1", "Edit1", "Button2"
+    ControlKind kind;
+    int left, top, width, height;  // client pixels at 96 dpi
+    int fontPx;                    // character height of "MS Sans Serif"
+    const char* text = "";         // caption of a label/button, initial text of an edit
+    int tabOrder = -1;             // -1: takes no focus (labels)
+    int itemHeight = 0;            // combo boxes: height of one list item
+    bool keyFilter = true;         // edits: the numeric key filter
+};
+
+enum class Basis {
+    PerMetre,       // RoundMoney(rate × length)
+    PerKw,          // RoundMoney(rate × RequestedPower)
+    Fixed,          // RoundMoney(rate): a lump sum; the report text is written alone
+    CablePerMetre,  // RoundMoney(rate × length × 5.05)
+    NoRate,         // the row has no rate: Add refuses it with MissingRateError
+};
+
+struct RateRow {
+    const char* listText;
+    Extended rate;  // roubles per metre, per kW, or the lump sum
+    Basis basis;
+    const char* reportText;
+};
+
+struct GroupSpec {
+    int variant;                      // the VariantCode that shows this group
+    std::vector<const char*> shows;   // controls activation makes visible, in order
+    const char* combo;                // the group's list
+    const char* edit;                 // the group's length edit, converted on Add; nullptr if none
+    const char* button;               // the group's Add button
+    std::span<const RateRow> rows;    // the list's rows, in list order
+    Extended vatFactor = kVat20;
+    int dropDownMargin = 0;           // added to the widest text on drop-down
+    const char* caption = nullptr;    // window caption set on activation, nullptr: unchanged
+};
+
+struct DialogSpec {
+    const char* className;   // "TForm2"
+    const char* objectName;  // "Form2"
+    const char* caption;     // caption at start
+    int left, top;           // screen position
+    int width, height;       // client size (outer size when outerSize is set)
+    bool resizable = false;  // sizeable border with minimise and maximise boxes
+    bool outerSize = false;  // width and height give the frame, not the client area
+    std::vector<ControlSpec> controls;  // every control, in creation order
+    std::vector<GroupSpec> groups;
+    std::vector<const char*> resetEdits;   // set to "0" on close
+    std::vector<const char*> resetCombos;  // lose their chosen row on close
+};
+
+}  // namespace tpcalc
