@@ -26,6 +26,7 @@ struct ControlSpec {
     int tabOrder = -1;             // -1: takes no focus (labels)
     int itemHeight = 0;            // combo boxes: height of one list item
     bool keyFilter = true;         // edits: the numeric key filter
+    bool opaque = false;           // labels: paint their background over what lies beneath
 };
 
 enum class Basis {
@@ -38,7 +39,9 @@ enum class Basis {
 
 struct RateRow {
     const char* listText;
-    Extended rate;  // roubles per metre, per kW, or the lump sum
+    // Roubles per metre, per kW, or the lump sum. A lump sum is a double constant:
+    // write it without the L suffix so the extended holds that double exactly.
+    Extended rate;
     Basis basis;
     const char* reportText;
 };

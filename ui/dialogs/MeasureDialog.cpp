@@ -1,13 +1,246 @@
 #include "ui/dialogs/MeasureDialog.h"
 
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QWindow>
+#include <algorithm>
+
+#include "core/CalculationState.h"
+#include "core/Errors.h"
+#include "core/Money.h"
+#include "core/NumberText.h"
+#include "ui/Fonts.h"
+#include "ui/HandlerBoundary.h"
+#include "ui/NumericKeyFilter.h"
+#include "ui/Unit1.h"
+#include "ui/Windows.h"
+
 namespace tpcalc {
 
+double RowCost(const RateRow& row, double length, double power) {
+    switch (row.basis) {
+        case Basis::PerMetre: return CostOf(length, row.rate);
+        case Basis::PerKw: return CostOf(power, row.rate);
+        case Basis::Fixed: return RoundMoney(static_cast<double>(row.rate));
+        case Basis::CablePerMetre: return CableCostOf(length, row.rate);
+        case Basis::NoRate: break;
+    }
+    throw MissingRateError();
+}
+
+std::string ReportLine(const RateRow& row, double cost) {
+    std::string line = row.reportText;
+    if (row.basis != Basis::Fixed) line += AmountToText(cost);
+    return line;
+}
+
+int DropDownWidth(const QStringList& items, const QFontMetrics& dialogFont, int margin) {
+    int width = 0;
+    for (const QString& item : items) {
+        const int textWidth = dialogFont.horizontalAdvance(item);
+        if (textWidth > width) width = textWidth + margin;
+    }
+    return width;
+}
+
+namespace {
+
+// Every list item has the same height, whatever the font.
+class FixedHeightDelegate : public QStyledItemDelegate {
+public:
+    FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    }
+
+private:
+    int height_;
+};
+
+// A choose-only list that widens its dropped-down part each time it opens.
+class DropDownList : public QComboBox {
+public:
+    DropDownList(int margin, QWidget* parent) : QComboBox(parent), margin_(margin) {}
+
+    void showPopup() override {
+        QStringList items;
+        for (int i = 0; i < count(); ++i) items << itemText(i);
+        // Measured in the dialog's own font, not the list's larger one.
+        const int width = DropDownWidth(items, QFontMetrics(window()->font()), margin_);
+        view()->setMinimumWidth(std::max(width, this->width()));
+        QComboBox::showPopup();
+    }
+
+private:
+    int margin_;
+};
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
 MeasureDialog::MeasureDialog(const DialogSpec& spec, QWidget* parent)
-    : QWidget(parent, Qt::Window), spec_(spec) {
-    setObjectName(QString::fromUtf8(spec.objectName));
-    setWindowTitle(QString::fromUtf8(spec.caption));
-    setFixedSize(spec.width, spec.height);
+    : QWidget(parent), spec_(spec) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (spec.resizable) flags |= Qt::WindowMinMaxButtonsHint;
+    setWindowFlags(flags);
+    setObjectName(Text(spec.objectName));
+    setWindowTitle(Text(spec.caption));
+    setFont(SansFont(11));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    if (spec.resizable)
+        resize(spec.width, spec.height);
+    else
+        setFixedSize(spec.width, spec.height);
     move(spec.left, spec.top);
+
+    for (const ControlSpec& control : spec.controls) CreateControl(control);
+    SetTabOrder();
+    for (const GroupSpec& group : spec.groups) {
+        auto* button = ControlAs<QPushButton>(group.button);
+        if (!button) continue;
+        connect(button, &QPushButton::clicked, this, [this, &group] { Add(group); });
+    }
+}
+
+void MeasureDialog::CreateControl(const ControlSpec& c) {
+    QWidget* widget = nullptr;
+    switch (c.kind) {
+        case ControlKind::Label:
+        case ControlKind::WrappedLabel: {
+            auto* label = new QLabel(Text(c.text), this);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(c.kind == ControlKind::WrappedLabel);
+            if (c.opaque) {
+                label->setBackgroundRole(QPalette::Button);
+                label->setAutoFillBackground(true);
+            }
+            widget = label;
+            break;
+        }
+        case ControlKind::ComboBox: {
+            // The list's rows and margin come from the group whose list it is.
+            const GroupSpec* owner = nullptr;
+            for (const GroupSpec& group : spec_.groups)
+                if (group.combo && qstrcmp(group.combo, c.name) == 0) owner = &group;
+            auto* combo = new DropDownList(owner ? owner->dropDownMargin : 0, this);
+            combo->setEditable(false);
+            if (c.itemHeight > 0) combo->setItemDelegate(new FixedHeightDelegate(c.itemHeight, combo));
+            if (owner)
+                for (const RateRow& row : owner->rows) combo->addItem(Text(row.listText));
+            combo->setCurrentIndex(-1);
+            widget = combo;
+            break;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(*c.text ? Text(c.text) : QStringLiteral("0"), this);
+            if (c.keyFilter) NumericKeyFilter::Install(edit);
+            widget = edit;
+            break;
+        }
+        case ControlKind::Button:
+            widget = new QPushButton(Text(c.text), this);
+            break;
+    }
+    widget->setObjectName(Text(c.name));
+    widget->setGeometry(c.left, c.top, c.width, c.height);
+    widget->setFont(SansFont(c.fontPx));
+    widget->hide();
+    controls_.insert(widget->objectName(), widget);
+}
+
+void MeasureDialog::SetTabOrder() {
+    std::vector<const ControlSpec*> focusable;
+    for (const ControlSpec& c : spec_.controls)
+        if (c.tabOrder >= 0) focusable.push_back(&c);
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
+    for (std::size_t i = 1; i < focusable.size(); ++i)
+        setTabOrder(Control(focusable[i - 1]->name), Control(focusable[i]->name));
+}
+
+QWidget* MeasureDialog::Control(const char* name) const {
+    return name ? controls_.value(Text(name), nullptr) : nullptr;
+}
+
+template <class W>
+W* MeasureDialog::ControlAs(const char* name) const {
+    return qobject_cast<W*>(Control(name));
+}
+
+void MeasureDialog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (spec_.outerSize && !outerSizeFitted_) FitOuterSize();
+        FormActivate();
+    }
+}
+
+void MeasureDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (spec_.outerSize && !outerSizeFitted_) FitOuterSize();
+}
+
+// The frame is known only once the window manager has framed the window; until
+// then the outer size stands for the client size. After that the user's size stays.
+void MeasureDialog::FitOuterSize() {
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    resize(spec_.width - frame.left() - frame.right(), spec_.height - frame.top() - frame.bottom());
+    outerSizeFitted_ = !frame.isNull();
+}
+
+void MeasureDialog::FormActivate() {
+    const int code = State().VariantCode;
+    for (const GroupSpec& group : spec_.groups) {
+        if (group.variant != code) continue;
+        for (const char* name : group.shows)
+            if (QWidget* w = Control(name)) w->show();
+        if (group.caption) setWindowTitle(Text(group.caption));
+    }
+}
+
+void MeasureDialog::Add(const GroupSpec& group) {
+    const bool added = RunHandler(this, [&] {
+        double length = 0;
+        if (auto* edit = ControlAs<QLineEdit>(group.edit)) length = ReadAmount(edit->text().toStdString());
+        const auto* combo = ControlAs<QComboBox>(group.combo);
+        const int index = combo ? combo->currentIndex() : -1;
+        double cost = 0;
+        if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
+            const RateRow& row = group.rows[index];
+            cost = RowCost(row, length, State().RequestedPower);
+            App().Form1->AppendReportLine(QString::fromStdString(ReportLine(row, cost)));
+        }
+        State().AddMeasure(cost, group.vatFactor);
+    });
+    if (added) close();
+}
+
+void MeasureDialog::FormClose() {
+    for (const char* name : spec_.resetEdits)
+        if (auto* edit = ControlAs<QLineEdit>(name)) edit->setText(QStringLiteral("0"));
+    for (const char* name : spec_.resetCombos)
+        if (auto* combo = ControlAs<QComboBox>(name)) combo->setCurrentIndex(-1);
+    for (QWidget* w : std::as_const(controls_)) w->hide();
+}
+
+void MeasureDialog::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+    hide();
+    // Without a window manager nobody gives the focus back: the main window takes
+    // it here, and its activation refreshes the panels.
+    if (TForm1* form1 = App().Form1; form1 && form1->isVisible()) {
+        form1->raise();
+        form1->activateWindow();
+    }
 }
 
 }  // namespace tpcalc

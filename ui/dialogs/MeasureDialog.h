@@ -1,10 +1,26 @@
 #pragma once
 // The one shape every measure dialog shares; a dialog unit supplies its DialogSpec.
+#include <QFontMetrics>
+#include <QHash>
+#include <QString>
+#include <QStringList>
 #include <QWidget>
+#include <string>
 
 #include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
+
+// What the Add button charges for a row: its cost by its basis, from the group's
+// length and the requested power. Throws MissingRateError for a row without a rate.
+double RowCost(const RateRow& row, double length, double power);
+
+// The report line of a charged row: its report text, then the cost (a lump sum: the text alone).
+std::string ReportLine(const RateRow& row, double cost);
+
+// The width the drop-down part of a list takes: each item's text width in the
+// dialog's own font, compared against the stored width that already holds the margin.
+int DropDownWidth(const QStringList& items, const QFontMetrics& dialogFont, int margin);
 
 class MeasureDialog : public QWidget {
     Q_OBJECT
@@ -13,8 +29,26 @@ public:
 
     const DialogSpec& spec() const { return spec_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void CreateControl(const ControlSpec& control);
+    void SetTabOrder();
+    void FormActivate();
+    void FormClose();
+    void Add(const GroupSpec& group);
+    void FitOuterSize();
+
+    QWidget* Control(const char* name) const;
+    template <class W>
+    W* ControlAs(const char* name) const;
+
     const DialogSpec& spec_;
+    QHash<QString, QWidget*> controls_;
+    bool outerSizeFitted_ = false;
 };
 
 }  // namespace tpcalc
