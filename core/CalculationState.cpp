@@ -15,12 +15,20 @@ void CalculationState::ChargeOrganisational(int /*voltageItem*/, int categoryIte
     if (categoryItem == 0) report(kPreferentialRateLine);
     // Every voltage and category pair charges the same rate.
     OrgRate = kOrgRate;
-    OrgNet = RoundMoney(static_cast<double>(Extended{OrgRate} * Extended{RequestedPower}));
-    TotalNet = RoundMoney(OrgNet);
-    OrgVat = RoundMoney(static_cast<double>(kVat20 * Extended{OrgNet}));
-    TotalVat = RoundMoney(OrgVat);
-    OrgGross = RoundMoney(static_cast<double>(Extended{OrgNet} + Extended{OrgVat}));
-    TotalGross = RoundMoney(OrgGross);
+    // Every rounding is done before anything is stored: a failure leaves the amounts as
+    // they were, and the panels are not refreshed.
+    const double net = CostOf(RequestedPower, Extended{OrgRate});
+    const double totalNet = RoundMoney(net);
+    const double vat = VatOf(net, kVat20);
+    const double totalVat = RoundMoney(vat);
+    const double gross = RoundMoney(static_cast<double>(Extended{net} + Extended{vat}));
+    const double totalGross = RoundMoney(gross);
+    OrgNet = net;
+    TotalNet = totalNet;
+    OrgVat = vat;
+    TotalVat = totalVat;
+    OrgGross = gross;
+    TotalGross = totalGross;
 }
 
 void CalculationState::AddMeasure(double cost, Extended vatFactor) {

@@ -1,12 +1,25 @@
 #include "core/MessageText.h"
 
-#include <cctype>
-
 namespace tpcalc {
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Lower case without the C library's locale: the ASCII, Latin-1 and Cyrillic
+// capitals, all of one or two bytes in UTF-8, as their small letters are.
+char32_t ToLower(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+}  // namespace
 
 std::string MessageBoxText(const std::string& message) {
     if (message.empty()) return message;
-    // Bytes of a UTF-8 letter sort after '.' too, as the letters themselves do.
+    // The last byte of a UTF-8 letter sorts after '.' as the letter itself does.
     const unsigned char last = static_cast<unsigned char>(message.back());
     return last > static_cast<unsigned char>('.') ? message + "." : message;
 }
@@ -17,9 +30,28 @@ std::string ApplicationTitle(const std::string& executableFileName) {
     if (slash != std::string::npos) name.erase(0, slash + 1);
     const auto point = name.find('.');
     if (point != std::string::npos) name.erase(point);
-    for (std::size_t i = 1; i < name.size(); ++i)
-        name[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-    return name;
+
+    // The first character, however many bytes it takes, is kept as it is.
+    std::size_t i = name.empty() ? 0 : 1;
+    while (i < name.size() && IsContinuation(static_cast<unsigned char>(name[i]))) ++i;
+    std::string title = name.substr(0, i);
+    while (i < name.size()) {
+        const auto lead = static_cast<unsigned char>(name[i]);
+        if (lead < 0x80) {
+            title += static_cast<char>(ToLower(lead));
+            i += 1;
+        } else if (lead >= 0xC2 && lead <= 0xDF && i + 1 < name.size() &&
+                   IsContinuation(static_cast<unsigned char>(name[i + 1]))) {
+            const char32_t c = ToLower(char32_t(lead & 0x1F) << 6 | (name[i + 1] & 0x3F));
+            title += static_cast<char>(0xC0 | (c >> 6));
+            title += static_cast<char>(0x80 | (c & 0x3F));
+            i += 2;
+        } else {
+            title += name[i];  // a byte of a longer character: no letter of ours
+            i += 1;
+        }
+    }
+    return title;
 }
 
 }  // namespace tpcalc

@@ -1,6 +1,7 @@
 #include "core/Money.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/Errors.h"
 
@@ -8,10 +9,12 @@ namespace tpcalc {
 
 double RoundMoney(double x) {
     const Extended q = Extended{x} / Extended{KopeckStep};
-    // The kopecks must fit a signed 64-bit integer; a NaN fails this test too.
+    // Rounded first, then checked: a quotient just below 2^63 can round up to it.
+    const Extended whole = std::rint(q);  // the current mode: to nearest, ties to even
     constexpr Extended kLimit = 9223372036854775808.0L;  // 2^63
-    if (!(q >= -kLimit && q < kLimit)) throw InvalidOperationError();
-    const long long n = std::llrint(q);  // the current mode: to nearest, ties to even
+    // The kopecks must fit a signed 64-bit integer; a NaN fails this test too.
+    if (!(whole >= -kLimit && whole < kLimit)) throw InvalidOperationError();
+    const auto n = static_cast<std::int64_t>(whole);
     const Extended r = static_cast<Extended>(n) * Extended{KopeckStep};
     return static_cast<double>(r);
 }

@@ -4,7 +4,7 @@
 namespace tpcalc {
 
 // The double nearest to 0.01, formed as 1/100 in extended and rounded to double.
-inline const double KopeckStep = static_cast<double>(Extended{1} / Extended{100});
+inline constexpr double KopeckStep = static_cast<double>(Extended{1} / Extended{100});
 
 // VAT factors, each the extended value nearest to its decimal.
 inline constexpr Extended kVat20 = 0.2L;
