@@ -1,25 +1,163 @@
 #include "ui/Unit1.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/NumberText.h"
+#include "ui/Fonts.h"
+#include "ui/Form1Layout.h"
+#include "ui/HandlerBoundary.h"
+#include "ui/ProgramControl.h"
+#include "ui/RadioGroup.h"
+#include "ui/Routing.h"
+#include "ui/Windows.h"
+#include "ui/dialogs/MeasureDialog.h"
 
 namespace tpcalc {
+namespace {
+
+// Report lines of the steps, by the chosen item.
+const char* const kMethodLines[2] = {"Способ расчета: ставка за единицу мощности", "Способ расчета: по стандартизированной ставки"};
+const char* const kPowerLine = "Значение максимальной присоединяемой мощности, кВт: ";
+const char* const kVoltageLines[2] = {"Уровень напряжения: 0,4 кВ", "Уровень напряжения: 6-10 кВ"};
+const char* const kCategoryLines[3] = {"Максимальная мощность энергопринимающих установок заявителя: до 15 кВт (включительно)", "Максимальная мощность энергопринимающих установок заявителя: свыше 15 до 150 кВт (включительно)", "Максимальная мощность энергопринимающих установок заявителя: более 150 кВт"};
+
+constexpr std::array<int, 6> kOrganisationalPanels{6, 7, 8, 14, 15, 16};
+constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+// Shows a dialog modeless and brings it to the front; its activation shows the group.
+void ShowDialog(MeasureDialog* dialog, int variant) {
+    State().VariantCode = variant;
+    if (!dialog->isVisible()) dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+}  // namespace
 
 CalculationState& State() {
     static CalculationState state;
     return state;
 }
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
-    setObjectName("Form1");
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
     setFixedSize(1097, 625);
     move(211, 155);
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName("Memo1");
-    Memo1->setGeometry(525, 333, 568, 284);
-    State().ZeroTotals();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setFont(SansFont(11));
+    LayOutForm1(*this);
+
+    const auto guard = [this](auto handler) {
+        return [this, handler](auto... args) { RunHandler(this, [&] { (this->*handler)(args...); }); };
+    };
+    connect(RadioGroup3, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup3Click));
+    connect(RadioGroup1, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup1Click));
+    connect(RadioGroup2, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup2Click));
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
+    RunHandler(this, [this] { FormCreate(); });
 }
 
 void TForm1::AppendReportLine(const QString& line) { Memo1->appendPlainText(line); }
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        RunHandler(this, [this] { FormActivate(); });
+    else if (event->type() == QEvent::LocaleChange)
+        RunHandler(this, [] { ReadDecimalSeparator(); });
+}
+
+// Closing the main window ends the program, open dialogs included.
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    RunHandler(this, [] { Program().quit(); });
+}
+
+void TForm1::FormCreate() { State().ZeroTotals(); }
+
+void TForm1::FormActivate() { ShowPanels(kActivationPanels, State().ActivationPanelTexts()); }
+
+void TForm1::RadioGroup3Click(int item) {
+    const bool standardized = item == 1;
+    State().CalcMethod = standardized ? 1 : 2;
+    RadioGroup3->setEnabled(false);
+    RadioGroup1->setEnabled(true);
+    RadioGroup4->setVisible(standardized);
+    RadioGroup5->setVisible(!standardized);
+    AppendReportLine(QString::fromUtf8(kMethodLines[item]));
+}
+
+void TForm1::RadioGroup1Click(int item) {
+    // The power is read before anything is locked: a mistyped power can be corrected.
+    double power = 0;
+    try {
+        power = ReadAmount(Edit1->text().toStdString());
+    } catch (...) {
+        RadioGroup1->ClearItemIndex();
+        throw;
+    }
+    Edit1->setEnabled(false);
+    RadioGroup1->setEnabled(false);
+    RadioGroup2->setEnabled(true);
+    State().EchoedPower = power;
+    AppendReportLine(QString::fromUtf8(kPowerLine) + Text(AmountToText(State().EchoedPower)));
+    AppendReportLine(QString::fromUtf8(kVoltageLines[item]));
+}
+
+void TForm1::RadioGroup2Click(int item) {
+    try {
+        State().RequestedPower = ReadAmount(Edit1->text().toStdString());
+        State().ChargeOrganisational(RadioGroup1->ItemIndex(), item,
+                                     [this](const std::string& line) { AppendReportLine(Text(line)); });
+    } catch (...) {
+        RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
+        throw;
+    }
+    ShowPanels(kOrganisationalPanels, State().OrganisationalPanelTexts());
+    AppendReportLine(QString::fromUtf8(kCategoryLines[item]));
+    RadioGroup2->setEnabled(false);
+    EnableMeasureList();
+}
+
+void TForm1::EnableMeasureList() {
+    if (State().CalcMethod == 1) {
+        RadioGroup4->setEnabled(true);
+        const int voltage = RadioGroup1->ItemIndex();
+        for (int i = 0; i < RadioGroup4->Count(); ++i)
+            RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
+    } else if (State().CalcMethod == 2) {
+        RadioGroup5->setEnabled(true);
+    }
+}
+
+void TForm1::Button1Click() {
+    const MeasureChoice choice{RadioGroup3->ItemIndex(), RadioGroup4->ItemIndex(), RadioGroup5->ItemIndex(),
+                               RadioGroup1->ItemIndex(), RadioGroup2->ItemIndex()};
+    if (const auto route = RouteMeasure(choice)) ShowDialog(App().*route->dialog, route->variant);
+}
+
+void TForm1::Button2Click() {
+    Program().start(QCoreApplication::applicationFilePath());
+    Program().quit();
+}
+
+void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {
+    for (std::size_t i = 0; i < panels.size(); ++i) Panel[panels[i]]->setText(Text(texts[i]));
+}
 
 }  // namespace tpcalc

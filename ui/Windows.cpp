@@ -1,5 +1,8 @@
 #include "ui/Windows.h"
 
+#include <QApplication>
+
+#include "ui/Logo.h"
 #include "ui/Unit1.h"
 #include "ui/dialogs/Unit10.h"
 #include "ui/dialogs/Unit11.h"
@@ -16,6 +19,30 @@
 #include "ui/dialogs/Unit9.h"
 
 namespace tpcalc {
+namespace {
+
+template <class Form>
+MeasureDialog* Create() {
+    return new Form;
+}
+
+struct DialogSlot {
+    MeasureDialog* Windows::*form;
+    MeasureDialog* (*create)();
+};
+
+// The order in which the dialogs are created at start-up.
+constexpr DialogSlot kStartupOrder[] = {
+    {&Windows::Form2, Create<TForm2>},   {&Windows::Form6, Create<TForm6>},
+    {&Windows::Form8, Create<TForm8>},   {&Windows::Form10, Create<TForm10>},
+    {&Windows::Form12, Create<TForm12>}, {&Windows::Form16, Create<TForm16>},
+    {&Windows::Form20, Create<TForm20>}, {&Windows::Form3, Create<TForm3>},
+    {&Windows::Form4, Create<TForm4>},   {&Windows::Form5, Create<TForm5>},
+    {&Windows::Form7, Create<TForm7>},   {&Windows::Form9, Create<TForm9>},
+    {&Windows::Form11, Create<TForm11>},
+};
+
+}  // namespace
 
 Windows& App() {
     static Windows windows;
@@ -23,35 +50,24 @@ Windows& App() {
 }
 
 void CreateWindows() {
+    QApplication::setWindowIcon(WindowIcon());
     Windows& w = App();
     w.Form1 = new TForm1;
-    w.Form2 = new TForm2;
-    w.Form6 = new TForm6;
-    w.Form8 = new TForm8;
-    w.Form10 = new TForm10;
-    w.Form12 = new TForm12;
-    w.Form16 = new TForm16;
-    w.Form20 = new TForm20;
-    w.Form3 = new TForm3;
-    w.Form4 = new TForm4;
-    w.Form5 = new TForm5;
-    w.Form7 = new TForm7;
-    w.Form9 = new TForm9;
-    w.Form11 = new TForm11;
+    for (const DialogSlot& slot : kStartupOrder) w.*slot.form = slot.create();
 }
 
 void DestroyWindows() {
     Windows& w = App();
-    for (QWidget* dialog : {static_cast<QWidget*>(w.Form2), static_cast<QWidget*>(w.Form3),
-                            static_cast<QWidget*>(w.Form4), static_cast<QWidget*>(w.Form5),
-                            static_cast<QWidget*>(w.Form6), static_cast<QWidget*>(w.Form7),
-                            static_cast<QWidget*>(w.Form8), static_cast<QWidget*>(w.Form9),
-                            static_cast<QWidget*>(w.Form10), static_cast<QWidget*>(w.Form11),
-                            static_cast<QWidget*>(w.Form12), static_cast<QWidget*>(w.Form16),
-                            static_cast<QWidget*>(w.Form20)})
-        delete dialog;
+    for (MeasureDialog* dialog : Dialogs()) delete dialog;
     delete w.Form1;
     w = Windows{};
+}
+
+std::vector<MeasureDialog*> Dialogs() {
+    std::vector<MeasureDialog*> dialogs;
+    for (const DialogSlot& slot : kStartupOrder)
+        if (MeasureDialog* dialog = App().*slot.form) dialogs.push_back(dialog);
+    return dialogs;
 }
 
 }  // namespace tpcalc

@@ -1,5 +1,7 @@
 #pragma once
 // The fourteen windows of the program, one instance each, reachable by name.
+#include <vector>
+
 namespace tpcalc {
 
 class TForm1;
@@ -24,9 +26,13 @@ struct Windows {
 
 Windows& App();
 
-// Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up order.
+// Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up order;
+// every window gets the program's icon.
 void CreateWindows();
 // Destroys every window (tests create a fresh set per case).
 void DestroyWindows();
+
+// The thirteen dialogs in start-up order (empty before CreateWindows).
+std::vector<MeasureDialog*> Dialogs();
 
 }  // namespace tpcalc

@@ -1,0 +1,79 @@
+# Sourced by the end-to-end tests: a private X server with a window manager, torn down
+# on exit together with every program the test started through `launch`.
+set -euo pipefail
+
+E2E_DIR=$(mktemp -d)
+E2E_PIDS=()
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${E2E_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a display number it picks itself, then openbox; exports DISPLAY.
+start_display() {
+    local fifo=$E2E_DIR/displayfd n=""
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$fifo" \
+        >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    read -r -t 20 n <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
+    export DISPLAY=:$n
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    # The window manager is ready once it has announced itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+# Starts a program in the background; it is ended on exit if still running.
+launch() {
+    "$@" >"$E2E_DIR/app.log" 2>&1 &
+    E2E_PIDS+=($!)
+    LAUNCHED_PID=$!
+}
+
+# Waits for a mapped window whose title matches; prints its id.
+wait_window() {
+    local title=$1 timeout=${2:-20} id
+    for _ in $(seq $((timeout * 10))); do
+        id=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -n1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    fail "no window titled '$title' within ${timeout}s"
+}
+
+# Clicks at a point of a window's client area.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+    sleep 0.2
+}
+
+# Saves a screenshot of the whole screen when E2E_SHOTS names a folder.
+screenshot() {
+    [ -n "${E2E_SHOTS:-}" ] || return 0
+    mkdir -p "$E2E_SHOTS"
+    import -window root "$E2E_SHOTS/$1.png"
+}
+
+# Waits until a process has ended.
+wait_gone() {
+    local pid=$1 timeout=${2:-10}
+    for _ in $(seq $((timeout * 10))); do
+        kill -0 "$pid" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "process $pid still running after ${timeout}s"
+}

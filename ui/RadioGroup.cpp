@@ -1,0 +1,62 @@
+#include "ui/RadioGroup.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QRadioButton>
+
+namespace tpcalc {
+
+RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QStringList& items, int columns)
+    : QGroupBox(parent), buttons_(new QButtonGroup(this)), columns_(columns) {
+    setObjectName(name);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(items[i], this);
+        button->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i));
+        buttons_->addButton(button, i);
+    }
+    connect(buttons_, &QButtonGroup::idClicked, this, &RadioGroup::ItemClicked);
+}
+
+int RadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+
+void RadioGroup::ClearItemIndex() {
+    QAbstractButton* checked = buttons_->checkedButton();
+    if (!checked) return;
+    buttons_->setExclusive(false);
+    checked->setChecked(false);
+    buttons_->setExclusive(true);
+}
+
+QRadioButton* RadioGroup::Item(int index) const {
+    return static_cast<QRadioButton*>(buttons_->button(index));
+}
+
+int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    ArrangeItems();
+}
+
+void RadioGroup::changeEvent(QEvent* event) {
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange) ArrangeItems();
+}
+
+// One text line on top is kept free as the caption band (the static text that names
+// the group lies there); the rest is shared by equal rows, the odd pixels split above.
+void RadioGroup::ArrangeItems() {
+    const int count = Count();
+    if (count == 0) return;
+    const int textHeight = fontMetrics().height();
+    const int rows = (count + columns_ - 1) / columns_;
+    const int itemWidth = (width() - 10) / columns_;
+    const int free = height() - textHeight - 5;
+    const int itemHeight = free / rows;
+    const int top = textHeight + 1 + (free % rows) / 2;
+    for (int i = 0; i < count; ++i)
+        Item(i)->setGeometry((i / rows) * itemWidth + 8, (i % rows) * itemHeight + top, itemWidth,
+                             itemHeight);
+}
+
+}  // namespace tpcalc
