@@ -1,0 +1,173 @@
+// The overhead line on existing poles: every group through the real widgets.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+#include <string>
+
+#include "core/NumberText.h"
+#include "tests/ui/Fixture.h"
+#include "ui/dialogs/Unit2.h"
+
+namespace tpcalc::test {
+namespace {
+
+struct GroupWidgets {
+    QComboBox* combo;
+    QLineEdit* edit;
+    QPushButton* button;
+};
+
+class Form2Test : public UiFixture {
+protected:
+    MeasureDialog* form2() const { return App().Form2; }
+
+    GroupWidgets Group(int variant) const {
+        static const char* const kButtons[] = {"", "Button2", "Button1", "Button3", "Button4"};
+        return {form2()->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(variant)),
+                form2()->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(variant)),
+                form2()->findChild<QPushButton*>(QString::fromLatin1(kButtons[variant]))};
+    }
+
+    // Picks the row with the keyboard, types the length over the edit's text and
+    // presses the group's button.
+    void Add(int variant, int row, const QString& length) {
+        const GroupWidgets g = Group(variant);
+        ASSERT_TRUE(g.combo && g.edit && g.button);
+        if (row >= 0) {
+            QTest::keyClick(g.combo, Qt::Key_Home);
+            for (int i = 0; i < row; ++i) QTest::keyClick(g.combo, Qt::Key_Down);
+        }
+        ASSERT_EQ(g.combo->currentIndex(), row);
+        g.edit->selectAll();
+        QTest::keyClick(g.edit, Qt::Key_Backspace);
+        QTest::keyClicks(g.edit, length);
+        QTest::mouseClick(g.button, Qt::LeftButton);
+    }
+
+};
+
+struct Case {
+    int variant;
+    int row;
+    const char* length;
+    const char* cost;
+    const char* vat;
+    const char* gross;
+};
+
+class Form2Cases : public Form2Test, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Form2Cases, ChargesTheRowAndRefreshesThePanelsOnceForm1IsActive) {
+    const Case c = GetParam();
+    OpenDialog(form2(), c.variant);
+    Add(c.variant, c.row, QString::fromUtf8(c.length));
+
+    const auto& rows = Form2Spec().groups[c.variant - 1].rows;
+    EXPECT_EQ(ReportLines().join('|').toStdString(), std::string(rows[c.row].reportText) + c.cost);
+    EXPECT_FALSE(form2()->isVisible());
+    EXPECT_EQ(AmountToText(State().LastMileNet), c.cost);
+    EXPECT_EQ(AmountToText(State().LastMileVat), c.vat);
+
+    ActivateForm1();
+    const std::array<const char*, 6> panels{c.cost, c.vat, c.gross, c.cost, c.vat, c.gross};
+    const std::array<int, 6> numbers{10, 11, 12, 14, 15, 16};
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        EXPECT_EQ(PanelText(numbers[i]).toStdString(), panels[i]) << "Panel" << numbers[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryGroup, Form2Cases,
+    ::testing::Values(
+        // 371.32203 × 100 = 37132.203
+        Case{1, 0, "100", "37132.2", "7426.44", "44558.64"},
+        // The double product lies just below 828.265 and 4141.325.
+        Case{1, 4, "2", "828.26", "165.65", "993.91"},
+        Case{1, 4, "10", "4141.32", "828.26", "4969.58"},
+        // The double product lies just above 702527.295.
+        Case{2, 1, "1500", "702527.3", "140505.46", "843032.76"},
+        // 12718.6075
+        Case{3, 2, "250", "12718.61", "2543.72", "15262.33"},
+        Case{4, 1, "1000", "715093.13", "143018.63", "858111.76"},
+        Case{2, 3, "0", "0", "0", "0"}));
+
+// Variant 2 keeps its row and length between showings; variant 1 starts afresh.
+TEST_F(Form2Test, ReopeningKeepsVariant2AndResetsVariant1) {
+    OpenDialog(form2(), 2);
+    Add(2, 3, "40");
+    ASSERT_EQ(ReportLines().size(), 1);
+    OpenDialog(form2(), 2);
+    EXPECT_EQ(Group(2).combo->currentIndex(), 3);
+    EXPECT_EQ(Group(2).edit->text(), "40");
+    QTest::mouseClick(Group(2).button, Qt::LeftButton);  // the same section again
+    ASSERT_EQ(ReportLines().size(), 2);
+    EXPECT_EQ(ReportLines()[1], ReportLines()[0]);
+
+    OpenDialog(form2(), 1);
+    Add(1, 1, "5");
+    OpenDialog(form2(), 1);
+    EXPECT_EQ(Group(1).combo->currentIndex(), -1);
+    EXPECT_EQ(Group(1).edit->text(), "0");
+    // Variants 3 and 4 keep theirs too.
+    for (int variant : {3, 4}) {
+        OpenDialog(form2(), variant);
+        Group(variant).combo->setCurrentIndex(1);
+        Group(variant).edit->setText("7");
+        form2()->close();
+        OpenDialog(form2(), variant);
+        EXPECT_EQ(Group(variant).combo->currentIndex(), 1);
+        EXPECT_EQ(Group(variant).edit->text(), "7");
+        form2()->close();
+    }
+}
+
+// Activation shows the variant's six controls; the focus then moves list, edit, button.
+TEST_F(Form2Test, EachVariantShowsItsGroupAndTabsThroughIt) {
+    const char* const kShown[][6] = {
+        {},
+        {"Label3", "Label1", "ComboBox1", "Label2", "Edit1", "Button2"},
+        {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
+        {"Label7", "Label8", "ComboBox3", "Label9", "Edit3", "Button3"},
+        {"Label10", "Label11", "ComboBox4", "Label12", "Edit4", "Button4"},
+    };
+    for (int variant = 1; variant <= 4; ++variant) {
+        SCOPED_TRACE(variant);
+        OpenDialog(form2(), variant);
+        QStringList expected;
+        for (const char* name : kShown[variant]) expected << QString::fromLatin1(name);
+        expected.sort();
+        QStringList visible;
+        for (QWidget* w : form2()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) visible << w->objectName();
+        visible.sort();
+        EXPECT_EQ(visible, expected);
+        EXPECT_EQ(form2()->windowTitle(), QString::fromUtf8("Строительство воздушной линии по существующим опорам"));
+
+        const GroupWidgets g = Group(variant);
+        g.combo->setFocus();
+        QTest::keyClick(g.combo, Qt::Key_Tab);
+        EXPECT_TRUE(g.edit->hasFocus());
+        QTest::keyClick(g.edit, Qt::Key_Tab);
+        EXPECT_TRUE(g.button->hasFocus());
+        form2()->close();
+    }
+}
+
+// Every length edit lets through digits, the point and backspace only.
+TEST_F(Form2Test, KeyFilterOnEveryLengthEdit) {
+    for (int variant = 1; variant <= 4; ++variant) {
+        SCOPED_TRACE(variant);
+        OpenDialog(form2(), variant);
+        QLineEdit* edit = Group(variant).edit;
+        edit->clear();
+        QTest::keyClicks(edit, "1a-2, 3.5+");
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("м"), Qt::NoModifier);
+        EXPECT_EQ(edit->text(), "123.5");
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), "123.");
+        form2()->close();
+    }
+}
+
+}  // namespace
+}  // namespace tpcalc::test

@@ -1,0 +1,387 @@
+// The shape every measure dialog shares, driven through real widgets: on the
+// existing-poles dialog, and on a small dialog of its own for the odd rows and lists.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "core/Errors.h"
+#include "core/MessageText.h"
+#include "core/NumberText.h"
+#include "tests/ui/Fixture.h"
+#include "ui/Fonts.h"
+#include "ui/dialogs/Unit2.h"
+
+namespace tpcalc::test {
+namespace {
+
+using K = ControlKind;
+
+// Three lists for the drop-down rule: the first item widest; the widest item less than
+// a margin wider than the first; a later item more than a margin wider than the first.
+const std::array<RateRow, 3> kWidestFirst{{
+    {"Самый широкий пункт этого списка", 1.5L, Basis::PerMetre, "Первый: "},
+    {"Узкий", 2.5L, Basis::PerMetre, "Второй: "},
+    {"Средний пункт", 3.5L, Basis::PerMetre, "Третий: "},
+}};
+const std::array<RateRow, 2> kLumpSums{{
+    {"Пункт", 1000.5, Basis::Fixed, "Разовая сумма : 1000.5"},
+    {"Пункт подлиннее первого", 0, Basis::NoRate, ""},
+}};
+const std::array<RateRow, 2> kPerKw{{
+    {"а", 10.5L, Basis::PerKw, "За кВт: "},
+    {"очень длинный пункт, много шире первого вместе с его запасом ширины", 2.0L, Basis::PerKw,
+     "Второй за кВт: "},
+}};
+
+constexpr const char* kFirstCaption = "Испытательный диалог";
+constexpr const char* kSecondCaption = "Разовые суммы";
+
+const DialogSpec& TestSpec() {
+    static const DialogSpec spec{
+        .className = "TFormTest",
+        .objectName = "FormTest",
+        .caption = kFirstCaption,
+        .left = 100,
+        .top = 100,
+        .width = 600,
+        .height = 250,
+        .resizable = true,
+        .outerSize = true,
+        .controls =
+            {
+                {"ComboBox1", K::ComboBox, 10, 10, 300, 32, 21, "", 0, 24},
+                {"Edit1", K::Edit, 10, 50, 300, 32, 21, "0", 1},
+                {"Button1", K::Button, 10, 90, 300, 32, 19, "Добавить", 2},
+                {"ComboBox2", K::ComboBox, 10, 10, 300, 32, 21, "", 3, 24},
+                {"Edit2", K::Edit, 10, 400, 300, 32, 21, "0", 4, 0, false},  // never shown
+                {"Button2", K::Button, 10, 90, 300, 32, 19, "Добавить", 5},
+                {"ComboBox3", K::ComboBox, 10, 10, 300, 32, 16, "", 6, 20},
+                {"Button3", K::Button, 10, 90, 300, 32, 19, "Добавить", 7},
+            },
+        .groups =
+            {
+                {.variant = 1,
+                 .shows = {"Button1", "ComboBox1", "Edit1"},
+                 .combo = "ComboBox1",
+                 .edit = "Edit1",
+                 .button = "Button1",
+                 .rows = kWidestFirst,
+                 .dropDownMargin = 300},
+                {.variant = 2,
+                 .shows = {"ComboBox2", "Button2"},
+                 .combo = "ComboBox2",
+                 .edit = "Edit2",
+                 .button = "Button2",
+                 .rows = kLumpSums,
+                 .dropDownMargin = 300,
+                 .caption = kSecondCaption},
+                {.variant = 3,
+                 .shows = {"ComboBox3", "Button3"},
+                 .combo = "ComboBox3",
+                 .edit = nullptr,
+                 .button = "Button3",
+                 .rows = kPerKw,
+                 .vatFactor = kVat18,
+                 .dropDownMargin = 220},
+            },
+        .resetEdits = {"Edit1"},
+        .resetCombos = {"ComboBox1", "ComboBox3"},
+    };
+    return spec;
+}
+
+QString Utf8(const char* s) { return QString::fromUtf8(s); }
+
+class MeasureDialogTest : public UiFixture {
+protected:
+    template <class W>
+    static W* Find(QWidget* dialog, const char* name) {
+        W* w = dialog->findChild<W*>(Utf8(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    static void Type(QWidget* dialog, const char* edit, const QString& text) {
+        auto* e = Find<QLineEdit>(dialog, edit);
+        e->clear();
+        QTest::keyClicks(e, text);
+    }
+
+    static void Click(QWidget* dialog, const char* button) {
+        QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
+    }
+
+    static QStringList Visible(QWidget* dialog) {
+        QStringList names;
+        for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) names << w->objectName();
+        names.sort();
+        return names;
+    }
+
+    static QString Message(const CalcError& e) { return QString::fromStdString(MessageBoxText(e.what())); }
+
+    void ExpectNothingAdded() {
+        EXPECT_TRUE(ReportLines().isEmpty());
+        EXPECT_EQ(State().LastMileNet, 0);
+        EXPECT_EQ(State().LastMileVat, 0);
+        EXPECT_EQ(State().LastMileGross, 0);
+        EXPECT_EQ(State().TotalNet, 0);
+        EXPECT_EQ(State().TotalGross, 0);
+    }
+
+    MeasureDialog* form2() const { return App().Form2; }
+};
+
+TEST_F(MeasureDialogTest, NoRowChosenAddsNothingAndCloses) {
+    OpenDialog(form2(), 1);
+    Type(form2(), "Edit1", "100");
+    Click(form2(), "Button2");
+    EXPECT_FALSE(form2()->isVisible());
+    ExpectNothingAdded();
+    QTRY_VERIFY(form1()->isActiveWindow());
+}
+
+// A length that does not convert stops Add before anything is written or added,
+// whether a row is chosen or not; the dialog stays open with what was typed.
+TEST_F(MeasureDialogTest, LengthThatDoesNotConvertKeepsTheDialogOpenAsTyped) {
+    struct Case {
+        int row;
+        const char* typed;   // through the key filter
+        const char* pasted;  // set as a paste would, past the key filter
+        QString message;
+    };
+    const Case cases[] = {
+        {0, "", nullptr, Message(ConversionError(""))},
+        {-1, "", nullptr, Message(ConversionError(""))},
+        {2, "1..5", nullptr, Message(ConversionError("1..5"))},
+        {2, nullptr, "-5", Message(NegativeValueError("-5"))},
+        {1, nullptr, "12м", Message(ConversionError("12м"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : c.pasted);
+        OpenDialog(form2(), 1);
+        Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(c.row);
+        if (c.typed)
+            Type(form2(), "Edit1", Utf8(c.typed));
+        else
+            Find<QLineEdit>(form2(), "Edit1")->setText(Utf8(c.pasted));
+        Click(form2(), "Button2");
+
+        EXPECT_EQ(TakeErrors(), QStringList{c.message});
+        EXPECT_TRUE(form2()->isVisible());
+        EXPECT_TRUE(Find<QWidget>(form2(), "Edit1")->isVisible());
+        EXPECT_EQ(Find<QComboBox>(form2(), "ComboBox1")->currentIndex(), c.row);
+        EXPECT_EQ(Find<QLineEdit>(form2(), "Edit1")->text(), Utf8(c.typed ? c.typed : c.pasted));
+        ExpectNothingAdded();
+        form2()->close();
+    }
+}
+
+TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
+    OpenDialog(form2(), 2);
+    Find<QComboBox>(form2(), "ComboBox2")->setCurrentIndex(3);
+    Type(form2(), "Edit2", "40");
+    ActivateForm1();
+    OpenDialog(form2(), 1);
+    Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(2);
+    Type(form2(), "Edit1", "55");
+
+    form2()->close();
+    EXPECT_FALSE(form2()->isVisible());
+    EXPECT_EQ(Visible(form2()), QStringList{});
+    ExpectNothingAdded();
+    // The dialog gives the focus back to the main window by itself.
+    QTRY_VERIFY(form1()->isActiveWindow());
+
+    EXPECT_EQ(Find<QLineEdit>(form2(), "Edit1")->text(), "0");
+    EXPECT_EQ(Find<QComboBox>(form2(), "ComboBox1")->currentIndex(), -1);
+    EXPECT_EQ(Find<QLineEdit>(form2(), "Edit2")->text(), "40");
+    EXPECT_EQ(Find<QComboBox>(form2(), "ComboBox2")->currentIndex(), 3);
+}
+
+// Left open while the main window writes another code, the dialog shows that group
+// too when it is active again; each button charges its own group's row and length.
+TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) {
+    const auto& low = Form2Spec().groups[0].rows;
+    const auto& high = Form2Spec().groups[2].rows;
+    const QStringList group1{"Button2", "ComboBox1", "Edit1", "Label1", "Label2", "Label3"};
+    const QStringList group3{"Button3", "ComboBox3", "Edit3", "Label7", "Label8", "Label9"};
+    auto openWithBoth = [&] {
+        OpenDialog(form2(), 1);
+        ActivateForm1();
+        OpenDialog(form2(), 3);
+        QStringList both = group1 + group3;
+        both.sort();
+        EXPECT_EQ(Visible(form2()), both);
+        Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(0);
+        Type(form2(), "Edit1", "100");
+        Find<QComboBox>(form2(), "ComboBox3")->setCurrentIndex(2);
+        Type(form2(), "Edit3", "250");
+    };
+
+    openWithBoth();
+    Click(form2(), "Button3");
+    EXPECT_EQ(ReportLines(), QStringList{Utf8(high[2].reportText) + "12718.61"});
+    EXPECT_EQ(Visible(form2()), QStringList{});
+
+    openWithBoth();
+    Click(form2(), "Button2");
+    EXPECT_EQ(ReportLines().size(), 2);
+    EXPECT_EQ(ReportLines().value(1), Utf8(low[0].reportText) + "37132.2");
+    EXPECT_EQ(AmountToText(State().LastMileNet), "49850.81");
+    EXPECT_EQ(AmountToText(State().LastMileVat), "9970.16");
+}
+
+TEST_F(MeasureDialogTest, ACodeWithoutAGroupShowsNothing) {
+    for (int code : {0, 5}) {
+        OpenDialog(form2(), code);
+        EXPECT_EQ(Visible(form2()), QStringList{});
+        form2()->close();
+    }
+}
+
+// The dialog only writes the amounts; the panels change when the main window is
+// active again, not while the dialog runs its handler.
+TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
+    ASSERT_EQ(PanelText(10), "0");
+    OpenDialog(form2(), 1);
+    Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(0);
+    Type(form2(), "Edit1", "100");
+    Click(form2(), "Button2");
+    EXPECT_EQ(AmountToText(State().LastMileNet), "37132.2");
+    EXPECT_EQ(PanelText(10), "0");
+    EXPECT_EQ(PanelText(16), "0");
+    QTRY_VERIFY(form1()->isActiveWindow());
+    EXPECT_EQ(PanelText(10), "37132.2");
+    EXPECT_EQ(PanelText(11), "7426.44");
+    EXPECT_EQ(PanelText(12), "44558.64");
+    EXPECT_EQ(PanelText(16), "44558.64");
+}
+
+TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWidth) {
+    MeasureDialog dialog(TestSpec());
+    const QFontMetrics dialogFont(SansFont(11));
+    auto w = [&](const char* text) { return dialogFont.horizontalAdvance(Utf8(text)); };
+    auto dropped = [&](QWidget* d, const char* name) {
+        auto* combo = Find<QComboBox>(d, name);
+        combo->showPopup();
+        const int width = combo->view()->minimumWidth();
+        combo->hidePopup();
+        return width;
+    };
+    // The premises of the cases, in the dialog's font.
+    ASSERT_LT(w(kLumpSums[1].listText) - w(kLumpSums[0].listText), 300);
+    ASSERT_GT(w(kPerKw[1].listText), w(kPerKw[0].listText) + 220);
+
+    OpenDialog(&dialog, 1);
+    EXPECT_EQ(dropped(&dialog, "ComboBox1"), w(kWidestFirst[0].listText) + 300);
+    EXPECT_EQ(dropped(&dialog, "ComboBox2"), w(kLumpSums[0].listText) + 300);
+    EXPECT_EQ(dropped(&dialog, "ComboBox3"), w(kPerKw[1].listText) + 220);
+
+    // On real data: every item of these lists is less than a margin wider than the first.
+    OpenDialog(form2(), 1);
+    EXPECT_EQ(dropped(form2(), "ComboBox1"), w(Form2Spec().groups[0].rows[0].listText) + 350);
+    EXPECT_EQ(dropped(form2(), "ComboBox3"), w(Form2Spec().groups[2].rows[0].listText) + 450);
+    dialog.close();
+}
+
+TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
+    MeasureDialog dialog(TestSpec());
+    OpenDialog(&dialog, 1);
+    auto* combo = Find<QComboBox>(&dialog, "ComboBox1");
+    combo->resize(2000, combo->height());
+    combo->showPopup();
+    EXPECT_GE(combo->view()->minimumWidth(), 2000);
+    EXPECT_GE(combo->view()->window()->width(), 2000);
+    combo->hidePopup();
+    dialog.close();
+}
+
+// A group's edit is converted on Add even when it is never shown and the row is a
+// lump sum; the lump sum's line is its report text alone.
+TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
+    MeasureDialog dialog(TestSpec());
+    OpenDialog(&dialog, 2);
+    EXPECT_EQ(dialog.windowTitle(), Utf8(kSecondCaption));
+    auto* hidden = Find<QLineEdit>(&dialog, "Edit2");
+    EXPECT_FALSE(hidden->isVisible());
+    QTest::keyClicks(hidden, "x");  // this edit has no key filter
+    EXPECT_EQ(hidden->text(), "0x");
+    Find<QComboBox>(&dialog, "ComboBox2")->setCurrentIndex(0);
+    Click(&dialog, "Button2");
+    EXPECT_EQ(TakeErrors(), QStringList{Message(ConversionError("0x"))});
+    EXPECT_TRUE(dialog.isVisible());
+    ExpectNothingAdded();
+
+    hidden->setText("0");
+    Click(&dialog, "Button2");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ReportLines(), QStringList{Utf8(kLumpSums[0].reportText)});
+    EXPECT_EQ(State().LastMileNet, 1000.5);
+    EXPECT_EQ(AmountToText(State().LastMileVat), "200.1");
+    // The caption set on activation stays after the dialog closes.
+    EXPECT_EQ(dialog.windowTitle(), Utf8(kSecondCaption));
+}
+
+TEST_F(MeasureDialogTest, RowWithoutRateShowsTheErrorAndKeepsTheDialogOpen) {
+    MeasureDialog dialog(TestSpec());
+    OpenDialog(&dialog, 2);
+    Find<QComboBox>(&dialog, "ComboBox2")->setCurrentIndex(1);
+    Click(&dialog, "Button2");
+    EXPECT_EQ(TakeErrors(), QStringList{Utf8("Для выбранного типа провода ставка не установлена.")});
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Find<QComboBox>(&dialog, "ComboBox2")->currentIndex(), 1);
+    ExpectNothingAdded();
+    dialog.close();
+}
+
+// A per-kW row charges the requested power, with the group's own VAT factor.
+TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
+    MeasureDialog dialog(TestSpec());
+    State().RequestedPower = 15.5;
+    OpenDialog(&dialog, 3);
+    EXPECT_EQ(dialog.windowTitle(), Utf8(kFirstCaption));
+    Find<QComboBox>(&dialog, "ComboBox3")->setCurrentIndex(0);
+    Click(&dialog, "Button3");
+    EXPECT_EQ(ReportLines(), QStringList{Utf8(kPerKw[0].reportText) + "162.75"});
+    EXPECT_EQ(AmountToText(State().LastMileVat), "29.3");  // 0.18 × 162.75 = 29.295
+}
+
+TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
+    for (MeasureDialog* dialog : {form2(), App().Form3, App().Form4, App().Form5, App().Form6,
+                                  App().Form7, App().Form8, App().Form9, App().Form10,
+                                  App().Form11, App().Form12, App().Form16, App().Form20}) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        EXPECT_EQ(dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
+                  static_cast<qsizetype>(dialog->spec().controls.size()));
+        for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+        for (QComboBox* combo : dialog->findChildren<QComboBox*>())
+            EXPECT_EQ(combo->currentIndex(), -1) << combo->objectName().toStdString();
+    }
+}
+
+TEST_F(MeasureDialogTest, FixedDialogCannotBeResizedAndTheResizableOneKeepsTheUsersSize) {
+    EXPECT_EQ(form2()->minimumSize(), QSize(520, 219));
+    EXPECT_EQ(form2()->maximumSize(), QSize(520, 219));
+    EXPECT_FALSE(form2()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form2()->windowFlags() & Qt::WindowCloseButtonHint);
+
+    MeasureDialog dialog(TestSpec());
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
+    OpenDialog(&dialog, 1);
+    // No frame offscreen: the outer size is the client size.
+    EXPECT_EQ(dialog.frameGeometry().size(), QSize(600, 250));
+    dialog.resize(700, 300);
+    dialog.close();
+    OpenDialog(&dialog, 1);
+    EXPECT_EQ(dialog.size(), QSize(700, 300));
+    dialog.close();
+}
+
+}  // namespace
+}  // namespace tpcalc::test
