@@ -1,6 +1,37 @@
 #include "ui/dialogs/Unit7.h"
 
+#include <array>
+
 namespace tpcalc {
+namespace {
+
+using K = ControlKind;
+
+// One table for all four groups, per kW.
+const std::array<RateRow, 8> kLines{{
+    {"строительство ВЛЭ по существующим опорам", 1902.21L, Basis::PerKw,
+     "Тип: строительство ВЛЭ по существующим опорам.  Ставка руб/км: 1902.21  Стоимость нужного участка: "},
+    {"строительство ВЛЭ с установкой опор", 4473.76L, Basis::PerKw,
+     "Тип: строительство ВЛЭ с установкой опор.  Ставка руб/км: 4473.76  Стоимость нужного участка: "},
+    {"строительство КЛЭ в траншее", 6255.02L, Basis::PerKw,
+     "Тип: строительство КЛЭ в траншее.  Ставка руб/км: 6255.02  Стоимость нужного участка: "},
+    {"строительство КЛЭ в блоках", 3511.14L, Basis::PerKw,
+     "Тип: строительство КЛЭ в блоках.  Ставка руб/км: 3511.14  Стоимость нужного участка: "},
+    {"строительство КЛЭ в каналах", 9761.45L, Basis::PerKw,
+     "Тип: строительство КЛЭ в каналах.  Ставка руб/км: 9761.45  Стоимость нужного участка: "},
+    {"строительство КЛЭ в туннелях и коллекторах", 5345.04L, Basis::PerKw,
+     "Тип: строительство КЛЭ в туннелях и коллекторах.  Ставка руб/км: 5345.04  Стоимость нужного участка: "},
+    // The list and the report name this row's structures differently; both stand as approved.
+    {"строительство КЛЭ в галереях и коллекторах", 1291.2L, Basis::PerKw,
+     "Тип: строительство КЛЭ в галереях и эстокадах.  Ставка руб/км: 1291.20  Стоимость нужного участка: "},
+    {"строительство КЛЭ в горизонтально наклонном бурение (прокол)", 6766.62L, Basis::PerKw,
+     "Тип: строительство КЛЭ в горизонтально наклонном бурение (прокол).  Ставка руб/км: 6766.62  Стоимость нужного участка: "},
+}};
+
+constexpr const char* kListLabel = "Выбирете из списка";
+constexpr const char* kAdd = "Добавить";
+
+}  // namespace
 
 const DialogSpec& Form7Spec() {
     static const DialogSpec spec{
@@ -11,6 +42,62 @@ const DialogSpec& Form7Spec() {
         .top = 230,
         .width = 625,
         .height = 146,
+        .controls =
+            {
+                {"Label1", K::Label, 24, 8, 573, 24, 19, "Строительство линий электропередачи (ЛЭП) 0,4 кВ до 150 кВт"},
+                {"Label5", K::Label, 223, 34, 182, 24, 21, kListLabel},
+                {"ComboBox1", K::ComboBox, 144, 64, 361, 32, 19, "", 0, 24},
+                {"Button1", K::Button, 144, 104, 361, 33, 19, kAdd, 1},
+
+                {"Label2", K::Label, 8, 7, 609, 24, 19, "Строительство линий электропередачи (ЛЭП) 0,4 кВ свыше 150 кВт"},
+                {"Label3", K::Label, 210, 33, 182, 24, 21, kListLabel},
+                {"ComboBox2", K::ComboBox, 131, 63, 361, 32, 19, "", 2, 24},
+                {"Button2", K::Button, 131, 103, 361, 33, 19, kAdd, 3},
+
+                {"Label4", K::Label, 8, 7, 584, 24, 19, "Строительство линий электропередачи (ЛЭП) 6-10 кВ до 150 кВт"},
+                {"Label6", K::Label, 223, 33, 182, 24, 21, kListLabel},
+                {"ComboBox3", K::ComboBox, 144, 63, 361, 32, 19, "", 4, 24},
+                {"Button3", K::Button, 144, 103, 361, 33, 19, kAdd, 5},
+
+                {"Label7", K::Label, 2, 6, 620, 24, 19, "Строительство линий электропередачи (ЛЭП) 6-10 кВ свыше 150 кВт"},
+                {"Label8", K::Label, 207, 29, 182, 24, 21, kListLabel},
+                {"ComboBox4", K::ComboBox, 128, 59, 361, 32, 19, "", 6, 24},
+                {"Button4", K::Button, 128, 99, 361, 33, 19, kAdd, 7},
+            },
+        .groups =
+            {
+                {.variant = 1,
+                 .shows = {"Label1", "Label5", "ComboBox1", "Button1"},
+                 .combo = "ComboBox1",
+                 .edit = nullptr,
+                 .button = "Button1",
+                 .rows = kLines,
+                 .dropDownMargin = 250},
+                {.variant = 2,
+                 .shows = {"Label2", "Label3", "ComboBox2", "Button2"},
+                 .combo = "ComboBox2",
+                 .edit = nullptr,
+                 .button = "Button2",
+                 .rows = kLines,
+                 .dropDownMargin = 250},
+                {.variant = 3,
+                 .shows = {"Label4", "Label6", "ComboBox3", "Button3"},
+                 .combo = "ComboBox3",
+                 .edit = nullptr,
+                 .button = "Button3",
+                 .rows = kLines,
+                 .dropDownMargin = 250},
+                {.variant = 4,
+                 .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
+                 .combo = "ComboBox4",
+                 .edit = nullptr,
+                 .button = "Button4",
+                 .rows = kLines,
+                 .dropDownMargin = 250},
+            },
+        // No lengths here: closing only clears every list.
+        .resetEdits = {},
+        .resetCombos = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"},
     };
     return spec;
 }
