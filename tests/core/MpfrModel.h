@@ -2,6 +2,7 @@
 // An independent model of the calculator's arithmetic: GNU MPFR at a 64-bit significand
 // with the extended format's exponent range and subnormals, round to nearest, and the
 // double format likewise. Every function rounds exactly once, as one x87 operation does.
+#include <stdint.h>  // before mpfr.h, for mpfr_get_sj
 #include <mpfr.h>
 
 #include <cstdint>
@@ -108,7 +109,9 @@ inline std::optional<double> RoundMoney(double x) {
     Mp limit(80);
     mpfr_set_ui_2exp(limit, 1, 63, MPFR_RNDN);
     if (mpfr_cmpabs(n, limit) > 0 || (mpfr_cmp(n, limit) == 0)) return std::nullopt;
-    return ToDouble(Mul(mpfr_get_ld(n, MPFR_RNDN), kKopeckStep));
+    // Through a 64-bit integer, which has no negative zero.
+    const auto kopecks = static_cast<std::int64_t>(mpfr_get_sj(n, MPFR_RNDN));
+    return ToDouble(Mul(static_cast<long double>(kopecks), kKopeckStep));
 }
 
 }  // namespace model
