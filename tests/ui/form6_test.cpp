@@ -1,0 +1,49 @@
+// The wooden-poles dialog through its widgets: both variants charge the same wires per metre.
+#include "ui/LineDialog.h"
+#include "ui/Windows.h"
+
+namespace tpcalc::test {
+namespace {
+
+class Form6Add : public LineDialogTest {};
+
+TEST_P(Form6Add, WritesTheLineAndChargesPerMetre) { ExpectAdded(App().Form6); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Form6Add,
+    ::testing::Values(
+        AddCase{1, 0, "100",
+                "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 577101.92  Стоимость нужного участка: 57710.19",
+                "57710.19", "11542.04", "69252.23"},
+        AddCase{2, 2, "35",
+                "Тип: изолированный алюминиевый провод сечением от 50 до 100 мм2 влючительно.  Ставка руб/км: 141384.76  Стоимость нужного участка: 4948.47",
+                "4948.47", "989.69", "5938.16"},
+        AddCase{1, 1, "250",
+                "Тип: изолированный стальной провод сечение от 50 до 100 мм2 включительно.  Ставка руб/км: 702590.84  Стоимость нужного участка: 175647.71",
+                "175647.71", "35129.54", "210777.25"},
+        AddCase{2, 0, "2.5",
+                "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 577101.92  Стоимость нужного участка: 1442.75",
+                "1442.75", "288.55", "1731.3"}));
+
+class Form6 : public LineDialogTest {};
+
+TEST_F(Form6, EachVariantShowsItsOwnGroup) {
+    ExpectEachVariantShowsItsGroup(App().Form6, "Строительство воздушной линии на деревянных опорах");
+}
+
+TEST_F(Form6, Group1ResetsOnCloseGroup2Keeps) { ExpectGroup1ResetGroup2Kept(App().Form6); }
+
+TEST_F(Form6, NoRowChosenAddsNothingAndTheLengthStays) {
+    ExpectNoRowAddsNothing(App().Form6, 2);
+    OpenDialog(App().Form6, 2);
+    EXPECT_EQ(EditText(App().Form6, kGroup2), "35");
+}
+
+TEST_F(Form6, EmptyLengthKeepsTheDialogOpen) {
+    ExpectRefused(App().Form6, 1, 0, "", "'' is not a valid floating point value.");
+}
+
+TEST_F(Form6, ListsDropDownAtTheFirstItemPlus450) { ExpectDropDownAtFirstItemPlus(App().Form6, 450); }
+
+}  // namespace
+}  // namespace tpcalc::test
