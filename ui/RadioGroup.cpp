@@ -5,12 +5,24 @@
 #include <QRadioButton>
 
 namespace tpcalc {
+namespace {
+
+// An item answers a click anywhere in its row, not only on its circle and text.
+class RadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+}  // namespace
 
 RadioGroup::RadioGroup(QWidget* parent, const QString& name, const QStringList& items, int columns)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)), columns_(columns) {
     setObjectName(name);
     for (int i = 0; i < items.size(); ++i) {
-        auto* button = new QRadioButton(items[i], this);
+        auto* button = new RadioItem(items[i], this);
         button->setObjectName(QStringLiteral("%1Item%2").arg(name).arg(i));
         buttons_->addButton(button, i);
     }

@@ -1,19 +1,26 @@
 #pragma once
 // Shared fixture of the widget tests: a fresh set of the fourteen windows per test,
-// error boxes captured instead of shown (one nobody expected fails the test).
+// error boxes captured instead of shown (one nobody expected fails the test), and
+// starting or ending the program recorded instead of done.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <functional>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QGroupBox>
 #include <QTest>
 
 #include "ui/HandlerBoundary.h"
+#include "ui/ProgramControl.h"
 #include "ui/Unit1.h"
 #include "ui/Windows.h"
 #include "ui/dialogs/MeasureDialog.h"
+
+// Failures show texts, not code units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace tpcalc::test {
 
@@ -25,19 +32,30 @@ protected:
             errorTitles_.push_back(title);
             errors_.push_back(text);
         });
+        previousProgram_ = SetProgramControl({
+            [this](const QString& executable) { started_.push_back(executable); },
+            [this] { ++quits_; },
+        });
         CreateWindows();
         form1()->show();
         form1()->activateWindow();
-        QTRY_VERIFY(form1()->isActiveWindow());
+        ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); })) << "Form1 never became active";
     }
 
     void TearDown() override {
         DestroyWindows();
         SetErrorPresenter(previous_);
+        SetProgramControl(previousProgram_);
         EXPECT_TRUE(errors_.isEmpty()) << "unexpected error box: " << errors_.join(" | ").toStdString();
     }
 
     TForm1* form1() const { return App().Form1; }
+
+    // Runs the event loop until the condition holds (activation arrives through it);
+    // false after five seconds. Use with ASSERT_TRUE/EXPECT_TRUE: QTRY_* fail silently here.
+    static bool WaitUntil(const std::function<bool()>& condition) {
+        return QTest::qWaitFor(condition, 5000);
+    }
 
     // The error box texts shown since the last call; the test has expected them.
     QStringList TakeErrors() {
@@ -45,6 +63,17 @@ protected:
         errors_.clear();
         return taken;
     }
+
+    // The titles of the error boxes shown since the last call.
+    QStringList TakeErrorTitles() {
+        QStringList taken = errorTitles_;
+        errorTitles_.clear();
+        return taken;
+    }
+
+    // Executables started as new processes, and how often the program was ended.
+    const QStringList& Started() const { return started_; }
+    int Quits() const { return quits_; }
 
     QStringList ReportLines() const {
         const QString text = form1()->Memo1->toPlainText();
@@ -84,17 +113,21 @@ protected:
         dialog->show();
         dialog->raise();
         dialog->activateWindow();
-        QTRY_VERIFY(dialog->isActiveWindow());
+        ASSERT_TRUE(WaitUntil([dialog] { return dialog->isActiveWindow(); }))
+            << dialog->objectName().toStdString() << " never became active";
     }
 
     // Brings Form1 back to the front and waits until its activation has run.
     void ActivateForm1() {
         form1()->activateWindow();
-        QTRY_VERIFY(form1()->isActiveWindow());
+        ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); })) << "Form1 never became active";
     }
 
 private:
     ErrorPresenter previous_;
+    ProgramControl previousProgram_;
+    QStringList started_;
+    int quits_ = 0;
     QStringList errors_;
     QStringList errorTitles_;
 };

@@ -1,0 +1,89 @@
+// A power that cannot be used: the error box, and nothing changed.
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include "core/MessageText.h"
+#include "tests/ui/Fixture.h"
+#include "ui/RadioGroup.h"
+
+namespace tpcalc::test {
+namespace {
+
+struct BadPower {
+    const char* name;
+    const char* text;     // pasted, as the key filter would refuse some of it
+    const char* message;  // the error box text
+};
+
+const BadPower kBadPowers[] = {
+    {"empty", "", "'' is not a valid floating point value."},
+    {"blanks", "   ", "'   ' is not a valid floating point value."},
+    {"twoPoints", "1..2", "'1..2' is not a valid floating point value."},
+    {"comma", "12,5", "'12,5' is not a valid floating point value."},
+    {"negative", "-5", "'-5': значение не может быть отрицательным."},
+    {"tooLargeForDouble", "1E400", "Floating point overflow."},
+};
+
+class Form1BadPower : public UiFixture, public ::testing::WithParamInterface<BadPower> {};
+
+// The voltage step reads the power before it locks anything: the user can correct it.
+TEST_P(Form1BadPower, VoltageStepShowsTheErrorAndLeavesThePowerEditable) {
+    const BadPower& c = GetParam();
+    ClickRadio(3, 1);
+    form1()->Edit1->setText(c.text);
+    ClickRadio(1, 0);
+
+    EXPECT_EQ(TakeErrors(), QStringList{c.message});
+    const QString title = QString::fromStdString(
+        ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
+    EXPECT_EQ(TakeErrorTitles(), QStringList{title});
+    EXPECT_EQ(ReportLines(), QStringList{"Способ расчета: по стандартизированной ставки"});
+    EXPECT_TRUE(form1()->Edit1->isEnabled());
+    EXPECT_TRUE(form1()->RadioGroup1->isEnabled());
+    EXPECT_EQ(form1()->RadioGroup1->ItemIndex(), -1);
+    EXPECT_FALSE(form1()->RadioGroup2->isEnabled());
+    EXPECT_EQ(State().EchoedPower, 0);
+    EXPECT_EQ(form1()->Edit1->text(), c.text);
+
+    // Corrected, the same item can be clicked again and the step runs.
+    form1()->Edit1->setText("10");
+    ClickRadio(1, 0);
+    EXPECT_FALSE(form1()->Edit1->isEnabled());
+    EXPECT_TRUE(form1()->RadioGroup2->isEnabled());
+    EXPECT_EQ(ReportLines().size(), 3);
+    EXPECT_EQ(ReportLines().last(), "Уровень напряжения: 0,4 кВ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form1BadPower, ::testing::ValuesIn(kBadPowers),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Form1CategoryFailure = UiFixture;
+
+// A power whose charge cannot be rounded to kopecks stops the category step inside the
+// charge; the category stays open, and every further click fails the same way.
+TEST_F(Form1CategoryFailure, ChargeTooLargeToRoundKeepsTheCategoryOpen) {
+    ClickRadio(3, 1);
+    form1()->Edit1->setText("1e16");
+    ClickRadio(1, 0);
+    ClickRadio(2, 0);
+    EXPECT_EQ(TakeErrors(), QStringList{"Invalid floating point operation."});
+    const QStringList afterFirst = ReportLines();
+    ASSERT_EQ(afterFirst.size(), 4);
+    EXPECT_EQ(afterFirst.last(), "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства");
+    EXPECT_TRUE(form1()->RadioGroup2->isEnabled());
+    EXPECT_EQ(form1()->RadioGroup2->ItemIndex(), -1);
+    EXPECT_FALSE(form1()->RadioGroup4->isEnabled());
+    EXPECT_EQ(PanelText(6), "");
+    EXPECT_EQ(State().OrgRate, 46.37);
+    EXPECT_EQ(State().OrgNet, 0);
+    EXPECT_EQ(State().TotalNet, 0);
+
+    ClickRadio(2, 1);
+    EXPECT_EQ(TakeErrors(), QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(ReportLines(), afterFirst);  // category 1 writes no preferential line
+    EXPECT_TRUE(form1()->RadioGroup2->isEnabled());
+}
+
+}  // namespace
+}  // namespace tpcalc::test
