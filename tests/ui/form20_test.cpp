@@ -1,29 +1,14 @@
 // The channels, tunnels and collectors dialog through its real widgets.
-#include "ui/LineDialog.h"
+#include "ui/FourGroupDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {
 namespace {
 
-// Per variant 1..4.
-const LengthGroup kGroups[] = {
-    {"ComboBox1", "Edit1", "Button2"},
-    {"ComboBox2", "Edit2", "Button1"},
-    {"ComboBox3", "Edit3", "Button3"},
-    {"ComboBox4", "Edit4", "Button4"},
-};
-
-const QStringList kShows[] = {
-    {"Button2", "ComboBox1", "Edit1", "Label1", "Label2", "Label7"},
-    {"Button1", "ComboBox2", "Edit2", "Label3", "Label4", "Label8"},
-    {"Button3", "ComboBox3", "Edit3", "Label5", "Label6", "Label9"},
-    {"Button4", "ComboBox4", "Edit4", "Label10", "Label11", "Label12"},
-};
-
 const char* const kChannels = "Строительство кабельной линии в каналах";
 const char* const kTunnels = "Строительство кабельной линии в туннелях и коллекторах";
 
-class Form20 : public UiFixture {
+class Form20 : public FourGroupDialogTest {
 protected:
     MeasureDialog* dialog() const { return App().Form20; }
 };
@@ -60,87 +45,35 @@ TEST_F(Form20, AddChargesTheChosenRowAndCloses) {
          "Тип: АПвПг, сечение кабельных линий 3(1х500/50) мм2.  Ставка руб/км: 1017646.20  "
          "Стоимость нужного участка: 15417.34",
          "15417.34", "2775.12", "18192.46"},
+        // No row chosen: nothing written, zero added.
+        {1, -1, "40", nullptr, "0", "0", "0"},
+        {4, -1, "40", nullptr, "0", "0", "0"},
     };
-    for (const AddCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "variant " << c.variant << " row " << c.row);
-        OpenDialog(dialog(), c.variant);
-        AddThrough(dialog(), kGroups[c.variant - 1], c.row, QString::fromUtf8(c.length));
-        EXPECT_FALSE(dialog()->isVisible());
-        EXPECT_EQ(ReportLines(), QStringList{QString::fromUtf8(c.line)});
-        ActivateForm1();
-        EXPECT_EQ(PanelText(10), c.net);
-        EXPECT_EQ(PanelText(11), c.vat);
-        EXPECT_EQ(PanelText(12), c.gross);
-        form1()->Memo1->clear();
-        State() = CalculationState{};
-    }
-}
-
-TEST_F(Form20, NoRowChosenAddsNothing) {
-    for (int variant : {1, 4}) {
-        OpenDialog(dialog(), variant);
-        AddThrough(dialog(), kGroups[variant - 1], -1, "40");
-        EXPECT_FALSE(dialog()->isVisible());
-    }
-    EXPECT_TRUE(ReportLines().isEmpty());
-    EXPECT_EQ(State().LastMileNet, 0);
-    EXPECT_EQ(State().LastMileVat, 0);
-    EXPECT_EQ(State().TotalGross, 0);
+    ExpectAdded(dialog(), cases);
 }
 
 TEST_F(Form20, LengthThatDoesNotConvertKeepsTheDialogOpen) {
     OpenDialog(dialog(), 2);
-    AddThrough(dialog(), kGroups[1], 0, "");
+    AddThrough(dialog(), GroupOf4(2), 0, "");
     EXPECT_EQ(TakeErrors().size(), 1);
     EXPECT_TRUE(dialog()->isVisible());
-    EXPECT_EQ(VisibleControls(dialog()), kShows[1]);
-    EXPECT_EQ(ChosenRow(dialog(), kGroups[1]), 0);
+    EXPECT_EQ(VisibleControls(dialog()), kLengthGroupShows[1]);
+    EXPECT_EQ(ChosenRow(dialog(), GroupOf4(2)), 0);
     EXPECT_TRUE(ReportLines().isEmpty());
     EXPECT_EQ(State().LastMileNet, 0);
 }
 
 TEST_F(Form20, CaptionFollowsTheActivatedGroup) {
-    for (int variant : {1, 3, 1, 2, 4}) {
-        SCOPED_TRACE(variant);
-        OpenDialog(dialog(), variant);
-        EXPECT_EQ(VisibleControls(dialog()), kShows[variant - 1]);
-        EXPECT_EQ(dialog()->windowTitle(), variant <= 2 ? kChannels : kTunnels);
-        dialog()->close();
-    }
+    ExpectActivations(dialog(), kLengthGroupShows, {{1, kChannels}, {3, kTunnels}, {1, kChannels}, {2, kChannels}, {4, kTunnels}});
 }
 
-TEST_F(Form20, CloseResetsGroupOneAndKeepsTheOthers) {
-    for (int variant : {1, 2, 3, 4}) {
-        SCOPED_TRACE(variant);
-        const LengthGroup& g = kGroups[variant - 1];
-        const bool kept = variant != 1;
-        OpenDialog(dialog(), variant);
-        Choose(dialog(), g, 0);
-        TypeLength(dialog(), g, "55");
-        dialog()->close();  // the close box adds nothing
-        EXPECT_TRUE(ReportLines().isEmpty());
-        ActivateForm1();
-        OpenDialog(dialog(), variant);
-        EXPECT_EQ(ChosenRow(dialog(), g), kept ? 0 : -1);
-        EXPECT_EQ(EditText(dialog(), g), kept ? "55" : "0");
-        dialog()->close();
-        ActivateForm1();
-    }
-    EXPECT_EQ(State().LastMileNet, 0);
-}
+TEST_F(Form20, CloseResetsGroupOneAndKeepsTheOthers) { ExpectGroup1ResetOthersKept(dialog()); }
 
 TEST_F(Form20, ReopenedGroupThreeAddsTheSameLineAgain) {
-    OpenDialog(dialog(), 3);
-    AddThrough(dialog(), kGroups[2], 0, "7");
-    ActivateForm1();
-    OpenDialog(dialog(), 3);
-    PressAdd(dialog(), kGroups[2]);
-    const QString line = "Тип: многожильный с резиновой и пластмассовой изоляцией провод сечением от 50 до 100 мм2.  "
-                         "Ставка руб/км: 1602085.95  Стоимость нужного участка: 11214.6";
-    EXPECT_EQ(ReportLines(), (QStringList{line, line}));
-    ActivateForm1();
-    EXPECT_EQ(PanelText(10), "22429.2");
-    EXPECT_EQ(PanelText(11), "4485.84");
+    ExpectReopenedAddsAgain(dialog(), {3, 0, "7",
+                                       "Тип: многожильный с резиновой и пластмассовой изоляцией провод сечением от 50 "
+                                       "до 100 мм2.  Ставка руб/км: 1602085.95  Стоимость нужного участка: 11214.6",
+                                       "22429.2", "4485.84", "26915.04"});
 }
 
 TEST_F(Form20, StaleVariantShowsGroupFourOverGroupTwo) {
@@ -148,12 +81,12 @@ TEST_F(Form20, StaleVariantShowsGroupFourOverGroupTwo) {
     EXPECT_EQ(dialog()->windowTitle(), kChannels);
     ActivateForm1();  // the main window routes another measure with variant 4 meanwhile
     OpenDialog(dialog(), 4);
-    QStringList both = kShows[1] + kShows[3];
+    QStringList both = kLengthGroupShows[1] + kLengthGroupShows[3];
     both.sort();
     EXPECT_EQ(VisibleControls(dialog()), both);
     EXPECT_EQ(dialog()->windowTitle(), kTunnels);
 
-    AddThrough(dialog(), kGroups[3], 6, "10");
+    AddThrough(dialog(), GroupOf4(4), 6, "10");
     EXPECT_EQ(ReportLines(), QStringList{"Тип: АСБ, сечение кабельных линий 50 мм2.  Ставка руб/км: 367920.11  "
                                          "Стоимость нужного участка: 18579.97"});
     EXPECT_FALSE(dialog()->isVisible());
@@ -162,7 +95,7 @@ TEST_F(Form20, StaleVariantShowsGroupFourOverGroupTwo) {
     EXPECT_EQ(PanelText(11), "3344.39");
     EXPECT_EQ(PanelText(12), "21924.36");
     OpenDialog(dialog(), 2);  // closing hid group 4 as well
-    EXPECT_EQ(VisibleControls(dialog()), kShows[1]);
+    EXPECT_EQ(VisibleControls(dialog()), kLengthGroupShows[1]);
 }
 
 TEST_F(Form20, ListsDropDownAtTheirOwnMargins) {
@@ -170,11 +103,11 @@ TEST_F(Form20, ListsDropDownAtTheirOwnMargins) {
     const QFontMetrics dialogFont(dialog()->font());
     const int margins[] = {350, 350, 350, 250};
     for (int i = 0; i < 4; ++i) {
-        auto* combo = Find<QComboBox>(dialog(), kGroups[i].combo);
+        auto* combo = Find<QComboBox>(dialog(), kFourGroups[i].combo);
         QStringList items;
         for (int row = 0; row < combo->count(); ++row) items << combo->itemText(row);
-        EXPECT_EQ(DroppedDownWidth(dialog(), kGroups[i]), DropDownWidth(items, dialogFont, margins[i]))
-            << kGroups[i].combo;
+        EXPECT_EQ(DroppedDownWidth(dialog(), kFourGroups[i]), DropDownWidth(items, dialogFont, margins[i]))
+            << kFourGroups[i].combo;
     }
 }
 

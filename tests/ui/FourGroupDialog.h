@@ -1,0 +1,107 @@
+#pragma once
+// Driving a dialog of four groups in its usual layout: group 1 adds with Button2, group 2
+// with Button1, groups 3 and 4 with Button3 and Button4; only group 1 is reset on close.
+#include <span>
+#include <utility>
+
+#include "ui/LineDialog.h"
+
+namespace tpcalc::test {
+
+inline constexpr LengthGroup kFourGroups[] = {
+    {"ComboBox1", "Edit1", "Button2"},
+    {"ComboBox2", "Edit2", "Button1"},
+    {"ComboBox3", "Edit3", "Button3"},
+    {"ComboBox4", "Edit4", "Button4"},
+};
+inline const LengthGroup& GroupOf4(int variant) { return kFourGroups[variant - 1]; }
+
+// What activation shows of each group where every group asks for a length (sorted).
+inline const QStringList kLengthGroupShows[] = {
+    {"Button2", "ComboBox1", "Edit1", "Label1", "Label2", "Label7"},
+    {"Button1", "ComboBox2", "Edit2", "Label3", "Label4", "Label8"},
+    {"Button3", "ComboBox3", "Edit3", "Label5", "Label6", "Label9"},
+    {"Button4", "ComboBox4", "Edit4", "Label10", "Label11", "Label12"},
+};
+
+class FourGroupDialogTest : public UiFixture {
+protected:
+    // Each case from a fresh report and fresh totals: the row chosen, the length typed
+    // (nullptr: the edit left as it is), Add pressed; then what the user sees.
+    void ExpectAdded(MeasureDialog* dialog, std::span<const AddCase> cases) {
+        for (const AddCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << "variant " << c.variant << " row " << c.row);
+            const LengthGroup& g = GroupOf4(c.variant);
+            OpenDialog(dialog, c.variant);
+            Choose(dialog, g, c.row);
+            if (c.length) TypeLength(dialog, g, QString::fromUtf8(c.length));
+            PressAdd(dialog, g);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(ReportLines(), c.line ? QStringList{QString::fromUtf8(c.line)} : QStringList{});
+            ActivateForm1();
+            EXPECT_EQ(PanelText(10), c.net);
+            EXPECT_EQ(PanelText(11), c.vat);
+            EXPECT_EQ(PanelText(12), c.gross);
+            form1()->Memo1->clear();
+            State() = CalculationState{};
+        }
+    }
+
+    // Each variant opened in turn from the main window: only its group shows, under its caption.
+    void ExpectActivations(MeasureDialog* dialog, std::span<const QStringList, 4> shows,
+                           std::initializer_list<std::pair<int, const char*>> steps) {
+        for (const auto& [variant, caption] : steps) {
+            SCOPED_TRACE(variant);
+            OpenDialog(dialog, variant);
+            EXPECT_EQ(VisibleControls(dialog), shows[variant - 1]);
+            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption));
+            dialog->close();
+            ActivateForm1();
+        }
+    }
+
+    // One addition, then the dialog reopened and Add pressed at once: the same line again;
+    // the case's amounts are the panels after both.
+    void ExpectReopenedAddsAgain(MeasureDialog* dialog, const AddCase& c) {
+        const LengthGroup& g = GroupOf4(c.variant);
+        OpenDialog(dialog, c.variant);
+        Choose(dialog, g, c.row);
+        if (c.length) TypeLength(dialog, g, QString::fromUtf8(c.length));
+        PressAdd(dialog, g);
+        ActivateForm1();
+        OpenDialog(dialog, c.variant);
+        PressAdd(dialog, g);
+        const QString line = QString::fromUtf8(c.line);
+        EXPECT_EQ(ReportLines(), (QStringList{line, line}));
+        ActivateForm1();
+        EXPECT_EQ(PanelText(10), c.net);
+        EXPECT_EQ(PanelText(11), c.vat);
+        EXPECT_EQ(PanelText(12), c.gross);
+    }
+
+    // Row 0 and a length typed, then the close box: nothing is added; the next showing
+    // of group 1 starts afresh, the other groups show what was left in them.
+    void ExpectGroup1ResetOthersKept(MeasureDialog* dialog, bool withLength = true) {
+        for (int variant : {1, 2, 3, 4}) {
+            SCOPED_TRACE(variant);
+            const LengthGroup& g = GroupOf4(variant);
+            const bool kept = variant != 1;
+            const bool typed = withLength || variant == 1;
+            OpenDialog(dialog, variant);
+            Choose(dialog, g, 0);
+            if (typed) TypeLength(dialog, g, "55");
+            dialog->close();
+            ActivateForm1();
+            OpenDialog(dialog, variant);
+            EXPECT_EQ(ChosenRow(dialog, g), kept ? 0 : -1);
+            EXPECT_EQ(EditText(dialog, g), kept && typed ? "55" : "0");
+            dialog->close();
+            ActivateForm1();
+        }
+        EXPECT_TRUE(ReportLines().isEmpty());
+        EXPECT_EQ(State().LastMileNet, 0);
+        EXPECT_EQ(State().LastMileVat, 0);
+    }
+};
+
+}  // namespace tpcalc::test
