@@ -152,6 +152,10 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
     widget->setObjectName(Text(c.name));
     widget->setGeometry(c.left, c.top, c.width, c.height);
     widget->setFont(SansFont(c.fontPx));
+    // A one-line label sizes itself to its text, so the stand-in font, a little wider
+    // than the original, does not cut it off.
+    if (c.kind == ControlKind::Label && widget->sizeHint().width() > c.width)
+        widget->resize(widget->sizeHint().width(), c.height);
     widget->hide();
     controls_.insert(widget->objectName(), widget);
 }
@@ -177,7 +181,8 @@ W* MeasureDialog::ControlAs(const char* name) const {
 
 void MeasureDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    // An activation that arrives after the dialog has closed shows nothing.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
         if (spec_.outerSize && !outerSizeFitted_) FitOuterSize();
         FormActivate();
     }
