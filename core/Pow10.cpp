@@ -1,7 +1,8 @@
 #include "core/Pow10.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <vector>
 
@@ -23,15 +24,23 @@ void MultiplyBy5(BigInt& v) {
 
 bool Bit(const BigInt& v, std::size_t i) { return (v[i / 32] >> (i % 32)) & 1u; }
 
-// v rounded to a 64-bit significand, ties to even, with exact integer arithmetic:
-// no floating-point operation rounds here.
-Extended Nearest(const BigInt& v) {
+// The x87 extended format in memory: the significand with its explicit leading bit,
+// then sign and biased exponent.
+struct ExtendedBits {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+};
+
+// 5^n × 2^n, that is 10^n, rounded to a 64-bit significand, ties to even, with exact
+// integer arithmetic and assembled bit by bit: no floating-point operation takes part,
+// so the table comes out the same whatever state the FPU is in when it is built.
+Extended TimesPowerOfTwo(const BigInt& v, int n) {
     std::size_t bits = v.size() * 32;
     while (bits > 0 && !Bit(v, bits - 1)) --bits;
     const std::size_t shift = bits > 64 ? bits - 64 : 0;
     std::uint64_t top = 0;
     for (std::size_t i = bits; i-- > shift;) top = (top << 1) | (Bit(v, i) ? 1u : 0u);
-    int exponent = static_cast<int>(shift);
+    int exponent = static_cast<int>(bits) - 1 + n;  // of the leading bit
     if (shift > 0 && Bit(v, shift - 1)) {
         const std::size_t below = shift - 1;  // any bit under the rounding bit
         bool sticky = (v[below / 32] & ((std::uint32_t{1} << (below % 32)) - 1)) != 0;
@@ -43,7 +52,12 @@ Extended Nearest(const BigInt& v) {
             }
         }
     }
-    return std::ldexp(static_cast<Extended>(top), exponent);  // exact scaling
+    top <<= 64 - std::min<std::size_t>(bits, 64);  // leading bit to bit 63
+    const ExtendedBits raw{top, static_cast<std::uint16_t>(exponent + 16383)};
+    Extended value = 0;
+    static_assert(sizeof(Extended) >= 10);
+    std::memcpy(&value, &raw, 10);
+    return value;
 }
 
 std::array<Extended, kMaxPow10 + 1> BuildTable() {
@@ -52,7 +66,7 @@ std::array<Extended, kMaxPow10 + 1> BuildTable() {
     table[0] = 1;
     for (int n = 1; n <= kMaxPow10; ++n) {
         MultiplyBy5(five);
-        table[n] = std::ldexp(Nearest(five), n);
+        table[n] = TimesPowerOfTwo(five, n);
     }
     return table;
 }
