@@ -22,9 +22,11 @@ constexpr int kExactDigits = 19;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// integer * 10^k in extended, one multiplication or division by the nearest extended
-// power of ten: exact powers up to 10^27 make texts of up to 19 digits come out as
-// their value rounded once.
+// integer × 10^k with one extended multiplication, or division for k < 0, by the extended
+// value nearest to 10^|k|. That power is exact up to 10^27, so a text of up to 19
+// significant digits with |k| <= 27 (every length or power anyone types) comes out as its
+// exact value rounded once; beyond, the power's own rounding makes two, within one unit of
+// the last place. Dividing, not multiplying by an inexact 10^-|k|, keeps 0.1 rounded once.
 Extended Scale(Extended integer, std::int64_t k) {
     if (integer == 0 || k == 0) return integer;
     if (k > 0) {
