@@ -1,13 +1,17 @@
 #include <QApplication>
 
+#include "core/Arithmetic.h"
 #include "core/NumberText.h"
 #include "ui/Unit1.h"
 #include "ui/Windows.h"
 
 int main(int argc, char* argv[]) {
+    tpcalc::SetArithmeticEnvironment();
     QApplication app(argc, argv);
     tpcalc::ReadDecimalSeparator();
     tpcalc::CreateWindows();
     tpcalc::App().Form1->show();
-    return app.exec();
+    const int code = app.exec();
+    tpcalc::DestroyWindows();
+    return code;
 }

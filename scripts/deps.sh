@@ -9,7 +9,10 @@ packages=(
   fonts-liberation2 fontconfig
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb openbox xdotool x11-utils imagemagick desktop-file-utils appstream)
+  packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream)
+fi
+if [ "${1:-}" = "--bench" ]; then
+  packages+=(xvfb libx11-dev libxdamage-dev)
 fi
 
 missing=()

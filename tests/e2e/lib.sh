@@ -3,6 +3,10 @@
 set -euo pipefail
 
 E2E_DIR=$(mktemp -d)
+# The report's numbers are written with the locale's separator: fix it for the checks.
+export LC_ALL=C.UTF-8
+export XDG_RUNTIME_DIR=$E2E_DIR/run
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 E2E_PIDS=()
 
 e2e_cleanup() {
@@ -18,8 +22,8 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself, then openbox; exports DISPLAY.
-start_display() {
+# Starts Xvfb on a display number it picks itself; exports DISPLAY.
+start_x_server() {
     local fifo=$E2E_DIR/displayfd n=""
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$fifo" \
@@ -27,6 +31,11 @@ start_display() {
     E2E_PIDS+=($!)
     read -r -t 20 n <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
     export DISPLAY=:$n
+}
+
+# An X server with openbox on it.
+start_display() {
+    start_x_server
     openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
     E2E_PIDS+=($!)
     # The window manager is ready once it has announced itself on the root window.
@@ -76,4 +85,23 @@ wait_gone() {
         sleep 0.1
     done
     fail "process $pid still running after ${timeout}s"
+}
+
+# The text of a window's focused text widget, through the clipboard: clicks at the
+# point, selects everything and copies it.
+copy_text_at() {
+    click_at "$1" "$2" "$3"
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+
+# Replaces the text of the edit at the point by typing (the edits' key filter refuses
+# Ctrl+A, so the old text is erased key by key).
+type_into() {
+    click_at "$1" "$2" "$3"
+    xdotool key End
+    for _ in $(seq 12); do xdotool key BackSpace; done
+    xdotool type --delay 30 "$4"
+    sleep 0.2
 }

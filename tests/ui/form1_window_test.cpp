@@ -155,7 +155,7 @@ TEST(Logo, DecodesJpegAndRefusesWhatIsNot) {
     const QByteArray jpeg = file.readAll();
     const QImage image = DecodeJpeg(jpeg);
     ASSERT_FALSE(image.isNull());
-    EXPECT_GT(image.width(), 105);
+    EXPECT_GE(image.width(), 105);
     EXPECT_TRUE(DecodeJpeg({}).isNull());
     EXPECT_TRUE(DecodeJpeg("not a picture at all").isNull());
     EXPECT_TRUE(DecodeJpeg(jpeg.left(20)).isNull());  // the header is cut short

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# One calculation with the real binary: power, method, voltage, category, one measure
+# added through its dialog; the report is read back through the clipboard.
+source "$(dirname "$0")/lib.sh"
+tpcalc=${1:?path of tpcalc}
+start_display
+launch "$tpcalc"
+form1=$(wait_window '^Калькулятор  Технологического')
+sleep 0.5
+screenshot form1-start
+
+# Points in Form1's client area (96 dpi layout).
+type_into "$form1" 388 156 10
+click_at "$form1" 392 116   # "стандартизированная ставка"
+click_at "$form1" 140 230   # "0,4 кВ"
+click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+screenshot form1-category
+click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
+click_at "$form1" 392 586   # "Добавить мероприятие"
+
+form2=$(wait_window '^Строительство воздушной линии по существующим опорам$')
+sleep 0.5
+screenshot form2-variant1
+click_at "$form2" 253 80     # the list: focus it, then choose its first row
+xdotool key Escape Down
+type_into "$form2" 253 136 100
+click_at "$form2" 253 180    # "Добавить"
+
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Строительство воздушной линии по существующим опорам$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Строительство воздушной линии по существующим опорам$' >/dev/null 2>&1 &&
+    fail "the dialog is still open after Добавить"
+screenshot form1-measure
+
+report=$(copy_text_at "$form1" 800 470)
+expected="Способ расчета: по стандартизированной ставки
+Значение максимальной присоединяемой мощности, кВт: 10
+Уровень напряжения: 0,4 кВ
+Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства
+Максимальная мощность энергопринимающих установок заявителя: до 15 кВт (включительно)
+Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного участка: 37132.2"
+[ "$report" = "$expected" ] || fail "report differs:
+$report
+--- expected:
+$expected"
+kill -0 "$LAUNCHED_PID" || fail "tpcalc ended"
+echo "PASS: one calculation"

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# "Новый расчет" with a dialog open: a fresh instance of the program appears with an
+# empty report, and the old process ends together with its dialog.
+source "$(dirname "$0")/lib.sh"
+tpcalc=${1:?path of tpcalc}
+start_display
+launch "$tpcalc"
+old_pid=$LAUNCHED_PID
+form1=$(wait_window '^Калькулятор  Технологического')
+sleep 0.5
+
+type_into "$form1" 388 156 10
+click_at "$form1" 141 116   # "ставка за единицу мощности"
+click_at "$form1" 392 230   # "6-10 кВ"
+click_at "$form1" 100 317   # "более 150 кВт"
+click_at "$form1" 100 399   # "Строительство линий электропередачи"
+click_at "$form1" 392 586   # "Добавить мероприятие"
+wait_window '^Строительство линий электропередачи' >/dev/null
+
+click_at "$form1" 135 586   # "Новый расчет"
+wait_gone "$old_pid" 10
+
+new_form1=$(wait_window '^Калькулятор  Технологического')
+new_pid=$(xdotool getwindowpid "$new_form1")
+E2E_PIDS+=("$new_pid")
+[ "$new_pid" != "$old_pid" ] || fail "no new process"
+[ "$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | wc -l)" -eq 1 ] ||
+    fail "more than one main window"
+xdotool search --onlyvisible --name '^Строительство линий электропередачи' >/dev/null 2>&1 &&
+    fail "the old dialog is still there"
+sleep 0.5
+report=$(copy_text_at "$new_form1" 800 470)
+[ -z "$report" ] || fail "the fresh instance has a report: $report"
+screenshot fresh-instance
+
+# Closing the main window by its close box ends the program, open dialog and all.
+type_into "$new_form1" 388 156 5
+click_at "$new_form1" 392 116
+click_at "$new_form1" 140 230
+click_at "$new_form1" 100 283
+click_at "$new_form1" 100 365
+click_at "$new_form1" 392 586
+wait_window '^Строительство воздушной линии по существующим опорам$' >/dev/null
+xdotool windowactivate --sync "$new_form1"
+xdotool key --clearmodifiers alt+F4   # openbox closes the active window
+wait_gone "$new_pid" 10
+echo "PASS: new calculation and closing the main window"
