@@ -10,9 +10,18 @@ sleep 0.5
 screenshot form1-start
 
 # Points in Form1's client area (96 dpi layout).
-type_into "$form1" 388 156 10
 click_at "$form1" 392 116   # "стандартизированная ставка"
-click_at "$form1" 140 230   # "0,4 кВ"
+type_into "$form1" 388 156 ""
+click_at "$form1" 140 230   # "0,4 кВ" with an empty power: the error box
+box=$(wait_window '^tpcalc$')
+screenshot error-box
+xdotool windowactivate --sync "$box" key Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^tpcalc$' >/dev/null 2>&1 || break
+    sleep 0.1
+done
+type_into "$form1" 388 156 10
+click_at "$form1" 140 230   # "0,4 кВ" again, now with a power
 click_at "$form1" 100 283   # "до 15 кВт (включительно)"
 screenshot form1-category
 click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
