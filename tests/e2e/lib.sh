@@ -105,3 +105,11 @@ type_into() {
     xdotool type --delay 30 "$4"
     sleep 0.2
 }
+
+# Run as a test of its own (every script here is one): the harness brings up a display
+# with its window manager, and takes it down again.
+if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    start_display
+    xdpyinfo >/dev/null || fail "display $DISPLAY does not answer"
+    echo "PASS: display $DISPLAY with openbox"
+fi
