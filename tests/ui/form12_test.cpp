@@ -1,5 +1,5 @@
 // The cable-line-in-trench dialog through its real widgets.
-#include "ui/FourGroupDialog.h"
+#include "ui/CableDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {
@@ -7,13 +7,7 @@ namespace {
 
 const char* const kCaption = "Строительство кабельной линии в траншее";
 
-// What activation shows of each group (sorted).
-const QStringList kShows[] = {{"Button2", "ComboBox1", "Edit1", "Label1", "Label2", "Label3"},
-                              {"Button1", "ComboBox2", "Edit2", "Label4", "Label5", "Label6"},
-                              {"Button3", "ComboBox3", "Edit3", "Label7", "Label8", "Label9"},
-                              {"Button4", "ComboBox4", "Edit4", "Label10", "Label11", "Label12"}};
-
-class Form12 : public FourGroupDialogTest {
+class Form12 : public CableDialogTest {
 protected:
     MeasureDialog* dialog() const { return App().Form12; }
 };
@@ -65,49 +59,12 @@ TEST_F(Form12, AddChargesTheChosenRowAndCloses) {
     ExpectAdded(dialog(), cases);
 }
 
-// Every length edit refuses a text that does not read, a pasted negative one included.
-TEST_F(Form12, LengthsThatDoNotReadKeepTheDialogOpen) {
-    struct Refusal {
-        int variant;
-        const char* length;
-        const char* message;
-    };
-    const char* const negative = "'-5': значение не может быть отрицательным.";
-    for (const Refusal& r : {Refusal{1, "", "'' is not a valid floating point value."},
-                             Refusal{1, "-5", negative}, Refusal{2, "-5", negative},
-                             Refusal{3, "1..2", "'1..2' is not a valid floating point value."},
-                             Refusal{3, "-5", negative}, Refusal{4, "-5", negative}}) {
-        SCOPED_TRACE(testing::Message() << "variant " << r.variant << " length " << r.length);
-        const LengthGroup& g = GroupOf4(r.variant);
-        OpenDialog(dialog(), r.variant);
-        Choose(dialog(), g, 2);
-        Find<QLineEdit>(dialog(), g.edit)->setText(QString::fromUtf8(r.length));  // pasted
-        PressAdd(dialog(), g);
-        EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8(r.message)});
-        EXPECT_TRUE(dialog()->isVisible());
-        EXPECT_EQ(VisibleControls(dialog()), kShows[r.variant - 1]);
-        EXPECT_EQ(ChosenRow(dialog(), g), 2);
-        EXPECT_EQ(EditText(dialog(), g), QString::fromUtf8(r.length));
-        dialog()->close();
-        ActivateForm1();
-    }
-    EXPECT_TRUE(ReportLines().isEmpty());
-    EXPECT_EQ(State().LastMileNet, 0);
-    EXPECT_EQ(State().LastMileVat, 0);
-}
+TEST_F(Form12, LengthsThatDoNotReadKeepTheDialogOpen) { ExpectLengthsRefused(dialog()); }
 
-// Typed keys cannot make a length negative in any group.
-TEST_F(Form12, EveryLengthEditFiltersKeys) {
-    for (int variant : {1, 2, 3, 4}) {
-        SCOPED_TRACE(variant);
-        OpenDialog(dialog(), variant);
-        TypeLength(dialog(), GroupOf4(variant), "-1a2,5 ");
-        EXPECT_EQ(EditText(dialog(), GroupOf4(variant)), "125");
-    }
-}
+TEST_F(Form12, EveryLengthEditFiltersKeys) { ExpectEveryEditFiltersKeys(dialog()); }
 
 TEST_F(Form12, CaptionNeverChanges) {
-    ExpectActivations(dialog(), kShows, {{1, kCaption}, {3, kCaption}, {2, kCaption}, {4, kCaption}, {1, kCaption}});
+    ExpectActivations(dialog(), kCableShows, {{1, kCaption}, {3, kCaption}, {2, kCaption}, {4, kCaption}, {1, kCaption}});
 }
 
 TEST_F(Form12, CloseResetsGroupOneAndKeepsTheOthers) { ExpectGroup1ResetOthersKept(dialog()); }
@@ -119,44 +76,17 @@ TEST_F(Form12, ReopenedGroupTwoAddsTheSameSectionAgain) {
                                        "179447.2", "35889.44", "215336.64"});
 }
 
-// Opened for group 1; the main window routes another measure with variant 3 meanwhile.
 TEST_F(Form12, StaleVariantShowsGroupThreeOverGroupOne) {
-    OpenDialog(dialog(), 1);
-    Choose(dialog(), GroupOf4(1), 0);
-    TypeLength(dialog(), GroupOf4(1), "100");
-    ActivateForm1();
-    OpenDialog(dialog(), 3);
-    QStringList both = kShows[0] + kShows[2];
-    both.sort();
-    EXPECT_EQ(VisibleControls(dialog()), both);
-    EXPECT_EQ(dialog()->windowTitle(), kCaption);
-
-    // Group 3's button reads only group 3's list and length.
-    AddThrough(dialog(), GroupOf4(3), 2, "12");
-    EXPECT_EQ(ReportLines(), QStringList{"Тип: ААБлУ, ААБ2лУ, ААШвУ, ААШпУ, АВБбШв, АВВГ, сечение кабельных линий 120 мм2.  "
-                                         "Ставка руб/км: 241856.19  Стоимость нужного участка: 14656.49"});
-    EXPECT_FALSE(dialog()->isVisible());
-    ActivateForm1();
-    EXPECT_EQ(PanelText(10), "14656.49");
-    EXPECT_EQ(PanelText(11), "2638.17");
-    EXPECT_EQ(PanelText(12), "17294.66");
-    OpenDialog(dialog(), 1);  // closing hid group 3 and reset group 1
-    EXPECT_EQ(VisibleControls(dialog()), kShows[0]);
-    EXPECT_EQ(ChosenRow(dialog(), GroupOf4(1)), -1);
-    EXPECT_EQ(EditText(dialog(), GroupOf4(1)), "0");
+    ExpectStaleVariantAddsItsOwnGroup(dialog(), 1, 3,
+                                      {3, 2, "12",
+                                       "Тип: ААБлУ, ААБ2лУ, ААШвУ, ААШпУ, АВБбШв, АВВГ, сечение кабельных линий 120 мм2.  "
+                                       "Ставка руб/км: 241856.19  Стоимость нужного участка: 14656.49",
+                                       "14656.49", "2638.17", "17294.66"},
+                                      kCaption);
 }
 
-// No item is a margin wider than its list's first, so each list drops down at that width.
 TEST_F(Form12, ListsDropDownAtTheFirstItemPlusTheMargin) {
-    OpenDialog(dialog(), 1);
-    const QFontMetrics dialogFont(dialog()->font());
-    for (const LengthGroup& g : kFourGroups) {
-        auto* combo = Find<QComboBox>(dialog(), g.combo);
-        const int first = dialogFont.horizontalAdvance(combo->itemText(0));
-        for (int row = 1; row < combo->count(); ++row)
-            ASSERT_LE(dialogFont.horizontalAdvance(combo->itemText(row)), first + 450) << g.combo << " row " << row;
-        EXPECT_EQ(DroppedDownWidth(dialog(), g), first + 450) << g.combo;
-    }
+    ExpectDropDownAtFirstItemPlus(dialog(), {450, 450, 450, 450});
 }
 
 }  // namespace
