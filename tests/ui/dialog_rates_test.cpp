@@ -36,18 +36,6 @@ const std::vector<std::function<const DialogSpec&()>> kDialogs{
     Form9Spec, Form10Spec, Form11Spec, Form12Spec, Form16Spec, Form20Spec,
 };
 
-// Where a report text states another figure than the one charged, by design.
-struct KnownFigure {
-    const char* dialog;
-    int variant;
-    std::size_t row;
-    const char* stated;   // the figure in the report text
-    const char* charged;  // the rate per metre the row charges
-};
-const KnownFigure kKnownFigures[] = {
-    {"Form12", 4, 19, "479638.96", "479.63596"},
-};
-
 // The figure after "Ставка ...: ", with a point for a comma; empty if the text has none.
 std::string StatedFigure(const std::string& reportText) {
     static const std::regex figure("Ставка[^:]*: ([0-9]+)(?:[.,]([0-9]+))?");
@@ -121,7 +109,7 @@ TEST(DialogRates, EveryRowChargesTheFigureItsReportStatesOnTheRightBasis) {
                 const std::string where = std::string(dialog.objectName) + " variant " +
                                           std::to_string(group.variant) + " row " + std::to_string(i);
                 SCOPED_TRACE(where);
-                std::string figure = StatedFigure(row.reportText);
+                const std::string figure = StatedFigure(row.reportText);
                 // A row without a rate (or a text without a figure) has nothing to compare.
                 if (row.basis == Basis::NoRate || figure.empty()) {
                     skipped.push_back(where);
@@ -130,13 +118,7 @@ TEST(DialogRates, EveryRowChargesTheFigureItsReportStatesOnTheRightBasis) {
                 const Basis basis = ExpectedBasis(group, row);
                 EXPECT_EQ(static_cast<int>(row.basis), static_cast<int>(basis));
 
-                bool perMetre = basis == Basis::PerMetre || basis == Basis::CablePerMetre;
-                for (const KnownFigure& k : kKnownFigures)
-                    if (dialog.objectName == std::string(k.dialog) && group.variant == k.variant && i == k.row &&
-                        figure == k.stated) {
-                        figure = k.charged;
-                        perMetre = false;
-                    }
+                const bool perMetre = basis == Basis::PerMetre || basis == Basis::CablePerMetre;
                 const std::string decimal = perMetre ? Thousandth(figure) : figure;
                 const Oracle oracle{
                     basis,
