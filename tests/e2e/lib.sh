@@ -64,6 +64,16 @@ wait_window() {
     fail "no window titled '$title' within ${timeout}s"
 }
 
+# Waits until no mapped window's title matches.
+wait_no_window() {
+    local title=$1 timeout=${2:-5}
+    for _ in $(seq $((timeout * 10))); do
+        xdotool search --onlyvisible --name "$title" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "a window titled '$title' is still open after ${timeout}s"
+}
+
 # Clicks at a point of a window's client area.
 click_at() {
     xdotool mousemove --window "$1" "$2" "$3" click 1

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Makes docs/main-window.png: the main window after one real calculation (10 kW, standardized
+# rate, 0,4 kV, up to 15 kW, 100 m of overhead line on existing poles), under a private X
+# server. Takes the path of a tpcalc binary, or builds build/release without one.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ $# -gt 0 ]; then
+    tpcalc=$(realpath "$1")
+else
+    "$root/scripts/deps.sh" --test
+    "$root/scripts/build.sh" Release
+    tpcalc=$root/build/release/tpcalc
+fi
+out=$root/docs/main-window.png
+source "$root/tests/e2e/lib.sh"
+
+start_display
+launch "$tpcalc"
+form1=$(wait_window '^Калькулятор  Технологического')
+sleep 0.5
+
+# Points in Form1's client area, as in the end-to-end calculation.
+type_into "$form1" 388 156 10
+click_at "$form1" 392 116   # "стандартизированная ставка"
+click_at "$form1" 140 230   # "0,4 кВ"
+click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
+click_at "$form1" 392 586   # "Добавить мероприятие"
+
+title='^Строительство воздушной линии по существующим опорам$'
+form2=$(wait_window "$title")
+sleep 0.5
+click_at "$form2" 253 80    # the list: focus it, then choose its first row
+xdotool key Escape Down
+type_into "$form2" 253 136 100
+click_at "$form2" 253 180   # "Добавить"
+wait_no_window "$title"
+
+# The pointer off the window, so that no control is drawn hovered.
+xdotool mousemove 0 0
+sleep 0.5
+# The window with its frame: openbox's frame is the client's parent.
+frame=$(xwininfo -id "$form1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+[ -n "$frame" ] || fail "no frame around the main window"
+import -window "$frame" "$E2E_DIR/shot.png"
+
+# Only a finished calculation goes into the picture: its last report line is the measure.
+report=$(copy_text_at "$form1" 800 470)
+case "$report" in
+    *"Стоимость нужного участка: 37132.2") ;;
+    *) fail "the report does not end with the measure:
+$report" ;;
+esac
+
+mkdir -p "$(dirname "$out")"
+convert "$E2E_DIR/shot.png" -colors 64 -strip "PNG8:$out"
+echo "$out: $(identify -format '%wx%h' "$out"), $(stat -c %s "$out") bytes"
