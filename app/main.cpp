@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     tpcalc::SetArithmeticEnvironment();
     QApplication app(argc, argv);
     tpcalc::ReadDecimalSeparator();
-    tpcalc::CreateWindows();
+    tpcalc::CreateWindows(tpcalc::DialogControls::AfterFirstPaint);
     tpcalc::App().Form1->show();
     const int code = app.exec();
     tpcalc::DestroyWindows();

@@ -1,6 +1,8 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QTimer>
 
 #include "ui/Logo.h"
 #include "ui/Unit1.h"
@@ -42,6 +44,24 @@ constexpr DialogSlot kStartupOrder[] = {
     {&Windows::Form11, Create<TForm11>},
 };
 
+// Builds the dialogs' controls once the window it watches has painted for the first
+// time; the zero timer lets that paint reach the screen first.
+class AfterFirstPaint : public QObject {
+public:
+    explicit AfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                for (MeasureDialog* dialog : Dialogs()) dialog->BuildControls();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 Windows& App() {
@@ -49,11 +69,15 @@ Windows& App() {
     return windows;
 }
 
-void CreateWindows() {
+void CreateWindows(DialogControls when) {
     QApplication::setWindowIcon(WindowIcon());
     Windows& w = App();
     w.Form1 = new TForm1;
     for (const DialogSlot& slot : kStartupOrder) w.*slot.form = slot.create();
+    if (when == DialogControls::AfterFirstPaint)
+        new AfterFirstPaint(w.Form1);
+    else
+        for (MeasureDialog* dialog : Dialogs()) dialog->BuildControls();
 }
 
 void DestroyWindows() {

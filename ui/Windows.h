@@ -26,9 +26,15 @@ struct Windows {
 
 Windows& App();
 
+// When the dialogs build their controls. Nothing in a dialog can be seen or used before
+// the user has gone through Form1's steps, so the program builds them once Form1 has
+// first been painted; tests, which look into hidden dialogs at once, build them at once.
+// Either way a dialog builds its controls before it is first shown.
+enum class DialogControls { Now, AfterFirstPaint };
+
 // Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up order;
 // every window gets the program's icon.
-void CreateWindows();
+void CreateWindows(DialogControls when = DialogControls::Now);
 // Destroys every window (tests create a fresh set per case).
 void DestroyWindows();
 

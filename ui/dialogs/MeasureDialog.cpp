@@ -14,6 +14,7 @@
 #include "core/Errors.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
@@ -50,12 +51,13 @@ int DropDownWidth(const QStringList& items, const QFontMetrics& dialogFont, int 
 
 namespace {
 
-// Every list item has the same height, whatever the font.
+// Every list item has the same height, whatever the font. The width is only the
+// text's advance: the list lays out every item, and a full text layout each is slow.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
     FixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+        return {option.fontMetrics.horizontalAdvance(index.data().toString()), height_};
     }
 
 private:
@@ -65,9 +67,15 @@ private:
 // A choose-only list that widens its dropped-down part each time it opens.
 class DropDownList : public QComboBox {
 public:
-    DropDownList(int margin, QWidget* parent) : QComboBox(parent), margin_(margin) {}
+    DropDownList(int margin, int itemHeight, QWidget* parent)
+        : QComboBox(parent), margin_(margin), itemHeight_(itemHeight) {}
 
     void showPopup() override {
+        // The delegate makes the list build its drop-down part: not before it is needed.
+        if (itemHeight_ > 0 && !delegate_) {
+            delegate_ = new FixedHeightDelegate(itemHeight_, this);
+            setItemDelegate(delegate_);
+        }
         QStringList items;
         for (int i = 0; i < count(); ++i) items << itemText(i);
         // Measured in the dialog's own font, not the list's larger one.
@@ -78,6 +86,8 @@ public:
 
 private:
     int margin_;
+    int itemHeight_;
+    FixedHeightDelegate* delegate_ = nullptr;
 };
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
@@ -100,14 +110,24 @@ MeasureDialog::MeasureDialog(const DialogSpec& spec, QWidget* parent)
     else
         setFixedSize(spec.width, spec.height);
     move(spec.left, spec.top);
+}
 
-    for (const ControlSpec& control : spec.controls) CreateControl(control);
+void MeasureDialog::BuildControls() {
+    if (built_) return;
+    built_ = true;
+    for (const ControlSpec& control : spec_.controls) CreateControl(control);
     SetTabOrder();
-    for (const GroupSpec& group : spec.groups) {
+    NameDialogControls(spec_, [this](const char* name) { return Control(name); });
+    for (const GroupSpec& group : spec_.groups) {
         auto* button = ControlAs<QPushButton>(group.button);
         if (!button) continue;
         connect(button, &QPushButton::clicked, this, [this, &group] { Add(group); });
     }
+}
+
+void MeasureDialog::setVisible(bool visible) {
+    if (visible) BuildControls();
+    QWidget::setVisible(visible);
 }
 
 void MeasureDialog::CreateControl(const ControlSpec& c) {
@@ -130,9 +150,8 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
             const GroupSpec* owner = nullptr;
             for (const GroupSpec& group : spec_.groups)
                 if (group.combo && qstrcmp(group.combo, c.name) == 0) owner = &group;
-            auto* combo = new DropDownList(owner ? owner->dropDownMargin : 0, this);
+            auto* combo = new DropDownList(owner ? owner->dropDownMargin : 0, c.itemHeight, this);
             combo->setEditable(false);
-            if (c.itemHeight > 0) combo->setItemDelegate(new FixedHeightDelegate(c.itemHeight, combo));
             if (owner)
                 for (const RateRow& row : owner->rows) combo->addItem(Text(row.listText));
             combo->setCurrentIndex(-1);

@@ -25,9 +25,16 @@ int DropDownWidth(const QStringList& items, const QFontMetrics& dialogFont, int 
 class MeasureDialog : public QWidget {
     Q_OBJECT
 public:
+    // Only the window itself: caption, size, position, border, font.
     explicit MeasureDialog(const DialogSpec& spec, QWidget* parent = nullptr);
 
     const DialogSpec& spec() const { return spec_; }
+
+    // Creates the controls, their tab order and the Add buttons' handlers; once.
+    // Showing the dialog builds them first if nobody has yet.
+    void BuildControls();
+
+    void setVisible(bool visible) override;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -48,6 +55,7 @@ private:
 
     const DialogSpec& spec_;
     QHash<QString, QWidget*> controls_;
+    bool built_ = false;
     bool outerSizeFitted_ = false;
 };
 
