@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "core/NumberText.h"
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Form1Layout.h"
 #include "ui/HandlerBoundary.h"
@@ -60,6 +61,7 @@ TForm1::TForm1(QWidget* parent)
     setPalette(colours);
     setFont(SansFont(11));
     LayOutForm1(*this);
+    NameForm1Controls(*this);
 
     const auto guard = [this](auto handler) {
         return [this, handler](auto... args) { RunHandler(this, [&] { (this->*handler)(args...); }); };

@@ -14,6 +14,7 @@
 #include "core/Errors.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
+#include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
@@ -116,6 +117,7 @@ void MeasureDialog::BuildControls() {
     built_ = true;
     for (const ControlSpec& control : spec_.controls) CreateControl(control);
     SetTabOrder();
+    NameDialogControls(spec_, [this](const char* name) { return Control(name); });
     for (const GroupSpec& group : spec_.groups) {
         auto* button = ControlAs<QPushButton>(group.button);
         if (!button) continue;

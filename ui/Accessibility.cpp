@@ -1,0 +1,129 @@
+#include "ui/Accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "ui/RadioGroup.h"
+#include "ui/Unit1.h"
+#include "ui/dialogs/DialogSpec.h"
+
+namespace tpcalc {
+namespace {
+
+// Form1's inputs and the static text that names each on screen.
+struct Caption {
+    RadioGroup* TForm1::*group;
+    const char* staticText;
+};
+const Caption kGroupCaptions[] = {
+    {&TForm1::RadioGroup3, "StaticText1"}, {&TForm1::RadioGroup1, "StaticText2"},
+    {&TForm1::RadioGroup2, "StaticText3"}, {&TForm1::RadioGroup4, "StaticText7"},
+    {&TForm1::RadioGroup5, "StaticText7"},
+};
+constexpr const char* kPowerLabel = "Label1";
+constexpr const char* kPowerNote = "Label2";
+constexpr const char* kReportName = "Отчет";
+
+// The result grid: its three value rows named by their static texts, its three value
+// columns by their header panels; row r, column c (from 0) is Panel(4r + c + 6).
+const char* const kRowLabels[3] = {"StaticText4", "StaticText5", "StaticText6"};
+constexpr int kHeaderPanels[3] = {2, 3, 4};
+
+// The fixed texts of a group's list and length labels; any other label it shows is its title.
+constexpr const char* kListLabel = "Выбирете из списка";
+constexpr const char* kLengthLabel = "Укажите длину, м";
+
+constexpr const char* kValuePanel = "tpcalcValuePanel";
+
+// A value panel: spoken as its place in the grid, its amount as value and description.
+class ValuePanelAccessible : public QAccessibleWidget {
+public:
+    explicit ValuePanelAccessible(QWidget* panel) : QAccessibleWidget(panel, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* ValuePanelFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLabel") && object && object->property(kValuePanel).toBool())
+        return new ValuePanelAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// An interface queried before the panel was marked (a screen reader already running
+// while the window was built) is dropped, so the next query makes the panel's own.
+void MarkValuePanel(QLabel* panel) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&ValuePanelFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    panel->setProperty(kValuePanel, true);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(panel);
+    if (iface && !dynamic_cast<ValuePanelAccessible*>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+QString TextOf(const TForm1& form, const char* name) {
+    const auto* label = form.findChild<QLabel*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    return label ? label->text() : QString();
+}
+
+// Names an input "<title>: <label text>"; the label shown beside it becomes its buddy and
+// speaks the same name, since on Linux a list is named through the label that labels it.
+void NameInput(QWidget* input, const QLabel* title, const char* labelText, QLabel* label) {
+    if (!input) return;
+    const QString text = QString::fromUtf8(labelText);
+    const QString name = title ? title->text() + QStringLiteral(": ") + text : text;
+    input->setAccessibleName(name);
+    if (!label) return;
+    label->setBuddy(input);
+    label->setAccessibleName(name);
+}
+
+}  // namespace
+
+void NameForm1Controls(TForm1& form) {
+    form.Edit1->setAccessibleName(TextOf(form, kPowerLabel));
+    form.Edit1->setAccessibleDescription(TextOf(form, kPowerNote));
+    if (auto* label = form.findChild<QLabel*>(QString::fromUtf8(kPowerLabel), Qt::FindDirectChildrenOnly))
+        label->setBuddy(form.Edit1);
+    for (const Caption& caption : kGroupCaptions) (form.*caption.group)->setAccessibleName(TextOf(form, caption.staticText));
+    form.Memo1->setAccessibleName(QString::fromUtf8(kReportName));
+
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            QLabel* panel = form.Panel[4 * row + column + 6];
+            panel->setAccessibleName(TextOf(form, kRowLabels[row]) + QStringLiteral(", ") +
+                                     form.Panel[kHeaderPanels[column]]->text());
+            MarkValuePanel(panel);
+        }
+}
+
+void NameDialogControls(const DialogSpec& spec, const std::function<QWidget*(const char*)>& control) {
+    for (const GroupSpec& group : spec.groups) {
+        QLabel* title = nullptr;
+        QLabel* listLabel = nullptr;
+        QLabel* lengthLabel = nullptr;
+        for (const char* name : group.shows) {
+            auto* label = qobject_cast<QLabel*>(control(name));
+            if (!label) continue;
+            if (label->text() == QString::fromUtf8(kListLabel))
+                listLabel = label;
+            else if (label->text() == QString::fromUtf8(kLengthLabel))
+                lengthLabel = label;
+            else if (!title)
+                title = label;
+        }
+        NameInput(control(group.combo), title, kListLabel, listLabel);
+        if (group.edit) NameInput(control(group.edit), title, kLengthLabel, lengthLabel);
+    }
+}
+
+}  // namespace tpcalc
