@@ -13,7 +13,7 @@
 namespace tpcalc {
 namespace {
 
-// Form1's inputs and the static text that names each on screen.
+// Form1's radio groups and the static text that serves as each one's caption.
 struct Caption {
     RadioGroup* TForm1::*group;
     const char* staticText;
@@ -36,6 +36,7 @@ constexpr int kHeaderPanels[3] = {2, 3, 4};
 constexpr const char* kListLabel = "Выбирете из списка";
 constexpr const char* kLengthLabel = "Укажите длину, м";
 
+// Marks a value panel, for the factory below.
 constexpr const char* kValuePanel = "tpcalcValuePanel";
 
 // A value panel: spoken as its place in the grid, its amount as value and description.
