@@ -71,10 +71,10 @@ public:
         : QComboBox(parent), margin_(margin), itemHeight_(itemHeight) {}
 
     void showPopup() override {
-        // The delegate makes the list build its drop-down part: not before it is needed.
-        if (itemHeight_ > 0 && !delegate_) {
-            delegate_ = new FixedHeightDelegate(itemHeight_, this);
-            setItemDelegate(delegate_);
+        // Building the drop-down part costs time and memory: not before it is needed.
+        if (!popupBuilt_) {
+            popupBuilt_ = true;
+            if (itemHeight_ > 0) setItemDelegate(new FixedHeightDelegate(itemHeight_, this));
         }
         QStringList items;
         for (int i = 0; i < count(); ++i) items << itemText(i);
@@ -84,10 +84,20 @@ public:
         QComboBox::showPopup();
     }
 
+protected:
+    // Qt builds the whole drop-down part on a font change. Until it is first needed
+    // only the box changes; the drop-down part takes the box's font when it is built.
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && !popupBuilt_)
+            QWidget::changeEvent(event);
+        else
+            QComboBox::changeEvent(event);
+    }
+
 private:
     int margin_;
     int itemHeight_;
-    FixedHeightDelegate* delegate_ = nullptr;
+    bool popupBuilt_ = false;
 };
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
