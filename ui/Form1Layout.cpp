@@ -95,6 +95,17 @@ void MakeLogo(TForm1& form) {
     form.Image1->setPixmap(QPixmap::fromImage(picture));
 }
 
+// The header captions were drawn in a font narrower than the stand-in one: the largest
+// size up to 21 px at which every caption fits inside its panel's border.
+int HeaderFontPx(const QList<QLabel*>& headers) {
+    int px = 21;
+    for (QLabel* panel : headers) {
+        const int room = panel->contentsRect().width() - 2;
+        while (px > 8 && QFontMetrics(SansFont(px)).horizontalAdvance(panel->text()) > room) --px;
+    }
+    return px;
+}
+
 void MakeGrid(TForm1& form) {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
@@ -105,11 +116,13 @@ void MakeGrid(TForm1& form) {
             panel->setAlignment(Qt::AlignCenter);
             const bool value = row > 0 && column > 0;
             panel->setFont(SansFont(value ? 16 : 21));
-            if (row == 0) panel->setText(QString::fromUtf8(kHeaderTexts[column]));
             panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
                                kGridRows[row][1]);
+            if (row == 0) panel->setText(QString::fromUtf8(kHeaderTexts[column]));
             form.Panel[n] = panel;
         }
+    const int headerPx = HeaderFontPx({form.Panel[1], form.Panel[2], form.Panel[3], form.Panel[4]});
+    for (int n = 1; n <= 4; ++n) form.Panel[n]->setFont(SansFont(headerPx));
 }
 
 }  // namespace

@@ -119,8 +119,16 @@ TEST_F(Form1Window, ResultGridOfSixteenBoxedPanels) {
             ASSERT_NE(panel, nullptr) << n;
             EXPECT_EQ(panel->geometry(), QRect(left[col], top[row], width[col], height[row])) << n;
             EXPECT_EQ(panel->frameShape(), QFrame::Box) << n;
-            EXPECT_EQ(panel->font().pixelSize(), row > 0 && col > 0 ? 16 : 21) << n;
-            if (row == 0) EXPECT_EQ(panel->text(), headers[col]);
+            if (row == 0) {
+                // Headers keep 21 px unless the stand-in font would clip one: then all step down.
+                EXPECT_EQ(panel->text(), headers[col]);
+                EXPECT_EQ(panel->font().pixelSize(), form1()->Panel[1]->font().pixelSize()) << n;
+                EXPECT_LE(panel->font().pixelSize(), 21) << n;
+                EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(panel->text()),
+                          panel->contentsRect().width()) << n;
+            } else {
+                EXPECT_EQ(panel->font().pixelSize(), col > 0 ? 16 : 21) << n;
+            }
         }
 }
 
