@@ -8,6 +8,8 @@
 int main(int argc, char* argv[]) {
     tpcalc::SetArithmeticEnvironment();
     QApplication app(argc, argv);
+    // Desktops match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.talmir.tpcalc"));
     tpcalc::ReadDecimalSeparator();
     tpcalc::CreateWindows(tpcalc::DialogControls::AfterFirstPaint);
     tpcalc::App().Form1->show();

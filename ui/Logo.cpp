@@ -76,6 +76,12 @@ QImage LogoImage() {
     return DecodeJpeg(file.readAll());
 }
 
-QIcon WindowIcon() { return QIcon(QStringLiteral(":/icon16.png")); }
+// The installed application icons, one picture per size, each read when first needed.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 
 }  // namespace tpcalc

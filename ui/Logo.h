@@ -16,7 +16,7 @@ QImage FitDown(const QImage& image, QSize box);
 // The logo picture from the resources, decoded; null when it cannot be decoded.
 QImage LogoImage();
 
-// The 16 × 16 icon every window carries.
+// The program's icon in every size it is installed in; every window carries it.
 QIcon WindowIcon();
 
 }  // namespace tpcalc

@@ -28,7 +28,7 @@ TEST_F(Form1Window, FourteenWindowsFirstShownTheRestHiddenAllWithTheIcon) {
     EXPECT_EQ(names, QStringList({"Form2", "Form6", "Form8", "Form10", "Form12", "Form16", "Form20", "Form3",
                                   "Form4", "Form5", "Form7", "Form9", "Form11"}));
     EXPECT_TRUE(form1()->isVisible());
-    EXPECT_EQ(WindowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_EQ(WindowIcon().availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
     EXPECT_FALSE(form1()->windowIcon().isNull());
 }
 
