@@ -1,0 +1,187 @@
+// A long report: measures added one by one through the real main window and dialogs
+// (the routing, the dialog's "Добавить", the report Memo1, the totals), timing each add,
+// then the resident memory against the report's own text.
+// Usage: long_report [ADDS]   (default 10000)
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/Arithmetic.h"
+#include "core/NumberText.h"
+#include "ui/HandlerBoundary.h"
+#include "ui/RadioGroup.h"
+#include "ui/Unit1.h"
+#include "ui/Windows.h"
+#include "ui/dialogs/MeasureDialog.h"
+
+using namespace tpcalc;
+
+namespace {
+
+// VmRSS or VmHWM of this process, in kB.
+long StatusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    long kb = 0;
+    while (status >> name) {
+        if (name == key + ":") {
+            status >> kb;
+            return kb;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return -1;
+}
+
+// Runs the event loop until the condition holds; false after ten seconds.
+template <class Condition>
+bool Await(Condition condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 10000) return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// Bytes the program holds from the allocator, after handing back what it can.
+double HeapInUseMb() {
+    malloc_trim(0);
+    return mallinfo2().uordblks / 1048576.0;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The platforms' notes on what they cannot do (raise a window, grab the keyboard)
+// would be printed at every add.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "long_report: %s\n", what);
+    std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const int adds = argc > 1 ? std::atoi(argv[1]) : 10000;
+    SetArithmeticEnvironment();
+    qInstallMessageHandler(QuietHandler);
+    QApplication app(argc, argv);
+    SetDecimalSeparator('.');
+    int errors = 0;
+    SetErrorPresenter([&errors](QWidget*, const QString&, const QString&) { ++errors; });
+    CreateWindows(DialogControls::AfterFirstPaint);
+    TForm1* form1 = App().Form1;
+    form1->show();
+    form1->activateWindow();  // as a window manager would; without one nobody does
+    if (!Await([form1] { return form1->isActiveWindow(); })) Fail("the main window never became active");
+
+    // 670 kW, standardized rate, 0,4 kV, above 150 kW: every measure but the reclosers.
+    form1->Edit1->setText(QStringLiteral("670"));
+    form1->RadioGroup3->Item(1)->click();
+    form1->RadioGroup1->Item(0)->click();
+    form1->RadioGroup2->Item(2)->click();
+    std::vector<QRadioButton*> measures;
+    for (int i = 0; i < form1->RadioGroup4->Count(); ++i)
+        if (form1->RadioGroup4->Item(i)->isEnabled()) measures.push_back(form1->RadioGroup4->Item(i));
+    if (measures.empty()) Fail("no measure can be chosen");
+    // The timings' own arrays exist before memory is first measured.
+    std::vector<double> openMs, handlerMs, addMs;
+    for (auto* v : {&openMs, &handlerMs, &addMs}) v->reserve(adds);
+    QCoreApplication::processEvents();
+    const int linesBefore = form1->Memo1->document()->blockCount();
+    const double heapBefore = HeapInUseMb();
+    const long rssBefore = StatusKb("VmRSS");
+
+    for (int i = 0; i < adds; ++i) {
+        measures[i % measures.size()]->click();
+        QElapsedTimer opening;
+        opening.start();
+        form1->Button1->click();
+        MeasureDialog* dialog = nullptr;
+        if (!Await([&dialog] { return (dialog = qobject_cast<MeasureDialog*>(QApplication::activeWindow())); }))
+            Fail("no dialog opened");
+        openMs.push_back(opening.nsecsElapsed() / 1e6);
+        const GroupSpec* group = nullptr;
+        for (const GroupSpec& g : dialog->spec().groups)
+            if (g.variant == State().VariantCode) group = &g;
+        if (!group) Fail("the dialog has no group for its variant");
+        // A row that has a rate: every row in turn.
+        std::vector<int> rated;
+        for (std::size_t r = 0; r < group->rows.size(); ++r)
+            if (group->rows[r].basis != Basis::NoRate) rated.push_back(static_cast<int>(r));
+        const int row = rated[(i / measures.size()) % rated.size()];
+        dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo))->setCurrentIndex(row);
+        if (group->edit)
+            dialog->findChild<QLineEdit*>(QString::fromUtf8(group->edit))->setText(QStringLiteral("125.5"));
+        auto* add = dialog->findChild<QPushButton*>(QString::fromUtf8(group->button));
+
+        QElapsedTimer timer;
+        timer.start();
+        add->click();
+        handlerMs.push_back(timer.nsecsElapsed() / 1e6);
+        // The add as the user sees it: until the main window is active and repainted.
+        if (!Await([form1] { return form1->isActiveWindow(); })) Fail("the main window did not come back");
+        QCoreApplication::processEvents();
+        addMs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double heapAfter = HeapInUseMb();
+    const long rssAfter = StatusKb("VmRSS");
+    const long rssPeak = StatusKb("VmHWM");
+    const int lines = form1->Memo1->document()->blockCount() - linesBefore;
+    const QString text = form1->Memo1->toPlainText();
+    if (errors != 0 || lines != adds) Fail("an add failed or did not write exactly one line");
+
+    std::printf("%d adds through %zu measures of the standardized rate, %s\n", adds, measures.size(),
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("one add, handler only (line, totals, close): median %.3f ms, worst %.3f ms\n",
+                Median(handlerMs), *std::max_element(handlerMs.begin(), handlerMs.end()));
+    std::printf("one add until the main window is active and repainted: median %.3f ms, worst %.3f ms\n",
+                Median(addMs), *std::max_element(addMs.begin(), addMs.end()));
+    std::printf("opening the dialog (\"Добавить мероприятие\" until it is active): median %.3f ms, worst %.3f ms\n",
+                Median(openMs), *std::max_element(openMs.begin(), openMs.end()));
+    // Whether a longer report makes the adds slower.
+    const auto byTenth = [](const char* what, const std::vector<double>& ms) {
+        std::printf("%s, median of each tenth, ms:", what);
+        const std::size_t tenth = std::max<std::size_t>(ms.size() / 10, 1);
+        for (std::size_t from = 0; from + tenth <= ms.size(); from += tenth)
+            std::printf(" %.3f", Median({ms.begin() + from, ms.begin() + from + tenth}));
+        std::printf("\n");
+    };
+    byTenth("add until repainted", addMs);
+    byTenth("opening", openMs);
+    std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n", form1->Memo1->document()->blockCount(),
+                text.toUtf8().size() / 1048576.0, text.size() * 2 / 1048576.0);
+    std::printf("resident memory: before %.1f MB, after %.1f MB (+%.1f MB), peak %.1f MB\n", rssBefore / 1024.0,
+                rssAfter / 1024.0, (rssAfter - rssBefore) / 1024.0, rssPeak / 1024.0);
+    std::printf("heap in use: before %.1f MB, after %.1f MB (+%.1f MB)\n", heapBefore, heapAfter,
+                heapAfter - heapBefore);
+    std::printf("per add: +%.0f bytes of heap for %.0f bytes of report text (UTF-16)\n",
+                (heapAfter - heapBefore) * 1048576.0 / adds, text.size() * 2.0 / adds);
+    DestroyWindows();
+    return 0;
+}
