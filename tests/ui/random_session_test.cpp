@@ -14,6 +14,7 @@
 #include <optional>
 #include <random>
 
+#include "core/KeyFilter.h"
 #include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
@@ -277,7 +278,12 @@ private:
         if (Between(0, 3) == 0) QTest::keyClick(edit, kMoves[Between(0, std::size(kMoves) - 1)]);
         const QString text = session::RandomText(rng_) + (Between(0, 5) == 0 ? QStringLiteral("\b") : QString());
         action = "type '" + Printable(text).toStdString() + "' into " + NameOf(edit);
+        const int refusedBefore = Refused(edit->text());
         TypeText(edit, text);
+        // Typing adds no character the key filter refuses (a paste may have put some there).
+        if (HasKeyFilter(edit) && Refused(edit->text()) > refusedBefore)
+            strays_.push_back("the key filter let a character into " + NameOf(edit) + ": '" +
+                              edit->text().toStdString() + "'");
         return Unchanged();
     }
 
@@ -448,6 +454,19 @@ private:
 
     static QLineEdit* Edit(MeasureDialog* dialog, const char* name) {
         return dialog->findChild<QLineEdit*>(QString::fromUtf8(name));
+    }
+
+    static int Refused(const QString& text) {
+        return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                              [](QChar ch) { return !KeyFilterPasses(ch.unicode()); }));
+    }
+
+    static bool HasKeyFilter(QLineEdit* edit) {
+        auto* dialog = qobject_cast<MeasureDialog*>(edit->window());
+        if (!dialog) return true;  // the power edit
+        for (const ControlSpec& c : dialog->spec().controls)
+            if (edit->objectName() == QString::fromUtf8(c.name)) return c.keyFilter;
+        return false;
     }
 
     static int MarginOf(QComboBox* combo) {
