@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     SetDecimalSeparator('.');
     int errors = 0;
     SetErrorPresenter([&errors](QWidget*, const QString&, const QString&) { ++errors; });
-    CreateWindows(DialogControls::AfterFirstPaint);
+    CreateWindows();  // the dialogs' controls at once: start-up is not what is measured here
     TForm1* form1 = App().Form1;
     form1->show();
     form1->activateWindow();  // as a window manager would; without one nobody does
