@@ -1,8 +1,6 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include "ui/Logo.h"
 #include "ui/Unit1.h"
@@ -44,24 +42,6 @@ constexpr DialogSlot kStartupOrder[] = {
     {&Windows::Form11, Create<TForm11>},
 };
 
-// Builds the dialogs' controls once the window it watches has painted for the first
-// time; the zero timer lets that paint reach the screen first.
-class AfterFirstPaint : public QObject {
-public:
-    explicit AfterFirstPaint(QWidget* window) : QObject(window) { window->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                for (MeasureDialog* dialog : Dialogs()) dialog->BuildControls();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 Windows& App() {
@@ -74,9 +54,7 @@ void CreateWindows(DialogControls when) {
     Windows& w = App();
     w.Form1 = new TForm1;
     for (const DialogSlot& slot : kStartupOrder) w.*slot.form = slot.create();
-    if (when == DialogControls::AfterFirstPaint)
-        new AfterFirstPaint(w.Form1);
-    else
+    if (when == DialogControls::Now)
         for (MeasureDialog* dialog : Dialogs()) dialog->BuildControls();
 }
 

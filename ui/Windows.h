@@ -27,10 +27,10 @@ struct Windows {
 Windows& App();
 
 // When the dialogs build their controls. Nothing in a dialog can be seen or used before
-// the user has gone through Form1's steps, so the program builds them once Form1 has
-// first been painted; tests, which look into hidden dialogs at once, build them at once.
-// Either way a dialog builds its controls before it is first shown.
-enum class DialogControls { Now, AfterFirstPaint };
+// it is shown, so the program leaves each to build its own when first shown: start-up
+// stays quick and a dialog never opened costs no memory. Tests, which look into hidden
+// dialogs at once, build them all at once.
+enum class DialogControls { Now, WhenShown };
 
 // Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up order;
 // every window gets the program's icon.

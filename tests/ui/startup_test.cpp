@@ -1,0 +1,33 @@
+// The program's own start-up: the dialogs exist from the start and build their
+// controls only when first shown.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include "ui/Unit1.h"
+#include "ui/Windows.h"
+#include "ui/dialogs/MeasureDialog.h"
+
+namespace tpcalc::test {
+namespace {
+
+TEST(Startup, EachDialogBuildsItsControlsWhenFirstShown) {
+    CreateWindows(DialogControls::WhenShown);
+    const std::vector<MeasureDialog*> dialogs = Dialogs();
+    ASSERT_EQ(dialogs.size(), 13u);
+    for (MeasureDialog* dialog : dialogs) {
+        const auto controls = [dialog] { return dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(); };
+        EXPECT_EQ(controls(), 0) << dialog->objectName().toStdString();
+        dialog->show();
+        EXPECT_EQ(controls(), static_cast<qsizetype>(dialog->spec().controls.size()))
+            << dialog->objectName().toStdString();
+        dialog->hide();
+        dialog->show();  // once only
+        EXPECT_EQ(controls(), static_cast<qsizetype>(dialog->spec().controls.size()));
+        dialog->hide();
+    }
+    DestroyWindows();
+}
+
+}  // namespace
+}  // namespace tpcalc::test
