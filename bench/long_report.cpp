@@ -58,10 +58,12 @@ bool Await(Condition condition) {
     return true;
 }
 
-// Bytes the program holds from the allocator, after handing back what it can.
+// Bytes the program holds from the allocator, after handing back what it can: the
+// arena's chunks in use and the large blocks it maps on their own.
 double HeapInUseMb() {
     malloc_trim(0);
-    return mallinfo2().uordblks / 1048576.0;
+    const struct mallinfo2 info = mallinfo2();
+    return (info.uordblks + info.hblkhd) / 1048576.0;
 }
 
 double Median(std::vector<double> v) {
@@ -117,7 +119,14 @@ int main(int argc, char* argv[]) {
     const double heapBefore = HeapInUseMb();
     const long rssBefore = StatusKb("VmRSS");
 
+    // Half-way too: the second half's growth per add is free of what the first adds set up once.
+    double heapHalf = 0;
+    long rssHalf = 0;
     for (int i = 0; i < adds; ++i) {
+        if (i == adds / 2) {
+            heapHalf = HeapInUseMb();
+            rssHalf = StatusKb("VmRSS");
+        }
         measures[i % measures.size()]->click();
         QElapsedTimer opening;
         opening.start();
@@ -176,12 +185,14 @@ int main(int argc, char* argv[]) {
     byTenth("opening", openMs);
     std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n", form1->Memo1->document()->blockCount(),
                 text.toUtf8().size() / 1048576.0, text.size() * 2 / 1048576.0);
-    std::printf("resident memory: before %.1f MB, after %.1f MB (+%.1f MB), peak %.1f MB\n", rssBefore / 1024.0,
-                rssAfter / 1024.0, (rssAfter - rssBefore) / 1024.0, rssPeak / 1024.0);
-    std::printf("heap in use: before %.1f MB, after %.1f MB (+%.1f MB)\n", heapBefore, heapAfter,
-                heapAfter - heapBefore);
-    std::printf("per add: +%.0f bytes of heap for %.0f bytes of report text (UTF-16)\n",
-                (heapAfter - heapBefore) * 1048576.0 / adds, text.size() * 2.0 / adds);
+    std::printf("resident memory: before %.1f MB, half-way %.1f MB, after %.1f MB, peak %.1f MB\n",
+                rssBefore / 1024.0, rssHalf / 1024.0, rssAfter / 1024.0, rssPeak / 1024.0);
+    std::printf("heap in use: before %.1f MB, half-way %.1f MB, after %.1f MB\n", heapBefore, heapHalf, heapAfter);
+    const int secondHalf = adds - adds / 2;
+    std::printf("second half, per add: +%.0f bytes resident, +%.0f bytes of heap, for %.0f bytes of report text "
+                "(UTF-16)\n",
+                (rssAfter - rssHalf) * 1024.0 / secondHalf, (heapAfter - heapHalf) * 1048576.0 / secondHalf,
+                text.size() * 2.0 / adds);
     DestroyWindows();
     return 0;
 }
