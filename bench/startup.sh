@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of tpcalc against a bare Qt window of the same size, both measured from
 # outside under Xvfb: milliseconds from exec until the window is mapped and painted,
-# and peak resident memory. Runs alternate; the medians are compared.
+# and peak resident memory. The same bare window with one line of text shows what
+# drawing any text at all costs. Runs alternate; the medians are compared.
 # Usage: bench/startup.sh [RUNS]   (default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,33 +10,35 @@ runs=${1:-15}
 ./scripts/deps.sh --bench
 ./scripts/build.sh Release >/dev/null
 out=build/release
-g++ -O2 -fPIC -std=c++20 bench/startup_bare.cpp -o "$out/startup_bare" \
-    $(pkg-config --cflags --libs Qt6Widgets)
+qt=$(pkg-config --cflags --libs Qt6Widgets)
+g++ -O2 -fPIC -std=c++20 bench/startup_bare.cpp -o "$out/startup_bare" $qt
+g++ -O2 -fPIC -std=c++20 bench/startup_label.cpp -o "$out/startup_label" $qt
 gcc -O2 bench/startup_probe.c -o "$out/startup_probe" -lX11 -lXdamage
 
 source tests/e2e/lib.sh
 start_x_server
 export QT_QPA_PLATFORM=xcb
 
-probe() { "$out/startup_probe" 1097 625 "$1"; }
-probe "$out/startup_bare" >/dev/null  # warm the caches
-probe "$out/tpcalc" >/dev/null
-: >"$E2E_DIR/bare"
-: >"$E2E_DIR/tpcalc"
+programs=(startup_bare startup_label tpcalc)
+probe() { "$out/startup_probe" 1097 625 "$out/$1"; }
+for p in "${programs[@]}"; do
+    probe "$p" >/dev/null  # warm the caches
+    : >"$E2E_DIR/$p"
+done
 for _ in $(seq "$runs"); do
-    probe "$out/startup_bare" >>"$E2E_DIR/bare"
-    probe "$out/tpcalc" >>"$E2E_DIR/tpcalc"
+    for p in "${programs[@]}"; do probe "$p" >>"$E2E_DIR/$p"; done
 done
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
-bare_ms=$(cut -d' ' -f1 "$E2E_DIR/bare" | median)
-bare_kb=$(cut -d' ' -f2 "$E2E_DIR/bare" | median)
-calc_ms=$(cut -d' ' -f1 "$E2E_DIR/tpcalc" | median)
-calc_kb=$(cut -d' ' -f2 "$E2E_DIR/tpcalc" | median)
-awk -v bm="$bare_ms" -v bk="$bare_kb" -v cm="$calc_ms" -v ck="$calc_kb" -v n="$runs" 'BEGIN {
-    printf "%-14s %12s %14s\n", "", "painted, ms", "peak RSS, MB"
-    printf "%-14s %12.1f %14.1f\n", "bare window", bm, bk / 1024
-    printf "%-14s %12.1f %14.1f\n", "tpcalc", cm, ck / 1024
-    printf "%-14s %12.2f %14.2f\n", "ratio", cm / bm, ck / bk
-    printf "median of %d alternating runs each\n", n
-}'
+figures() { echo "$(cut -d' ' -f1 "$E2E_DIR/$1" | median) $(cut -d' ' -f2 "$E2E_DIR/$1" | median)"; }
+{ figures startup_bare; figures startup_label; figures tpcalc; } | awk -v n="$runs" '
+    { ms[NR] = $1; mb[NR] = $2 / 1024 }
+    END {
+        printf "%-18s %12s %14s\n", "", "painted, ms", "peak RSS, MB"
+        printf "%-18s %12.1f %14.1f\n", "bare window", ms[1], mb[1]
+        printf "%-18s %12.1f %14.1f\n", "one label", ms[2], mb[2]
+        printf "%-18s %12.1f %14.1f\n", "tpcalc", ms[3], mb[3]
+        printf "%-18s %12.2f %14.2f\n", "one label / bare", ms[2] / ms[1], mb[2] / mb[1]
+        printf "%-18s %12.2f %14.2f\n", "tpcalc / bare", ms[3] / ms[1], mb[3] / mb[1]
+        printf "median of %d alternating runs each\n", n
+    }'
