@@ -13,8 +13,9 @@ const char* const kFamilies[] = {"MS Sans Serif", "Liberation Sans", "Arial", "D
 // fontconfig's whole fallback list up front: milliseconds per size at start-up. The first
 // installed family alone leaves that to the first character it lacks.
 QString FirstInstalledFamily() {
+    const QStringList installed = QFontDatabase::families();
     for (const char* family : kFamilies)
-        if (QFontDatabase::hasFamily(QString::fromLatin1(family))) return QString::fromLatin1(family);
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive)) return QString::fromLatin1(family);
     return QString::fromLatin1(kFamilies[0]);
 }
 
