@@ -1,6 +1,12 @@
 #include "ui/Logo.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <array>
 
 #include <csetjmp>
 #include <cstdio>
@@ -76,12 +82,46 @@ QImage LogoImage() {
     return DecodeJpeg(file.readAll());
 }
 
-// The installed application icons, one picture per size, each read when first needed.
-QIcon WindowIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
-    return icon;
-}
+namespace {
+
+// The installed icons, read from the resources each time a window needs one: held
+// decoded, as Qt's own engine holds them, the 256 px picture alone stays a quarter
+// of a megabyte for the program's whole life.
+class InstalledIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new InstalledIconEngine; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int side : kIconSizes) sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), kIconSizes.back()});
+        return {side, side};
+    }
+
+    // The smallest picture at least as large as asked for, scaled down to fit.
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const int side = actualSize(size, mode, state).width();
+        const int source = *std::lower_bound(kIconSizes.begin(), kIconSizes.end() - 1, side);
+        QImage picture(QStringLiteral(":/icons/%1.png").arg(source));
+        if (picture.width() > side)
+            picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return QPixmap::fromImage(std::move(picture));
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    static constexpr std::array<int, 4> kIconSizes{16, 32, 48, 256};
+};
+
+}  // namespace
+
+QIcon WindowIcon() { return QIcon(new InstalledIconEngine); }
 
 }  // namespace tpcalc
