@@ -171,6 +171,9 @@ void LayOutForm1(TForm1& form) {
     form.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     form.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     form.Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Undo would record every appended line (memory per line) and let Ctrl+Z take back
+    // the calculator's own report lines.
+    form.Memo1->setUndoRedoEnabled(false);
 
     // Tab order: Edit1, RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, Button2,
     // Button1, Memo1, RadioGroup5.

@@ -8,7 +8,9 @@ namespace tpcalc {
 ProgramControl& Program() {
     static ProgramControl control{
         [](const QString& executable) { QProcess::startDetached(executable, {}); },
-        [] { QCoreApplication::quit(); },
+        // exit(), not quit(): the dialogs refuse their close events (they only hide),
+        // and quit() would ask them first and give up.
+        [] { QCoreApplication::exit(0); },
     };
     return control;
 }

@@ -267,7 +267,9 @@ void MeasureDialog::FormClose() {
 
 void MeasureDialog::closeEvent(QCloseEvent* event) {
     FormClose();
-    event->accept();
+    // Closing by hiding: an accepted close also destroys the native window, and Qt 6.4
+    // then keeps a stale focus connection per close, so each showing costs a little more.
+    event->ignore();
     hide();
     // Without a window manager nobody gives the focus back: the main window takes
     // it here, and its activation refreshes the panels.
