@@ -136,7 +136,7 @@ int main(int argc, char* argv[]) {
             Fail("no dialog opened");
         openMs.push_back(opening.nsecsElapsed() / 1e6);
         const GroupSpec* group = nullptr;
-        for (const GroupSpec& g : dialog->spec().groups)
+        for (const GroupSpec& g : dialog->table().groups)
             if (g.variant == State().VariantCode) group = &g;
         if (!group) Fail("the dialog has no group for its variant");
         // A row that has a rate: every row in turn.

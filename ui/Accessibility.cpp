@@ -107,8 +107,8 @@ void NameForm1Controls(TForm1& form) {
         }
 }
 
-void NameDialogControls(const DialogSpec& spec, const std::function<QWidget*(const char*)>& control) {
-    for (const GroupSpec& group : spec.groups) {
+void NameDialogControls(const DialogSpec& table, const std::function<QWidget*(const char*)>& control) {
+    for (const GroupSpec& group : table.groups) {
         QLabel* title = nullptr;
         QLabel* listLabel = nullptr;
         QLabel* lengthLabel = nullptr;

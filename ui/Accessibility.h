@@ -30,6 +30,6 @@ void NameForm1Controls(TForm1& form);
 
 // Names the lists and length edits of every group of a dialog; `control` finds a
 // control by its objectName (nullptr if the dialog has none of that name).
-void NameDialogControls(const DialogSpec& spec, const std::function<QWidget*(const char*)>& control);
+void NameDialogControls(const DialogSpec& table, const std::function<QWidget*(const char*)>& control);
 
 }  // namespace tpcalc

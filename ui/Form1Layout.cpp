@@ -51,11 +51,11 @@ constexpr int kGridColumns[4][2] = {{524, 189}, {710, 130}, {837, 130}, {964, 13
 constexpr int kGridRows[4][2] = {{92, 41}, {130, 89}, {216, 75}, {288, 43}};
 const char* const kHeaderTexts[4] = {"Итого", "без НДС, руб.", "НДС, руб.", "с НДС, руб."};
 
-QLabel* MakeText(QWidget* parent, const TextSpec& spec, bool wrap) {
-    auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
-    label->setObjectName(QString::fromUtf8(spec.name));
-    label->setFont(SansFont(spec.fontPx));
-    label->setGeometry(spec.left, spec.top, spec.width, spec.height);
+QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
+    auto* label = new QLabel(QString::fromUtf8(table.text), parent);
+    label->setObjectName(QString::fromUtf8(table.name));
+    label->setFont(SansFont(table.fontPx));
+    label->setGeometry(table.left, table.top, table.width, table.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(wrap);
     return label;
@@ -129,7 +129,7 @@ void MakeGrid(TForm1& form) {
 
 void LayOutForm1(TForm1& form) {
     MakeLogo(form);
-    for (const TextSpec& spec : kLabels) MakeText(&form, spec, true);
+    for (const TextSpec& table : kLabels) MakeText(&form, table, true);
     MakeGrid(form);
 
     form.RadioGroup3 = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
@@ -148,12 +148,12 @@ void LayOutForm1(TForm1& form) {
     form.RadioGroup5->setEnabled(false);
     form.RadioGroup5->hide();
 
-    for (const TextSpec& spec : kCaptions) {
-        QLabel* caption = MakeText(&form, spec, false);
+    for (const TextSpec& table : kCaptions) {
+        QLabel* caption = MakeText(&form, table, false);
         caption->setAutoFillBackground(true);
-        caption->resize(std::max(spec.width, caption->sizeHint().width()), spec.height);
+        caption->resize(std::max(table.width, caption->sizeHint().width()), table.height);
     }
-    for (const TextSpec& spec : kRowLabels) MakeText(&form, spec, true);
+    for (const TextSpec& table : kRowLabels) MakeText(&form, table, true);
 
     form.Edit1 = new QLineEdit(QStringLiteral("0"), &form);
     form.Edit1->setObjectName(QStringLiteral("Edit1"));

@@ -163,7 +163,7 @@ TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
 // shown list label names the list.
 TEST_F(Accessibility, EveryGroupHasATitledListAndEdit) {
     for (MeasureDialog* dialog : Dialogs())
-        for (const GroupSpec& group : dialog->spec().groups) {
+        for (const GroupSpec& group : dialog->table().groups) {
             SCOPED_TRACE(dialog->objectName().toStdString() + " variant " + std::to_string(group.variant));
             const std::pair<const char*, const char*> inputs[] = {{group.combo, ": Выбирете из списка"},
                                                                   {group.edit, ": Укажите длину, м"}};

@@ -39,7 +39,7 @@ constexpr const char* kFirstCaption = "Испытательный диалог";
 constexpr const char* kSecondCaption = "Разовые суммы";
 
 const DialogSpec& TestSpec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TFormTest",
         .objectName = "FormTest",
         .caption = kFirstCaption,
@@ -89,7 +89,7 @@ const DialogSpec& TestSpec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1", "ComboBox3"},
     };
-    return spec;
+    return table;
 }
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
@@ -356,7 +356,7 @@ TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
                                   App().Form11, App().Form12, App().Form16, App().Form20}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         EXPECT_EQ(dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
-                  static_cast<qsizetype>(dialog->spec().controls.size()));
+                  static_cast<qsizetype>(dialog->table().controls.size()));
         for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         for (QComboBox* combo : dialog->findChildren<QComboBox*>())

@@ -247,7 +247,7 @@ private:
     std::optional<Expect> FillGroupAndAdd(std::string& action) {
         std::vector<std::pair<MeasureDialog*, const GroupSpec*>> shown;
         for (MeasureDialog* d : Dialogs())
-            for (const GroupSpec& group : d->spec().groups)
+            for (const GroupSpec& group : d->table().groups)
                 if (auto* button = d->findChild<QPushButton*>(QString::fromUtf8(group.button));
                     button && button->isVisible() && button->isEnabled())
                     shown.emplace_back(d, &group);
@@ -391,7 +391,7 @@ private:
     Expect ExpectClick(QWidget* target) {
         Expect e = Unchanged();
         if (auto* dialog = qobject_cast<MeasureDialog*>(target->window())) {
-            for (const GroupSpec& group : dialog->spec().groups)
+            for (const GroupSpec& group : dialog->table().groups)
                 if (target->objectName() == QString::fromUtf8(group.button)) return ExpectAdd(dialog, group);
             return e;
         }
@@ -464,14 +464,14 @@ private:
     static bool HasKeyFilter(QLineEdit* edit) {
         auto* dialog = qobject_cast<MeasureDialog*>(edit->window());
         if (!dialog) return true;  // the power edit
-        for (const ControlSpec& c : dialog->spec().controls)
+        for (const ControlSpec& c : dialog->table().controls)
             if (edit->objectName() == QString::fromUtf8(c.name)) return c.keyFilter;
         return false;
     }
 
     static int MarginOf(QComboBox* combo) {
         auto* dialog = qobject_cast<MeasureDialog*>(combo->window());
-        for (const GroupSpec& group : dialog->spec().groups)
+        for (const GroupSpec& group : dialog->table().groups)
             if (combo->objectName() == QString::fromUtf8(group.combo)) return group.dropDownMargin;
         return 0;
     }
@@ -524,9 +524,9 @@ private:
 
         if (MeasureDialog* d = e.closes) {
             if (d->isVisible()) problems.push_back(d->objectName().toStdString() + " did not close");
-            for (const char* name : d->spec().resetEdits)
+            for (const char* name : d->table().resetEdits)
                 if (Edit(d, name)->text() != "0") problems.push_back(NameOf(Edit(d, name)) + " not reset to 0");
-            for (const char* name : d->spec().resetCombos)
+            for (const char* name : d->table().resetCombos)
                 if (d->findChild<QComboBox*>(QString::fromUtf8(name))->currentIndex() != -1)
                     problems.push_back(d->objectName().toStdString() + "." + name + " kept its row");
             for (QWidget* w : d->findChildren<QWidget*>())
@@ -544,7 +544,7 @@ private:
             if (State().VariantCode != e.variant)
                 problems.push_back("VariantCode " + std::to_string(State().VariantCode) + ", expected " +
                                    std::to_string(e.variant));
-            for (const GroupSpec& group : d->spec().groups)
+            for (const GroupSpec& group : d->table().groups)
                 if (group.variant == e.variant)
                     for (const char* name : group.shows)
                         if (QWidget* w = d->findChild<QWidget*>(QString::fromUtf8(name)); !w || !w->isVisibleTo(d))

@@ -104,22 +104,22 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-MeasureDialog::MeasureDialog(const DialogSpec& spec, QWidget* parent)
-    : QWidget(parent), spec_(spec) {
+MeasureDialog::MeasureDialog(const DialogSpec& table, QWidget* parent)
+    : QWidget(parent), spec_(table) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (spec.resizable) flags |= Qt::WindowMinMaxButtonsHint;
+    if (table.resizable) flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
-    setObjectName(Text(spec.objectName));
-    setWindowTitle(Text(spec.caption));
+    setObjectName(Text(table.objectName));
+    setWindowTitle(Text(table.caption));
     setFont(SansFont(11));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    if (spec.resizable)
-        resize(spec.width, spec.height);
+    if (table.resizable)
+        resize(table.width, table.height);
     else
-        setFixedSize(spec.width, spec.height);
-    move(spec.left, spec.top);
+        setFixedSize(table.width, table.height);
+    move(table.left, table.top);
 }
 
 void MeasureDialog::BuildControls() {

@@ -26,9 +26,9 @@ class MeasureDialog : public QWidget {
     Q_OBJECT
 public:
     // Only the window itself: caption, size, position, border, font.
-    explicit MeasureDialog(const DialogSpec& spec, QWidget* parent = nullptr);
+    explicit MeasureDialog(const DialogSpec& table, QWidget* parent = nullptr);
 
-    const DialogSpec& spec() const { return spec_; }
+    const DialogSpec& table() const { return spec_; }
 
     // Creates the controls, their tab order and the Add buttons' handlers; once.
     // Showing the dialog builds them first if nobody has yet.

@@ -70,7 +70,7 @@ constexpr RateRow kWires610[] = {
 }  // namespace
 
 const DialogSpec& Form10Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm10",
         .objectName = "Form10",
         .caption = "Строительство воздушной линии на железобетонных опорах",
@@ -111,7 +111,7 @@ const DialogSpec& Form10Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -25,7 +25,7 @@ constexpr const char* kTitle = "Строительство ТП, РТП, ПС";
 }  // namespace
 
 const DialogSpec& Form11Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm11",
         .objectName = "Form11",
         .caption = "Строительство ТП, РТП, ПС",
@@ -90,7 +90,7 @@ const DialogSpec& Form11Spec() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -233,7 +233,7 @@ constexpr const char* kAdd = "Добавить";
 }  // namespace
 
 const DialogSpec& Form12Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm12",
         .objectName = "Form12",
         .caption = "Строительство кабельной линии в траншее",
@@ -317,7 +317,7 @@ const DialogSpec& Form12Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -133,7 +133,7 @@ constexpr const char* kAdd = "Добавить";
 }  // namespace
 
 const DialogSpec& Form16Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm16",
         .objectName = "Form16",
         .caption = "Строительство кабельной линии в блоках",
@@ -217,7 +217,7 @@ const DialogSpec& Form16Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -40,7 +40,7 @@ constexpr const char* kTitleHigh = "Строительство ВЛ по сущ�
 }  // namespace
 
 const DialogSpec& Form2Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm2",
         .objectName = "Form2",
         .caption = "Строительство воздушной линии по существующим опорам",
@@ -112,7 +112,7 @@ const DialogSpec& Form2Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

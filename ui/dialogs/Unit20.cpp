@@ -104,7 +104,7 @@ constexpr RateRow kTunnels610[] = {
 }  // namespace
 
 const DialogSpec& Form20Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm20",
         .objectName = "Form20",
         .caption = "Строительство кабельной линии в каналах",
@@ -189,7 +189,7 @@ const DialogSpec& Form20Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -44,7 +44,7 @@ constexpr RateRow kDrilling610[] = {
 }  // namespace
 
 const DialogSpec& Form3Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm3",
         .objectName = "Form3",
         .caption = "Строительство кабельно линии в галлереях и эстакадах",
@@ -134,7 +134,7 @@ const DialogSpec& Form3Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

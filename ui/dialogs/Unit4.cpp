@@ -71,7 +71,7 @@ constexpr RateRow kDistribution610[] = {
 }  // namespace
 
 const DialogSpec& Form4Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm4",
         .objectName = "Form4",
         .caption = "Строительство реклоузеров",
@@ -156,7 +156,7 @@ const DialogSpec& Form4Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -50,7 +50,7 @@ constexpr const char* kAdd = "Добавить";
 }  // namespace
 
 const DialogSpec& Form5Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm5",
         .objectName = "Form5",
         .caption = "Строительство ТП",
@@ -91,7 +91,7 @@ const DialogSpec& Form5Spec() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -19,7 +19,7 @@ constexpr RateRow kWires[] = {
 }  // namespace
 
 const DialogSpec& Form6Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm6",
         .objectName = "Form6",
         .caption = "Строительство воздушной линии на деревянных опорах",
@@ -60,7 +60,7 @@ const DialogSpec& Form6Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

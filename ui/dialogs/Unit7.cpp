@@ -34,7 +34,7 @@ constexpr const char* kAdd = "Добавить";
 }  // namespace
 
 const DialogSpec& Form7Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm7",
         .objectName = "Form7",
         .caption = "Строительство линий электропередачи (ЛЭП) 0,4 кВ",
@@ -99,7 +99,7 @@ const DialogSpec& Form7Spec() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

@@ -27,7 +27,7 @@ constexpr RateRow kWires[] = {
 }  // namespace
 
 const DialogSpec& Form8Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm8",
         .objectName = "Form8",
         .caption = "Строительство воздушной линии на металлических опорах",
@@ -68,7 +68,7 @@ const DialogSpec& Form8Spec() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc

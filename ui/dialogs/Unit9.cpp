@@ -20,7 +20,7 @@ constexpr const char* kTitle = "Строительство пунктов сек
 }  // namespace
 
 const DialogSpec& Form9Spec() {
-    static const DialogSpec spec{
+    static const DialogSpec table{
         .className = "TForm9",
         .objectName = "Form9",
         .caption = "Строительство пунктов секционирования",
@@ -85,7 +85,7 @@ const DialogSpec& Form9Spec() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"},
     };
-    return spec;
+    return table;
 }
 
 }  // namespace tpcalc
