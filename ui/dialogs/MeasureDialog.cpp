@@ -105,7 +105,7 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 }  // namespace
 
 MeasureDialog::MeasureDialog(const DialogSpec& table, QWidget* parent)
-    : QWidget(parent), spec_(table) {
+    : QWidget(parent), table_(table) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (table.resizable) flags |= Qt::WindowMinMaxButtonsHint;
@@ -125,10 +125,10 @@ MeasureDialog::MeasureDialog(const DialogSpec& table, QWidget* parent)
 void MeasureDialog::BuildControls() {
     if (built_) return;
     built_ = true;
-    for (const ControlSpec& control : spec_.controls) CreateControl(control);
+    for (const ControlSpec& control : table_.controls) CreateControl(control);
     SetTabOrder();
-    NameDialogControls(spec_, [this](const char* name) { return Control(name); });
-    for (const GroupSpec& group : spec_.groups) {
+    NameDialogControls(table_, [this](const char* name) { return Control(name); });
+    for (const GroupSpec& group : table_.groups) {
         auto* button = ControlAs<QPushButton>(group.button);
         if (!button) continue;
         connect(button, &QPushButton::clicked, this, [this, &group] { Add(group); });
@@ -158,7 +158,7 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
         case ControlKind::ComboBox: {
             // The list's rows and margin come from the group whose list it is.
             const GroupSpec* owner = nullptr;
-            for (const GroupSpec& group : spec_.groups)
+            for (const GroupSpec& group : table_.groups)
                 if (group.combo && qstrcmp(group.combo, c.name) == 0) owner = &group;
             auto* combo = new DropDownList(owner ? owner->dropDownMargin : 0, c.itemHeight, this);
             combo->setEditable(false);
@@ -191,7 +191,7 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
 
 void MeasureDialog::SetTabOrder() {
     std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& c : spec_.controls)
+    for (const ControlSpec& c : table_.controls)
         if (c.tabOrder >= 0) focusable.push_back(&c);
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
@@ -212,27 +212,27 @@ void MeasureDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // An activation that arrives after the dialog has closed shows nothing.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
-        if (spec_.outerSize && !outerSizeFitted_) FitOuterSize();
+        if (table_.outerSize && !outerSizeFitted_) FitOuterSize();
         FormActivate();
     }
 }
 
 void MeasureDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (spec_.outerSize && !outerSizeFitted_) FitOuterSize();
+    if (table_.outerSize && !outerSizeFitted_) FitOuterSize();
 }
 
 // The frame is known only once the window manager has framed the window; until
 // then the outer size stands for the client size. After that the user's size stays.
 void MeasureDialog::FitOuterSize() {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    resize(spec_.width - frame.left() - frame.right(), spec_.height - frame.top() - frame.bottom());
+    resize(table_.width - frame.left() - frame.right(), table_.height - frame.top() - frame.bottom());
     outerSizeFitted_ = !frame.isNull();
 }
 
 void MeasureDialog::FormActivate() {
     const int code = State().VariantCode;
-    for (const GroupSpec& group : spec_.groups) {
+    for (const GroupSpec& group : table_.groups) {
         if (group.variant != code) continue;
         for (const char* name : group.shows)
             if (QWidget* w = Control(name)) w->show();
@@ -258,9 +258,9 @@ void MeasureDialog::Add(const GroupSpec& group) {
 }
 
 void MeasureDialog::FormClose() {
-    for (const char* name : spec_.resetEdits)
+    for (const char* name : table_.resetEdits)
         if (auto* edit = ControlAs<QLineEdit>(name)) edit->setText(QStringLiteral("0"));
-    for (const char* name : spec_.resetCombos)
+    for (const char* name : table_.resetCombos)
         if (auto* combo = ControlAs<QComboBox>(name)) combo->setCurrentIndex(-1);
     for (QWidget* w : std::as_const(controls_)) w->hide();
 }

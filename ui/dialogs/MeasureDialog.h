@@ -28,7 +28,7 @@ public:
     // Only the window itself: caption, size, position, border, font.
     explicit MeasureDialog(const DialogSpec& table, QWidget* parent = nullptr);
 
-    const DialogSpec& table() const { return spec_; }
+    const DialogSpec& table() const { return table_; }
 
     // Creates the controls, their tab order and the Add buttons' handlers; once.
     // Showing the dialog builds them first if nobody has yet.
@@ -53,7 +53,7 @@ private:
     template <class W>
     W* ControlAs(const char* name) const;
 
-    const DialogSpec& spec_;
+    const DialogSpec& table_;
     QHash<QString, QWidget*> controls_;
     bool built_ = false;
     bool outerSizeFitted_ = false;
