@@ -6,6 +6,7 @@
 
 #include "core/Extended.h"
 #include "core/Money.h"
+#include "core/RateRow.h"
 
 namespace tpcalc {
 
@@ -27,23 +28,6 @@ struct ControlSpec {
     int itemHeight = 0;            // combo boxes: height of one list item
     bool keyFilter = true;         // edits: the numeric key filter
     bool opaque = false;           // labels: paint their background over what lies beneath
-};
-
-enum class Basis {
-    PerMetre,       // RoundMoney(rate × length)
-    PerKw,          // RoundMoney(rate × RequestedPower)
-    Fixed,          // RoundMoney(rate): a lump sum; the report text is written alone
-    CablePerMetre,  // RoundMoney(rate × length × 5.05)
-    NoRate,         // the row has no rate: Add refuses it with MissingRateError
-};
-
-struct RateRow {
-    const char* listText;
-    // Roubles per metre, per kW, or the lump sum. A lump sum is a double constant:
-    // write it without the L suffix so the extended holds that double exactly.
-    Extended rate;
-    Basis basis;
-    const char* reportText;
 };
 
 struct GroupSpec {

@@ -5,18 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
-#include <string>
 
 #include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
-
-// What the Add button charges for a row: its cost by its basis, from the group's
-// length and the requested power. Throws MissingRateError for a row without a rate.
-double RowCost(const RateRow& row, double length, double power);
-
-// The report line of a charged row: its report text, then the cost (a lump sum: the text alone).
-std::string ReportLine(const RateRow& row, double cost);
 
 // The width the drop-down part of a list takes: each item's text width in the
 // dialog's own font, compared against the stored width that already holds the margin.

@@ -1,0 +1,32 @@
+#pragma once
+// One row of a measure's rate table, and what adding it charges and writes.
+#include <string>
+
+#include "core/Extended.h"
+
+namespace tpcalc {
+
+enum class Basis {
+    PerMetre,       // RoundMoney(rate × length)
+    PerKw,          // RoundMoney(rate × RequestedPower)
+    Fixed,          // RoundMoney(rate): a lump sum; the report text is written alone
+    CablePerMetre,  // RoundMoney(rate × length × 5.05)
+    NoRate,         // the row has no rate: adding it throws MissingRateError
+};
+
+struct RateRow {
+    const char* listText;
+    // Roubles per metre, per kW, or the lump sum. A lump sum is a double constant:
+    // write it without the L suffix so the extended holds that double exactly.
+    Extended rate;
+    Basis basis;
+    const char* reportText;
+};
+
+// The row's cost by its basis, from the group's length and the requested power.
+double RowCost(const RateRow& row, double length, double power);
+
+// The report line of a charged row: its report text, then the cost (a lump sum: the text alone).
+std::string ReportLine(const RateRow& row, double cost);
+
+}  // namespace tpcalc
