@@ -24,6 +24,15 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace tpcalc::test {
 
+// Names of the dialog's visible controls, sorted.
+inline QStringList VisibleControls(QWidget* dialog) {
+    QStringList names;
+    for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible() && !w->objectName().isEmpty()) names << w->objectName();
+    names.sort();
+    return names;
+}
+
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {

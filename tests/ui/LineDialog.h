@@ -53,15 +53,6 @@ inline void AddThrough(QWidget* dialog, const LengthGroup& g, int row, const QSt
 inline QString EditText(QWidget* dialog, const LengthGroup& g) { return Find<QLineEdit>(dialog, g.edit)->text(); }
 inline int ChosenRow(QWidget* dialog, const LengthGroup& g) { return Find<QComboBox>(dialog, g.combo)->currentIndex(); }
 
-// Names of the dialog's visible controls, sorted.
-inline QStringList VisibleControls(QWidget* dialog) {
-    QStringList names;
-    for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible() && !w->objectName().isEmpty()) names << w->objectName();
-    names.sort();
-    return names;
-}
-
 // The width the list asks of its dropped-down part when it opens.
 inline int DroppedDownWidth(QWidget* dialog, const LengthGroup& g) {
     auto* combo = Find<QComboBox>(dialog, g.combo);

@@ -46,14 +46,6 @@ protected:
         QTest::mouseClick(AddButton(dialog, variant), Qt::LeftButton);
     }
 
-    // Names of the dialog's visible controls, sorted.
-    static QStringList Visible(QWidget* dialog) {
-        QStringList names;
-        for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) names << w->objectName();
-        names.sort();
-        return names;
-    }
 
     QStringList Panels(std::initializer_list<int> numbers) const {
         QStringList texts;
@@ -93,13 +85,13 @@ protected:
             OpenDialog(dialog, variant);
             QStringList expected = shows[i];
             expected.sort();
-            EXPECT_EQ(Visible(dialog), expected);
+            EXPECT_EQ(VisibleControls(dialog), expected);
             EXPECT_EQ(dialog->windowTitle(), caption);
             List(dialog, variant)->setFocus();
             QTest::keyClick(List(dialog, variant), Qt::Key_Tab);
             EXPECT_TRUE(AddButton(dialog, variant)->hasFocus());
             dialog->close();
-            EXPECT_TRUE(Visible(dialog).isEmpty());
+            EXPECT_TRUE(VisibleControls(dialog).isEmpty());
             ActivateForm1();
         }
     }
@@ -156,12 +148,12 @@ protected:
             OpenDialog(dialog, second.variant);
             QStringList expected = both;
             expected.sort();
-            EXPECT_EQ(Visible(dialog), expected);
+            EXPECT_EQ(VisibleControls(dialog), expected);
             List(dialog, first.variant)->setCurrentIndex(first.row);
             List(dialog, second.variant)->setCurrentIndex(second.row);
             PressAdd(dialog, pressed.variant);
             EXPECT_FALSE(dialog->isVisible());
-            EXPECT_TRUE(Visible(dialog).isEmpty());
+            EXPECT_TRUE(VisibleControls(dialog).isEmpty());
             EXPECT_EQ(ReportLines(), pressed.line ? QStringList{QString::fromUtf8(pressed.line)} : QStringList{});
             ActivateForm1();
         }

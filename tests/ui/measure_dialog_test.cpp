@@ -113,13 +113,6 @@ protected:
         QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
     }
 
-    static QStringList Visible(QWidget* dialog) {
-        QStringList names;
-        for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) names << w->objectName();
-        names.sort();
-        return names;
-    }
 
     static QString Message(const CalcError& e) { return QString::fromStdString(MessageBoxText(e.what())); }
 
@@ -191,7 +184,7 @@ TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
 
     form2()->close();
     EXPECT_FALSE(form2()->isVisible());
-    EXPECT_EQ(Visible(form2()), QStringList{});
+    EXPECT_EQ(VisibleControls(form2()), QStringList{});
     ExpectNothingAdded();
     // The dialog gives the focus back to the main window by itself.
     QTRY_VERIFY(form1()->isActiveWindow());
@@ -215,7 +208,7 @@ TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) 
         OpenDialog(form2(), 3);
         QStringList both = group1 + group3;
         both.sort();
-        EXPECT_EQ(Visible(form2()), both);
+        EXPECT_EQ(VisibleControls(form2()), both);
         Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(0);
         Type(form2(), "Edit1", "100");
         Find<QComboBox>(form2(), "ComboBox3")->setCurrentIndex(2);
@@ -225,7 +218,7 @@ TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) 
     openWithBoth();
     Click(form2(), "Button3");
     EXPECT_EQ(ReportLines(), QStringList{Utf8(high[2].reportText) + "12718.61"});
-    EXPECT_EQ(Visible(form2()), QStringList{});
+    EXPECT_EQ(VisibleControls(form2()), QStringList{});
 
     openWithBoth();
     Click(form2(), "Button2");
@@ -238,7 +231,7 @@ TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) 
 TEST_F(MeasureDialogTest, ACodeWithoutAGroupShowsNothing) {
     for (int code : {0, 5}) {
         OpenDialog(form2(), code);
-        EXPECT_EQ(Visible(form2()), QStringList{});
+        EXPECT_EQ(VisibleControls(form2()), QStringList{});
         form2()->close();
     }
 }
