@@ -21,7 +21,7 @@ void CalculationState::ChargeOrganisational(int /*voltageItem*/, int categoryIte
     const double totalNet = RoundMoney(net);
     const double vat = VatOf(net, kVat20);
     const double totalVat = RoundMoney(vat);
-    const double gross = RoundMoney(static_cast<double>(Extended{net} + Extended{vat}));
+    const double gross = RoundMoney(StoreDouble(Extended{net} + Extended{vat}));
     const double totalGross = RoundMoney(gross);
     OrgNet = net;
     TotalNet = totalNet;

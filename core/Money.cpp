@@ -7,6 +7,13 @@
 
 namespace tpcalc {
 
+double StoreDouble(Extended x) {
+    const double stored = static_cast<double>(x);
+    // The store overflows where the extended value lies beyond the largest double.
+    if (std::isinf(stored) && !std::isinf(x)) throw OverflowError();
+    return stored;
+}
+
 double RoundMoney(double x) {
     const Extended q = Extended{x} / Extended{KopeckStep};
     // Rounded first, then checked: a quotient just below 2^63 can round up to it.
@@ -20,17 +27,17 @@ double RoundMoney(double x) {
 }
 
 double CostOf(double basis, Extended rate) {
-    const double product = static_cast<double>(Extended{basis} * rate);
+    const double product = StoreDouble(Extended{basis} * rate);
     return RoundMoney(product);
 }
 
 double CableCostOf(double length, Extended rate) {
-    const double product = static_cast<double>((rate * Extended{length}) * Extended{kCableFactor});
+    const double product = StoreDouble((rate * Extended{length}) * Extended{kCableFactor});
     return RoundMoney(product);
 }
 
 double VatOf(double cost, Extended factor) {
-    const double vat = static_cast<double>(factor * Extended{cost});
+    const double vat = StoreDouble(factor * Extended{cost});
     return RoundMoney(vat);
 }
 

@@ -13,6 +13,9 @@ inline constexpr Extended kVat18 = 0.18L;
 // Cable-brand rows multiply by this factor, held as a double.
 inline constexpr double kCableFactor = 5.05;
 
+// x stored as a double; OverflowError when it lies beyond the largest double.
+double StoreDouble(Extended x);
+
 // x rounded to whole kopecks: x / KopeckStep in extended, to int64 ties-to-even,
 // times KopeckStep in extended, to double. Throws InvalidOperationError when the
 // kopecks do not fit a signed 64-bit integer.

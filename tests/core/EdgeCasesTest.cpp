@@ -86,6 +86,17 @@ TEST(Money, ProductRuleRoundsTheProductToDoubleBeforeTheKopecks) {
               "Invalid floating point operation");
 }
 
+// A product beyond the largest double fails where it is stored, before any rounding.
+TEST(Money, ProductTooLargeForADoubleOverflowsWhereItIsStored) {
+    EXPECT_EQ(MessageOf<OverflowError>([] { CostOf(1e307, 348.89222L); }), "Floating point overflow");
+    EXPECT_EQ(MessageOf<OverflowError>([] { CableCostOf(1e307, 1000.0L); }), "Floating point overflow");
+    EXPECT_EQ(MessageOf<OverflowError>([] { StoreDouble(1e308L * 2); }), "Floating point overflow");
+    // Stored, it fits; only the kopecks do not.
+    EXPECT_EQ(MessageOf<InvalidOperationError>([] { CostOf(1e307, 1.5L); }),
+              "Invalid floating point operation");
+    EXPECT_EQ(StoreDouble(-0.0L), 0.0);
+}
+
 TEST(Money, CableRowsMultiplyByFivePointZeroFiveAndTakeEighteenPercent) {
     // 100 m at 1000 per metre: 505000 exactly, VAT 90900.
     const double cost = CableCostOf(100, 1000.0L);

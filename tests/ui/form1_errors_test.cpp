@@ -58,16 +58,28 @@ TEST_P(Form1BadPower, VoltageStepShowsTheErrorAndLeavesThePowerEditable) {
 INSTANTIATE_TEST_SUITE_P(Cases, Form1BadPower, ::testing::ValuesIn(kBadPowers),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using Form1CategoryFailure = UiFixture;
+struct BadCharge {
+    const char* name;
+    const char* power;
+    const char* message;
+};
 
-// A power whose charge cannot be rounded to kopecks stops the category step inside the
-// charge; the category stays open, and every further click fails the same way.
-TEST_F(Form1CategoryFailure, ChargeTooLargeToRoundKeepsTheCategoryOpen) {
+const BadCharge kBadCharges[] = {
+    {"kopecksDoNotFit", "1e16", "Invalid floating point operation."},
+    {"productTooLargeForDouble", "1E307", "Floating point overflow."},
+};
+
+class Form1CategoryFailure : public UiFixture, public ::testing::WithParamInterface<BadCharge> {};
+
+// A power whose charge cannot be computed stops the category step inside the charge;
+// the category stays open, and every further click fails the same way.
+TEST_P(Form1CategoryFailure, ChargeThatFailsKeepsTheCategoryOpen) {
+    const BadCharge& c = GetParam();
     ClickRadio(3, 1);
-    form1()->Edit1->setText("1e16");
+    form1()->Edit1->setText(c.power);
     ClickRadio(1, 0);
     ClickRadio(2, 0);
-    EXPECT_EQ(TakeErrors(), QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(TakeErrors(), QStringList{c.message});
     const QStringList afterFirst = ReportLines();
     ASSERT_EQ(afterFirst.size(), 4);
     EXPECT_EQ(afterFirst.last(), "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства");
@@ -80,10 +92,13 @@ TEST_F(Form1CategoryFailure, ChargeTooLargeToRoundKeepsTheCategoryOpen) {
     EXPECT_EQ(State().TotalNet, 0);
 
     ClickRadio(2, 1);
-    EXPECT_EQ(TakeErrors(), QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(TakeErrors(), QStringList{c.message});
     EXPECT_EQ(ReportLines(), afterFirst);  // category 1 writes no preferential line
     EXPECT_TRUE(form1()->RadioGroup2->isEnabled());
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form1CategoryFailure, ::testing::ValuesIn(kBadCharges),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tpcalc::test

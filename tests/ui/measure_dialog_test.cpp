@@ -152,6 +152,9 @@ TEST_F(MeasureDialogTest, LengthThatDoesNotConvertKeepsTheDialogOpenAsTyped) {
         {2, "1..5", nullptr, Message(ConversionError("1..5"))},
         {2, nullptr, "-5", Message(NegativeValueError("-5"))},
         {1, nullptr, "12м", Message(ConversionError("12м"))},
+        // the product is too large for a double / only its kopecks are too many
+        {0, nullptr, "1E307", Message(OverflowError())},
+        {0, nullptr, "1E300", Message(InvalidOperationError())},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : c.pasted);
