@@ -190,11 +190,20 @@ TEST(NumberText, ReadAmountStoresADoubleAndRefusesNegatives) {
               "'1..2' is not a valid floating point value");
 }
 
-TEST(KeyFilter, OnlyDigitsThePointAndBackspacePass) {
-    for (char32_t ch : {U'0', U'5', U'9', U'.', char32_t{8}}) EXPECT_TRUE(KeyFilterPasses(ch)) << static_cast<std::uint32_t>(ch);
-    for (char32_t ch : {U',', U'-', U'+', U' ', U'a', U'E', U'б', char32_t{3}, char32_t{22},
-                        char32_t{13}, char32_t{27}, char32_t{0}})
-        EXPECT_FALSE(KeyFilterPasses(ch)) << static_cast<std::uint32_t>(ch);
+TEST(KeyFilter, OnlyDigitsThePointTheSeparatorAndBackspacePass) {
+    const struct {
+        char separator;
+        std::u32string passes;
+        std::u32string refused;
+    } cases[] = {
+        {'.', U"059.\b", U",-+ aEб\x03\x16\r\x1b"},
+        {',', U"059.,\b", U"-+ aEб\x03\x16\r\x1b"},
+    };
+    for (const auto& c : cases) {
+        for (char32_t ch : c.passes) EXPECT_TRUE(KeyFilterPasses(ch, c.separator)) << std::uint32_t{ch};
+        for (char32_t ch : c.refused) EXPECT_FALSE(KeyFilterPasses(ch, c.separator)) << std::uint32_t{ch};
+        EXPECT_FALSE(KeyFilterPasses(U'\0', c.separator));
+    }
 }
 
 TEST(MessageText, APeriodUnlessTheLastCharacterSortsAtOrBeforeThePoint) {

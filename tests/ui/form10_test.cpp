@@ -72,8 +72,9 @@ TEST_F(Form10, OnlyEdit1FiltersKeys) {
     EXPECT_EQ(EditText(App().Form10, kGroup2), "-1a2,5 ");
 }
 
-// With the comma as separator only Edit2 can take a fraction.
-TEST_F(Form10, CommaSeparatorReachesOnlyEdit2) {
+// With the comma as separator both edits take a typed fraction; a typed point still
+// reaches Edit1 and fails to convert.
+TEST_F(Form10, CommaSeparatorFractionInBothEdits) {
     SetDecimalSeparator(',');
     struct Restore {
         ~Restore() { SetDecimalSeparator('.'); }
@@ -81,13 +82,16 @@ TEST_F(Form10, CommaSeparatorReachesOnlyEdit2) {
     ExpectRefused(App().Form10, 1, 0, "12.5", "'12.5' is not a valid floating point value.");
     App().Form10->close();
 
+    OpenDialog(App().Form10, 1);
+    AddThrough(App().Form10, kGroup1, 10, "12,5");
     OpenDialog(App().Form10, 2);
     AddThrough(App().Form10, kGroup2, 0, "12,5");
-    ASSERT_EQ(ReportLines().size(), 1);
-    EXPECT_TRUE(ReportLines()[0].endsWith(": 4361,15")) << ReportLines()[0].toStdString();
+    ASSERT_EQ(ReportLines().size(), 2);
+    EXPECT_TRUE(ReportLines()[0].endsWith(": 5709")) << ReportLines()[0].toStdString();
+    EXPECT_TRUE(ReportLines()[1].endsWith(": 4361,15")) << ReportLines()[1].toStdString();
     ActivateForm1();
-    EXPECT_EQ(PanelText(10), "4361,15");
-    EXPECT_EQ(PanelText(11), "872,23");
+    EXPECT_EQ(PanelText(10), "10070,15");
+    EXPECT_EQ(PanelText(11), "2014,03");
 }
 
 // A second code while the dialog is open shows its group too; each button adds from its own.

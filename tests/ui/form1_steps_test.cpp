@@ -143,5 +143,47 @@ TEST_F(Form1Behaviour, KeyFilterOnEdit1) {
     EXPECT_FALSE(edit->hasFocus());
 }
 
+struct FractionCase {
+    const char* name;
+    char separator;
+    const char* typed;
+    const char* echoed;   // the power line's amount; nullptr: the voltage step fails
+    const char* message;  // the error box of a failed step
+};
+
+const FractionCase kFractions[] = {
+    {"commaUnderComma", ',', "12,5", "12,5", nullptr},
+    {"pointUnderPoint", '.', "12.5", "12.5", nullptr},
+    {"pointUnderComma", ',', "12.5", nullptr, "'12.5' is not a valid floating point value."},
+    {"commaUnderPoint", '.', "12,5", "125", nullptr},  // no separator here: the comma never reaches the edit
+};
+
+class Form1Fraction : public UiFixture, public ::testing::WithParamInterface<FractionCase> {
+protected:
+    void TearDown() override {
+        SetDecimalSeparator('.');
+        UiFixture::TearDown();
+    }
+};
+
+// A fraction is typed with the locale's separator, through real key events: "12,5" under a
+// comma locale is 12.5 kW, never 125. The point still reaches the edit and fails to convert.
+TEST_P(Form1Fraction, TypedWithTheLocaleSeparator) {
+    const FractionCase& c = GetParam();
+    SetDecimalSeparator(c.separator);
+    Steps(1, QString::fromUtf8(c.typed), 0, 0);
+    if (!c.echoed) {
+        EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8(c.message)});
+        EXPECT_EQ(form1()->Edit1->text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(form1()->Edit1->isEnabled());
+        return;
+    }
+    EXPECT_EQ(ReportLines()[1], kPowerLine + QString::fromUtf8(c.echoed));
+    EXPECT_EQ(QString::fromStdString(AmountToText(State().RequestedPower)), QString::fromUtf8(c.echoed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Form1Fraction, ::testing::ValuesIn(kFractions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace tpcalc::test

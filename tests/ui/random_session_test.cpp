@@ -458,7 +458,7 @@ private:
 
     static int Refused(const QString& text) {
         return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                              [](QChar ch) { return !KeyFilterPasses(ch.unicode()); }));
+                                              [](QChar ch) { return !KeyFilterPasses(ch.unicode(), DecimalSeparator()); }));
     }
 
     static bool HasKeyFilter(QLineEdit* edit) {
