@@ -40,4 +40,10 @@ public:
     MissingRateError();
 };
 
+// "Новый расчет" could not start the fresh instance; this one goes on with its calculation.
+class NewCalculationError : public CalcError {
+public:
+    explicit NewCalculationError(const std::string& executable);
+};
+
 }  // namespace tpcalc

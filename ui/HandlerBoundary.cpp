@@ -10,10 +10,6 @@
 namespace tpcalc {
 namespace {
 
-void ShowCriticalBox(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
-}
-
 ErrorPresenter& Presenter() {
     static ErrorPresenter presenter = ShowCriticalBox;
     return presenter;
@@ -25,6 +21,13 @@ QString Title() {
 }
 
 }  // namespace
+
+void ShowCriticalBox(QWidget* parent, const QString& title, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    // The text may hold what the user typed or pasted: never markup, never a picture.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) {
     ErrorPresenter previous = std::move(Presenter());

@@ -11,6 +11,9 @@ namespace tpcalc {
 // Shows one error: by default the modal critical box with one OK button.
 using ErrorPresenter = std::function<void(QWidget* parent, const QString& title, const QString& text)>;
 
+// The default presenter: the modal critical box, its text shown as plain text.
+void ShowCriticalBox(QWidget* parent, const QString& title, const QString& text);
+
 // Runs handler; on an exception shows its message (period rule applied) and returns false.
 bool RunHandler(QWidget* window, const std::function<void()>& handler);
 

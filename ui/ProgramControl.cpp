@@ -5,13 +5,17 @@
 
 namespace tpcalc {
 
-ProgramControl& Program() {
-    static ProgramControl control{
-        [](const QString& executable) { QProcess::startDetached(executable, {}); },
+ProgramControl DefaultProgramControl() {
+    return {
+        [](const QString& executable) { return QProcess::startDetached(executable, {}); },
         // exit(), not quit(): the dialogs refuse their close events (they only hide),
         // and quit() would ask them first and give up.
         [] { QCoreApplication::exit(0); },
     };
+}
+
+ProgramControl& Program() {
+    static ProgramControl control = DefaultProgramControl();
     return control;
 }
 

@@ -6,11 +6,15 @@
 namespace tpcalc {
 
 struct ProgramControl {
-    // Starts the executable as a new process with no arguments; the outcome is ignored.
-    std::function<void(const QString& executable)> start;
+    // Starts the executable as a new process with no arguments; false when it could not
+    // be started (deleted, or replaced by a file that does not run).
+    std::function<bool(const QString& executable)> start;
     // Ends the application: every window closes and the event loop returns.
     std::function<void()> quit;
 };
+
+// The real one: QProcess, no shell; QCoreApplication::exit.
+ProgramControl DefaultProgramControl();
 
 ProgramControl& Program();
 

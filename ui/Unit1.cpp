@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/Errors.h"
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/Form1Layout.h"
 #include "ui/HandlerBoundary.h"
+#include "ui/LockedEdit.h"
 #include "ui/ProgramControl.h"
 #include "ui/RadioGroup.h"
 #include "ui/Routing.h"
@@ -113,7 +115,7 @@ void TForm1::RadioGroup1Click(int item) {
         RadioGroup1->ClearItemIndex();
         throw;
     }
-    Edit1->setEnabled(false);
+    LockEdit(Edit1);
     RadioGroup1->setEnabled(false);
     RadioGroup2->setEnabled(true);
     State().EchoedPower = power;
@@ -154,7 +156,9 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    Program().start(QCoreApplication::applicationFilePath());
+    const QString executable = QCoreApplication::applicationFilePath();
+    // Ending without a fresh instance would lose the calculation with no word.
+    if (!Program().start(executable)) throw NewCalculationError(executable.toStdString());
     Program().quit();
 }
 

@@ -42,7 +42,10 @@ protected:
             errors_.push_back(text);
         });
         previousProgram_ = SetProgramControl({
-            [this](const QString& executable) { started_.push_back(executable); },
+            [this](const QString& executable) {
+                started_.push_back(executable);
+                return startSucceeds_;
+            },
             [this] { ++quits_; },
         });
         CreateWindows();
@@ -82,6 +85,8 @@ protected:
 
     // Executables started as new processes, and how often the program was ended.
     const QStringList& Started() const { return started_; }
+    // From now on the fresh instance fails to start.
+    void FailStarts() { startSucceeds_ = false; }
     int Quits() const { return quits_; }
 
     QStringList ReportLines() const {
@@ -136,6 +141,7 @@ private:
     ErrorPresenter previous_;
     ProgramControl previousProgram_;
     QStringList started_;
+    bool startSucceeds_ = true;
     int quits_ = 0;
     QStringList errors_;
     QStringList errorTitles_;

@@ -1,4 +1,5 @@
 // A power that cannot be used: the error box, and nothing changed.
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -99,6 +100,32 @@ TEST_P(Form1CategoryFailure, ChargeThatFailsKeepsTheCategoryOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form1CategoryFailure, ::testing::ValuesIn(kBadCharges),
                          [](const auto& info) { return std::string(info.param.name); });
+
+using Form1LockedPower = UiFixture;
+
+// Once the voltage step has echoed the power, nothing can change what the category step
+// charges: not even an accessibility client writing into the locked edit.
+TEST_F(Form1LockedPower, LockedEditTakesNoTextFromAnAccessibilityClient) {
+    ClickRadio(3, 1);
+    form1()->Edit1->setText(QStringLiteral("10"));
+    ClickRadio(1, 0);
+    EXPECT_TRUE(form1()->Edit1->isReadOnly());
+
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form1()->Edit1);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(edit->state().readOnly);
+    edit->setText(QAccessible::Value, QStringLiteral("1000"));
+    if (QAccessibleEditableTextInterface* text = edit->editableTextInterface()) {
+        text->insertText(0, QStringLiteral("9"));
+        text->replaceText(0, 1, QStringLiteral("7"));
+        text->deleteText(0, 1);
+    }
+    EXPECT_EQ(form1()->Edit1->text(), "10");
+
+    ClickRadio(2, 0);
+    EXPECT_EQ(State().RequestedPower, 10);
+    EXPECT_EQ(PanelText(6), "463.7");
+}
 
 }  // namespace
 }  // namespace tpcalc::test

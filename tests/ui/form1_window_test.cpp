@@ -2,11 +2,14 @@
 // ways the program ends.
 #include <QCoreApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/Errors.h"
+#include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
 #include "ui/Logo.h"
@@ -178,6 +181,37 @@ TEST_F(Form1Window, NewCalculationStartsTheOwnExecutableThenEnds) {
     QTest::mouseClick(form1()->Button2, Qt::LeftButton);
     EXPECT_EQ(Started(), QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_EQ(Quits(), 1);
+}
+
+// A fresh instance that cannot start must not cost the calculation: the box says why,
+// and this one goes on as it was.
+TEST_F(Form1Window, NewCalculationThatCannotStartKeepsTheCalculation) {
+    Steps(1, "10", 0, 0);
+    const QStringList report = ReportLines();
+    FailStarts();
+    QTest::mouseClick(form1()->Button2, Qt::LeftButton);
+    const QString executable = QCoreApplication::applicationFilePath();
+    EXPECT_EQ(TakeErrors(), QStringList{QString::fromStdString(MessageBoxText(NewCalculationError(executable.toStdString()).what()))});
+    EXPECT_EQ(Quits(), 0);
+    EXPECT_TRUE(form1()->isVisible());
+    EXPECT_EQ(ReportLines(), report);
+    EXPECT_EQ(PanelText(16), "556.44");
+}
+
+// The real start reports a missing or unstartable executable instead of ending blind.
+TEST(ProgramStart, FailsForAMissingOrUnstartableExecutable) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString garbage = dir.filePath(QStringLiteral("tpcalc"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\x7f" "ELF cut short");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const ProgramControl real = DefaultProgramControl();
+    EXPECT_FALSE(real.start(dir.filePath(QStringLiteral("gone"))));
+    EXPECT_FALSE(real.start(garbage));
+    EXPECT_FALSE(real.start(QCoreApplication::applicationFilePath() + QStringLiteral(" (deleted)")));
 }
 
 TEST_F(Form1Window, ClosingTheMainWindowEndsTheProgramWithAnOpenDialog) {

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# "Новый расчет" when the program's file has gone during the run: an error box says so and
+# the running calculation stays, window, report and all.
+source "$(dirname "$0")/lib.sh"
+tpcalc=${1:?path of tpcalc}
+copy=$E2E_DIR/bin/tpcalc
+mkdir -p "$(dirname "$copy")"
+cp "$tpcalc" "$copy"
+start_display
+launch "$copy"
+pid=$LAUNCHED_PID
+form1=$(wait_window '^Калькулятор  Технологического')
+sleep 0.5
+type_into "$form1" 388 156 10
+click_at "$form1" 392 116   # "стандартизированная ставка"
+click_at "$form1" 140 230   # "0,4 кВ"
+
+rm "$copy"
+click_at "$form1" 135 586   # "Новый расчет"
+wait_window '^tpcalc$' 10 >/dev/null
+sleep 0.3
+kill -0 "$pid" 2>/dev/null || fail "the program ended without a fresh instance"
+screenshot start-failed
+xdotool key Return   # the box has the focus; Enter presses its button
+wait_no_window '^tpcalc$' 5
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the box"
+report=$(copy_text_at "$form1" 800 470)
+grep -q '^Уровень напряжения: 0,4 кВ$' <<<"$report" || fail "the report is lost: $report"
+echo "PASS: a fresh instance that cannot start keeps the calculation"
