@@ -11,9 +11,7 @@ int main(int argc, char* argv[]) {
     // Desktops match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.talmir.tpcalc"));
     tpcalc::ReadDecimalSeparator();
-    tpcalc::CreateWindows(tpcalc::DialogControls::WhenShown);
-    tpcalc::App().Form1->show();
-    const int code = app.exec();
-    tpcalc::DestroyWindows();
-    return code;
+    tpcalc::Windows windows(tpcalc::DialogControls::WhenShown);
+    windows.Form1()->show();
+    return app.exec();
 }

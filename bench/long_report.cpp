@@ -96,26 +96,26 @@ int main(int argc, char* argv[]) {
     SetDecimalSeparator('.');
     int errors = 0;
     SetErrorPresenter([&errors](QWidget*, const QString&, const QString&) { ++errors; });
-    CreateWindows();  // the dialogs' controls at once: start-up is not what is measured here
-    TForm1* form1 = App().Form1;
+    Windows windows;  // the dialogs' controls at once: start-up is not what is measured here
+    TForm1* form1 = windows.Form1();
     form1->show();
     form1->activateWindow();  // as a window manager would; without one nobody does
     if (!Await([form1] { return form1->isActiveWindow(); })) Fail("the main window never became active");
 
     // 670 kW, standardized rate, 0,4 kV, above 150 kW: every measure but the reclosers.
-    form1->Edit1->setText(QStringLiteral("670"));
-    form1->RadioGroup3->Item(1)->click();
-    form1->RadioGroup1->Item(0)->click();
-    form1->RadioGroup2->Item(2)->click();
+    form1->ui().Edit1->setText(QStringLiteral("670"));
+    form1->ui().RadioGroup3->Item(1)->click();
+    form1->ui().RadioGroup1->Item(0)->click();
+    form1->ui().RadioGroup2->Item(2)->click();
     std::vector<QRadioButton*> measures;
-    for (int i = 0; i < form1->RadioGroup4->Count(); ++i)
-        if (form1->RadioGroup4->Item(i)->isEnabled()) measures.push_back(form1->RadioGroup4->Item(i));
+    for (int i = 0; i < form1->ui().RadioGroup4->Count(); ++i)
+        if (form1->ui().RadioGroup4->Item(i)->isEnabled()) measures.push_back(form1->ui().RadioGroup4->Item(i));
     if (measures.empty()) Fail("no measure can be chosen");
     // The timings' own arrays exist before memory is first measured.
     std::vector<double> openMs, handlerMs, addMs;
     for (auto* v : {&openMs, &handlerMs, &addMs}) v->reserve(adds);
     QCoreApplication::processEvents();
-    const int linesBefore = form1->Memo1->document()->blockCount();
+    const int linesBefore = form1->ui().Memo1->document()->blockCount();
     const double heapBefore = HeapInUseMb();
     const long rssBefore = StatusKb("VmRSS");
 
@@ -130,14 +130,14 @@ int main(int argc, char* argv[]) {
         measures[i % measures.size()]->click();
         QElapsedTimer opening;
         opening.start();
-        form1->Button1->click();
+        form1->ui().Button1->click();
         MeasureDialog* dialog = nullptr;
         if (!Await([&dialog] { return (dialog = qobject_cast<MeasureDialog*>(QApplication::activeWindow())); }))
             Fail("no dialog opened");
         openMs.push_back(opening.nsecsElapsed() / 1e6);
         const GroupSpec* group = nullptr;
         for (const GroupSpec& g : dialog->table().groups)
-            if (g.variant == State().VariantCode) group = &g;
+            if (g.variant == windows.State().VariantCode) group = &g;
         if (!group) Fail("the dialog has no group for its variant");
         // A row that has a rate: every row in turn.
         std::vector<int> rated;
@@ -161,8 +161,8 @@ int main(int argc, char* argv[]) {
     const double heapAfter = HeapInUseMb();
     const long rssAfter = StatusKb("VmRSS");
     const long rssPeak = StatusKb("VmHWM");
-    const int lines = form1->Memo1->document()->blockCount() - linesBefore;
-    const QString text = form1->Memo1->toPlainText();
+    const int lines = form1->ui().Memo1->document()->blockCount() - linesBefore;
+    const QString text = form1->ui().Memo1->toPlainText();
     if (errors != 0 || lines != adds) Fail("an add failed or did not write exactly one line");
 
     std::printf("%d adds through %zu measures of the standardized rate, %s\n", adds, measures.size(),
@@ -183,7 +183,7 @@ int main(int argc, char* argv[]) {
     };
     byTenth("add until repainted", addMs);
     byTenth("opening", openMs);
-    std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n", form1->Memo1->document()->blockCount(),
+    std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n", form1->ui().Memo1->document()->blockCount(),
                 text.toUtf8().size() / 1048576.0, text.size() * 2 / 1048576.0);
     std::printf("resident memory: before %.1f MB, half-way %.1f MB, after %.1f MB, peak %.1f MB\n",
                 rssBefore / 1024.0, rssHalf / 1024.0, rssAfter / 1024.0, rssPeak / 1024.0);
@@ -193,6 +193,5 @@ int main(int argc, char* argv[]) {
                 "(UTF-16)\n",
                 (rssAfter - rssHalf) * 1024.0 / secondHalf, (heapAfter - heapHalf) * 1048576.0 / secondHalf,
                 text.size() * 2.0 / adds);
-    DestroyWindows();
     return 0;
 }

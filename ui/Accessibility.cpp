@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "ui/Form1Ui.h"
 #include "ui/RadioGroup.h"
-#include "ui/Unit1.h"
 #include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
@@ -15,21 +15,20 @@ namespace {
 
 // Form1's radio groups and the static text that serves as each one's caption.
 struct Caption {
-    RadioGroup* TForm1::*group;
-    const char* staticText;
+    RadioGroup* Form1Ui::*group;
+    QLabel* Form1Ui::*staticText;
 };
 const Caption kGroupCaptions[] = {
-    {&TForm1::RadioGroup3, "StaticText1"}, {&TForm1::RadioGroup1, "StaticText2"},
-    {&TForm1::RadioGroup2, "StaticText3"}, {&TForm1::RadioGroup4, "StaticText7"},
-    {&TForm1::RadioGroup5, "StaticText7"},
+    {&Form1Ui::RadioGroup3, &Form1Ui::StaticText1}, {&Form1Ui::RadioGroup1, &Form1Ui::StaticText2},
+    {&Form1Ui::RadioGroup2, &Form1Ui::StaticText3}, {&Form1Ui::RadioGroup4, &Form1Ui::StaticText7},
+    {&Form1Ui::RadioGroup5, &Form1Ui::StaticText7},
 };
-constexpr const char* kPowerLabel = "Label1";
-constexpr const char* kPowerNote = "Label2";
 constexpr const char* kReportName = "Отчет";
 
 // The result grid: its three value rows named by their static texts, its three value
 // columns by their header panels; row r, column c (from 0) is Panel(4r + c + 6).
-const char* const kRowLabels[3] = {"StaticText4", "StaticText5", "StaticText6"};
+QLabel* const Form1Ui::*const kRowLabels[3] = {&Form1Ui::StaticText4, &Form1Ui::StaticText5,
+                                              &Form1Ui::StaticText6};
 constexpr int kHeaderPanels[3] = {2, 3, 4};
 
 // The fixed texts of a group's list and length labels; any other label it shows is its title.
@@ -71,11 +70,6 @@ void MarkValuePanel(QLabel* panel) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-QString TextOf(const TForm1& form, const char* name) {
-    const auto* label = form.findChild<QLabel*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
-    return label ? label->text() : QString();
-}
-
 // Names an input "<title>: <label text>"; the label shown beside it becomes its buddy and
 // speaks the same name, since on Linux a list is named through the label that labels it.
 void NameInput(QWidget* input, const QLabel* title, const char* labelText, QLabel* label) {
@@ -90,19 +84,19 @@ void NameInput(QWidget* input, const QLabel* title, const char* labelText, QLabe
 
 }  // namespace
 
-void NameForm1Controls(TForm1& form) {
-    form.Edit1->setAccessibleName(TextOf(form, kPowerLabel));
-    form.Edit1->setAccessibleDescription(TextOf(form, kPowerNote));
-    if (auto* label = form.findChild<QLabel*>(QString::fromUtf8(kPowerLabel), Qt::FindDirectChildrenOnly))
-        label->setBuddy(form.Edit1);
-    for (const Caption& caption : kGroupCaptions) (form.*caption.group)->setAccessibleName(TextOf(form, caption.staticText));
-    form.Memo1->setAccessibleName(QString::fromUtf8(kReportName));
+void NameForm1Controls(const Form1Ui& ui) {
+    ui.Edit1->setAccessibleName(ui.Label1->text());
+    ui.Edit1->setAccessibleDescription(ui.Label2->text());
+    ui.Label1->setBuddy(ui.Edit1);
+    for (const Caption& caption : kGroupCaptions)
+        (ui.*caption.group)->setAccessibleName((ui.*caption.staticText)->text());
+    ui.Memo1->setAccessibleName(QString::fromUtf8(kReportName));
 
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            QLabel* panel = form.Panel[4 * row + column + 6];
-            panel->setAccessibleName(TextOf(form, kRowLabels[row]) + QStringLiteral(", ") +
-                                     form.Panel[kHeaderPanels[column]]->text());
+            QLabel* panel = ui.Panel[4 * row + column + 6];
+            panel->setAccessibleName((ui.*kRowLabels[row])->text() + QStringLiteral(", ") +
+                                     ui.Panel[kHeaderPanels[column]]->text());
             MarkValuePanel(panel);
         }
 }

@@ -22,11 +22,11 @@ class QWidget;
 
 namespace tpcalc {
 
-class TForm1;
 struct DialogSpec;
+struct Form1Ui;
 
 // Names Form1's inputs, value panels and report; call once its controls exist.
-void NameForm1Controls(TForm1& form);
+void NameForm1Controls(const Form1Ui& ui);
 
 // Names the lists and length edits of every group of a dialog; `control` finds a
 // control by its objectName (nullptr if the dialog has none of that name).

@@ -10,12 +10,12 @@
 #include "ui/Logo.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/RadioGroup.h"
-#include "ui/Unit1.h"
 
 namespace tpcalc {
 namespace {
 
 struct TextSpec {
+    QLabel* Form1Ui::*control;
     const char* name;
     int left, top, width, height;
     int fontPx;
@@ -24,26 +24,26 @@ struct TextSpec {
 
 // Labels lie under every other control.
 const TextSpec kLabels[] = {
-    {"Label3", 120, 8, 929, 40, 16, "Калькулятор расчета стоимости технологического присоединения в соответствии с утвержденными ставками платы на текущий год с учетом мероприятий сетевой организации  АО ТАЛМИР, предусмотренных Техническими условиями"},
-    {"Label4", 120, 58, 939, 26, 8, "* выполненый расчет являеться ориентировочным, итоговая стоимость технорлогического присоединения будет определена сетевой организацией в соответствии с утвержденными ставками после подачи Вами заявки на ТХ при подготовке Договора об осуществлении технологического присоединения"},
-    {"Label1", 8, 142, 246, 40, 16, "Значение максимальной присоединяемой мощности, кВт"},
-    {"Label2", 256, 171, 258, 26, 11, "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств"},
+    {&Form1Ui::Label3, "Label3", 120, 8, 929, 40, 16, "Калькулятор расчета стоимости технологического присоединения в соответствии с утвержденными ставками платы на текущий год с учетом мероприятий сетевой организации  АО ТАЛМИР, предусмотренных Техническими условиями"},
+    {&Form1Ui::Label4, "Label4", 120, 58, 939, 26, 8, "* выполненый расчет являеться ориентировочным, итоговая стоимость технорлогического присоединения будет определена сетевой организацией в соответствии с утвержденными ставками после подачи Вами заявки на ТХ при подготовке Договора об осуществлении технологического присоединения"},
+    {&Form1Ui::Label1, "Label1", 8, 142, 246, 40, 16, "Значение максимальной присоединяемой мощности, кВт"},
+    {&Form1Ui::Label2, "Label2", 256, 171, 258, 26, 11, "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств"},
 };
 
 // Captions of the radio groups: they lie on the group's frame and sized themselves to
 // their text where they were laid out, so a wider font widens them rather than clip.
 const TextSpec kCaptions[] = {
-    {"StaticText1", 176, 82, 148, 28, 21, "Способ расчета"},
-    {"StaticText2", 124, 198, 289, 28, 21, "Выбирите уровень напряжения"},
-    {"StaticText3", 39, 252, 448, 20, 15, "Максимальная мощность энергопринимающих устройств заявителя"},
-    {"StaticText7", 26, 335, 474, 24, 16, "Мероприятия связанные со строительством последней мили"},
+    {&Form1Ui::StaticText1, "StaticText1", 176, 82, 148, 28, 21, "Способ расчета"},
+    {&Form1Ui::StaticText2, "StaticText2", 124, 198, 289, 28, 21, "Выбирите уровень напряжения"},
+    {&Form1Ui::StaticText3, "StaticText3", 39, 252, 448, 20, 15, "Максимальная мощность энергопринимающих устройств заявителя"},
+    {&Form1Ui::StaticText7, "StaticText7", 26, 335, 474, 24, 16, "Мероприятия связанные со строительством последней мили"},
 };
 
 // Row labels of the result grid: fixed size, word-wrapped, over the blank panels.
 const TextSpec kRowLabels[] = {
-    {"StaticText4", 527, 137, 178, 81, 11, "Стоимость организационных мероприятий, не включающих в себя расходы на строительство объектов электросетевого хозяйства"},
-    {"StaticText5", 527, 223, 178, 65, 11, "Стоимость мероприятий, связанных со строительством \"последней мили\", выполняемых сетевой организацией"},
-    {"StaticText6", 526, 294, 179, 31, 11, "Ориентировочная стоимость технологического присоединения"},
+    {&Form1Ui::StaticText4, "StaticText4", 527, 137, 178, 81, 11, "Стоимость организационных мероприятий, не включающих в себя расходы на строительство объектов электросетевого хозяйства"},
+    {&Form1Ui::StaticText5, "StaticText5", 527, 223, 178, 65, 11, "Стоимость мероприятий, связанных со строительством \"последней мили\", выполняемых сетевой организацией"},
+    {&Form1Ui::StaticText6, "StaticText6", 526, 294, 179, 31, 11, "Ориентировочная стоимость технологического присоединения"},
 };
 
 // The result grid: four columns (left, width) by four rows (top, height).
@@ -83,16 +83,17 @@ QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const
     return button;
 }
 
-void MakeLogo(TForm1& form) {
-    form.Image1 = new QLabel(&form);
-    form.Image1->setObjectName(QStringLiteral("Image1"));
-    form.Image1->setGeometry(8, 7, 105, 97);
-    form.Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+QLabel* MakeLogo(QWidget& form) {
+    auto* image = new QLabel(&form);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(8, 7, 105, 97);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const qreal ratio = form.devicePixelRatioF();
-    QImage picture = FitDown(LogoImage(), form.Image1->size() * ratio);
-    if (picture.isNull()) return;  // an unreadable picture leaves the box empty
+    QImage picture = FitDown(LogoImage(), image->size() * ratio);
+    if (picture.isNull()) return image;  // an unreadable picture leaves the box empty
     picture.setDevicePixelRatio(ratio);
-    form.Image1->setPixmap(QPixmap::fromImage(picture));
+    image->setPixmap(QPixmap::fromImage(picture));
+    return image;
 }
 
 // The header captions were drawn in a font narrower than the stand-in one: the largest
@@ -106,7 +107,7 @@ int HeaderFontPx(const QList<QLabel*>& headers) {
     return px;
 }
 
-void MakeGrid(TForm1& form) {
+void MakeGrid(QWidget& form, Form1Ui& ui) {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
             const int n = row * 4 + column + 1;
@@ -119,71 +120,73 @@ void MakeGrid(TForm1& form) {
             panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
                                kGridRows[row][1]);
             if (row == 0) panel->setText(QString::fromUtf8(kHeaderTexts[column]));
-            form.Panel[n] = panel;
+            ui.Panel[n] = panel;
         }
-    const int headerPx = HeaderFontPx({form.Panel[1], form.Panel[2], form.Panel[3], form.Panel[4]});
-    for (int n = 1; n <= 4; ++n) form.Panel[n]->setFont(SansFont(headerPx));
+    const int headerPx = HeaderFontPx({ui.Panel[1], ui.Panel[2], ui.Panel[3], ui.Panel[4]});
+    for (int n = 1; n <= 4; ++n) ui.Panel[n]->setFont(SansFont(headerPx));
 }
 
 }  // namespace
 
-void LayOutForm1(TForm1& form) {
-    MakeLogo(form);
-    for (const TextSpec& table : kLabels) MakeText(&form, table, true);
-    MakeGrid(form);
+Form1Ui LayOutForm1(QWidget& form) {
+    Form1Ui ui;
+    ui.Image1 = MakeLogo(form);
+    for (const TextSpec& table : kLabels) ui.*table.control = MakeText(&form, table, true);
+    MakeGrid(form, ui);
 
-    form.RadioGroup3 = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
+    ui.RadioGroup3 = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
                                  Texts({"ставка за единицу мощности", "стандартизированная ставка"}));
-    form.RadioGroup1 = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2,
+    ui.RadioGroup1 = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2,
                                  Texts({"0,4 кВ", "6-10 кВ"}));
-    form.RadioGroup2 = MakeGroup(&form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
+    ui.RadioGroup2 = MakeGroup(&form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
                                  Texts({"до 15 кВт (включительно)", "свыше 15 до 150 кВт (включительно)", "более 150 кВт"}));
-    form.RadioGroup4 = MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1,
+    ui.RadioGroup4 = MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1,
                                  Texts({"Строительство воздушной линии по существующим опорам", "Строительство воздушной линии на деревянных опорах", "Строительство воздушной линии на металлических опорах", "Строительство воздушной линии на железобетонных опорах", "Строительство кабельной линии в траншее", "Строительство кабельной линии в блоках", "Строительство кабельной линии в каналах", "Строительстов кабельной линии в туннелях и коллекторах", "Строительство кабельно линии в галлереях и эстакадах", "Строительство кабельной линии методом горизонтального наклонного бурения (прокол)", "Строительство реклоузеров", "Строительство распределительных пунктов", "Строительство ТП", "Строительство РТП с уровнем напряжения до 35 кВ (руб/кВт)  и ТП выше 35 кВ"}));
-    form.RadioGroup5 = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1,
+    ui.RadioGroup5 = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1,
                                  Texts({"Строительство линий электропередачи", "Строительство пунктов секционирования (СП, РП)", "Строительство ТП, РТП, ПС"}));
-    form.RadioGroup1->setEnabled(false);
-    form.RadioGroup2->setEnabled(false);
-    form.RadioGroup4->setEnabled(false);
-    form.RadioGroup5->setEnabled(false);
-    form.RadioGroup5->hide();
+    ui.RadioGroup1->setEnabled(false);
+    ui.RadioGroup2->setEnabled(false);
+    ui.RadioGroup4->setEnabled(false);
+    ui.RadioGroup5->setEnabled(false);
+    ui.RadioGroup5->hide();
 
     for (const TextSpec& table : kCaptions) {
-        QLabel* caption = MakeText(&form, table, false);
+        QLabel* caption = ui.*table.control = MakeText(&form, table, false);
         caption->setAutoFillBackground(true);
         caption->resize(std::max(table.width, caption->sizeHint().width()), table.height);
     }
-    for (const TextSpec& table : kRowLabels) MakeText(&form, table, true);
+    for (const TextSpec& table : kRowLabels) ui.*table.control = MakeText(&form, table, true);
 
-    form.Edit1 = new QLineEdit(QStringLiteral("0"), &form);
-    form.Edit1->setObjectName(QStringLiteral("Edit1"));
-    form.Edit1->setFont(SansFont(21));
-    form.Edit1->setGeometry(256, 140, 265, 32);
-    NumericKeyFilter::Install(form.Edit1);
+    ui.Edit1 = new QLineEdit(QStringLiteral("0"), &form);
+    ui.Edit1->setObjectName(QStringLiteral("Edit1"));
+    ui.Edit1->setFont(SansFont(21));
+    ui.Edit1->setGeometry(256, 140, 265, 32);
+    NumericKeyFilter::Install(ui.Edit1);
 
-    form.Button2 = MakeButton(&form, "Button2", {8, 554, 255, 65}, "Новый расчет");
-    form.Button1 = MakeButton(&form, "Button1", {265, 554, 255, 65}, "Добавить мероприятие");
+    ui.Button2 = MakeButton(&form, "Button2", {8, 554, 255, 65}, "Новый расчет");
+    ui.Button1 = MakeButton(&form, "Button1", {265, 554, 255, 65}, "Добавить мероприятие");
 
-    form.Memo1 = new QPlainTextEdit(&form);
-    form.Memo1->setObjectName(QStringLiteral("Memo1"));
-    form.Memo1->setFont(SansFont(11));
-    form.Memo1->setGeometry(525, 333, 568, 284);
-    form.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    form.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    form.Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ui.Memo1 = new QPlainTextEdit(&form);
+    ui.Memo1->setObjectName(QStringLiteral("Memo1"));
+    ui.Memo1->setFont(SansFont(11));
+    ui.Memo1->setGeometry(525, 333, 568, 284);
+    ui.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui.Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // Undo would record every appended line (memory per line) and let Ctrl+Z take back
     // the calculator's own report lines.
-    form.Memo1->setUndoRedoEnabled(false);
+    ui.Memo1->setUndoRedoEnabled(false);
 
     // Tab order: Edit1, RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, Button2,
     // Button1, Memo1, RadioGroup5.
-    QList<QWidget*> chain{form.Edit1};
-    for (RadioGroup* group : {form.RadioGroup1, form.RadioGroup2, form.RadioGroup3, form.RadioGroup4})
+    QList<QWidget*> chain{ui.Edit1};
+    for (RadioGroup* group : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4})
         for (int i = 0; i < group->Count(); ++i) chain << group->Item(i);
-    chain << form.Button2 << form.Button1 << form.Memo1;
-    for (int i = 0; i < form.RadioGroup5->Count(); ++i) chain << form.RadioGroup5->Item(i);
+    chain << ui.Button2 << ui.Button1 << ui.Memo1;
+    for (int i = 0; i < ui.RadioGroup5->Count(); ++i) chain << ui.RadioGroup5->Item(i);
     for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
-    form.Edit1->setFocus();
+    ui.Edit1->setFocus();
+    return ui;
 }
 
 }  // namespace tpcalc

@@ -1,10 +1,12 @@
 #pragma once
 // The controls of the main window: names, geometry, fonts, texts, initial state, tab order.
+#include "ui/Form1Ui.h"
+
+class QWidget;
+
 namespace tpcalc {
 
-class TForm1;
-
-// Creates every control of the form and fills the form's control members.
-void LayOutForm1(TForm1& form);
+// Creates every control of the main window on `form` and returns them by name.
+Form1Ui LayOutForm1(QWidget& form);
 
 }  // namespace tpcalc

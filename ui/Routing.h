@@ -2,9 +2,10 @@
 // Which dialog and which control group a chosen measure leads to.
 #include <optional>
 
-#include "ui/Windows.h"
 
 namespace tpcalc {
+
+struct DialogSpec;
 
 // The chosen items of the main window's groups at the press, -1 where none is chosen.
 struct MeasureChoice {
@@ -16,7 +17,7 @@ struct MeasureChoice {
 };
 
 struct Route {
-    MeasureDialog* Windows::*dialog;
+    const DialogSpec* dialog;
     int variant;  // the VariantCode written before the dialog is shown
 };
 

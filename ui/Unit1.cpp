@@ -19,8 +19,6 @@
 #include "ui/ProgramControl.h"
 #include "ui/RadioGroup.h"
 #include "ui/Routing.h"
-#include "ui/Windows.h"
-#include "ui/dialogs/MeasureDialog.h"
 
 namespace tpcalc {
 namespace {
@@ -36,24 +34,13 @@ constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// Shows a dialog modeless and brings it to the front; its activation shows the group.
-void ShowDialog(MeasureDialog* dialog, int variant) {
-    State().VariantCode = variant;
-    if (!dialog->isVisible()) dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
 }  // namespace
 
-CalculationState& State() {
-    static CalculationState state;
-    return state;
-}
-
-TForm1::TForm1(QWidget* parent)
+TForm1::TForm1(CalculationState& state, DialogLookup dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
     setFixedSize(1097, 625);
@@ -62,21 +49,21 @@ TForm1::TForm1(QWidget* parent)
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setFont(SansFont(11));
-    LayOutForm1(*this);
-    NameForm1Controls(*this);
+    ui_ = LayOutForm1(*this);
+    NameForm1Controls(ui_);
 
     const auto guard = [this](auto handler) {
         return [this, handler](auto... args) { RunHandler(this, [&] { (this->*handler)(args...); }); };
     };
-    connect(RadioGroup3, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup3Click));
-    connect(RadioGroup1, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup1Click));
-    connect(RadioGroup2, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup2Click));
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
+    connect(ui_.RadioGroup3, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup3Click));
+    connect(ui_.RadioGroup1, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup1Click));
+    connect(ui_.RadioGroup2, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup2Click));
+    connect(ui_.Button1, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button1Click(); }); });
+    connect(ui_.Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
     RunHandler(this, [this] { FormCreate(); });
 }
 
-void TForm1::AppendReportLine(const QString& line) { Memo1->appendPlainText(line); }
+void TForm1::AppendReportLine(const QString& line) { ui_.Memo1->appendPlainText(line); }
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -92,17 +79,17 @@ void TForm1::closeEvent(QCloseEvent* event) {
     RunHandler(this, [] { Program().quit(); });
 }
 
-void TForm1::FormCreate() { State().ZeroTotals(); }
+void TForm1::FormCreate() { state_.ZeroTotals(); }
 
-void TForm1::FormActivate() { ShowPanels(kActivationPanels, State().ActivationPanelTexts()); }
+void TForm1::FormActivate() { ShowPanels(kActivationPanels, state_.ActivationPanelTexts()); }
 
 void TForm1::RadioGroup3Click(int item) {
     const bool standardized = item == 1;
-    State().CalcMethod = standardized ? 1 : 2;
-    RadioGroup3->setEnabled(false);
-    RadioGroup1->setEnabled(true);
-    RadioGroup4->setVisible(standardized);
-    RadioGroup5->setVisible(!standardized);
+    state_.CalcMethod = standardized ? 1 : 2;
+    ui_.RadioGroup3->setEnabled(false);
+    ui_.RadioGroup1->setEnabled(true);
+    ui_.RadioGroup4->setVisible(standardized);
+    ui_.RadioGroup5->setVisible(!standardized);
     AppendReportLine(QString::fromUtf8(kMethodLines[item]));
 }
 
@@ -110,49 +97,59 @@ void TForm1::RadioGroup1Click(int item) {
     // The power is read before anything is locked: a mistyped power can be corrected.
     double power = 0;
     try {
-        power = ReadAmount(Edit1->text().toStdString());
+        power = ReadAmount(ui_.Edit1->text().toStdString());
     } catch (...) {
-        RadioGroup1->ClearItemIndex();
+        ui_.RadioGroup1->ClearItemIndex();
         throw;
     }
-    LockEdit(Edit1);
-    RadioGroup1->setEnabled(false);
-    RadioGroup2->setEnabled(true);
-    State().EchoedPower = power;
-    AppendReportLine(QString::fromUtf8(kPowerLine) + Text(AmountToText(State().EchoedPower)));
+    LockEdit(ui_.Edit1);
+    ui_.RadioGroup1->setEnabled(false);
+    ui_.RadioGroup2->setEnabled(true);
+    state_.EchoedPower = power;
+    AppendReportLine(QString::fromUtf8(kPowerLine) + Text(AmountToText(state_.EchoedPower)));
     AppendReportLine(QString::fromUtf8(kVoltageLines[item]));
 }
 
 void TForm1::RadioGroup2Click(int item) {
     try {
-        State().RequestedPower = ReadAmount(Edit1->text().toStdString());
-        State().ChargeOrganisational(RadioGroup1->ItemIndex(), item,
-                                     [this](const std::string& line) { AppendReportLine(Text(line)); });
+        state_.RequestedPower = ReadAmount(ui_.Edit1->text().toStdString());
+        state_.ChargeOrganisational(ui_.RadioGroup1->ItemIndex(), item,
+                                    [this](const std::string& line) { AppendReportLine(Text(line)); });
     } catch (...) {
-        RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
+        ui_.RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
         throw;
     }
-    ShowPanels(kOrganisationalPanels, State().OrganisationalPanelTexts());
+    ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
     AppendReportLine(QString::fromUtf8(kCategoryLines[item]));
-    RadioGroup2->setEnabled(false);
+    ui_.RadioGroup2->setEnabled(false);
     EnableMeasureList();
 }
 
 void TForm1::EnableMeasureList() {
-    if (State().CalcMethod == 1) {
-        RadioGroup4->setEnabled(true);
-        const int voltage = RadioGroup1->ItemIndex();
-        for (int i = 0; i < RadioGroup4->Count(); ++i)
-            RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
-    } else if (State().CalcMethod == 2) {
-        RadioGroup5->setEnabled(true);
+    if (state_.CalcMethod == 1) {
+        ui_.RadioGroup4->setEnabled(true);
+        const int voltage = ui_.RadioGroup1->ItemIndex();
+        for (int i = 0; i < ui_.RadioGroup4->Count(); ++i)
+            ui_.RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
+    } else if (state_.CalcMethod == 2) {
+        ui_.RadioGroup5->setEnabled(true);
     }
 }
 
 void TForm1::Button1Click() {
-    const MeasureChoice choice{RadioGroup3->ItemIndex(), RadioGroup4->ItemIndex(), RadioGroup5->ItemIndex(),
-                               RadioGroup1->ItemIndex(), RadioGroup2->ItemIndex()};
-    if (const auto route = RouteMeasure(choice)) ShowDialog(App().*route->dialog, route->variant);
+    const MeasureChoice choice{ui_.RadioGroup3->ItemIndex(), ui_.RadioGroup4->ItemIndex(),
+                               ui_.RadioGroup5->ItemIndex(), ui_.RadioGroup1->ItemIndex(),
+                               ui_.RadioGroup2->ItemIndex()};
+    if (const auto route = RouteMeasure(choice))
+        if (QWidget* dialog = dialogs_(*route->dialog)) ShowDialog(dialog, route->variant);
+}
+
+// Shows a dialog modeless and brings it to the front; its activation shows the group.
+void TForm1::ShowDialog(QWidget* dialog, int variant) {
+    state_.VariantCode = variant;
+    if (!dialog->isVisible()) dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void TForm1::Button2Click() {
@@ -163,7 +160,7 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {
-    for (std::size_t i = 0; i < panels.size(); ++i) Panel[panels[i]]->setText(Text(texts[i]));
+    for (std::size_t i = 0; i < panels.size(); ++i) ui_.Panel[panels[i]]->setText(Text(texts[i]));
 }
 
 }  // namespace tpcalc

@@ -2,40 +2,29 @@
 // The main window: the three steps, the report, the result grid, the routing.
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "core/CalculationState.h"
-
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+#include "ui/Form1Ui.h"
 
 namespace tpcalc {
 
-class RadioGroup;
+struct DialogSpec;
 
-// Unit1's values, shared by every window.
-CalculationState& State();
+// The measure dialog built from this data, as the routing names it.
+using DialogLookup = std::function<QWidget*(const DialogSpec& table)>;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // `state` is the calculation the window steps through; `dialogs` finds the dialog a
+    // measure is routed to.
+    TForm1(CalculationState& state, DialogLookup dialogs, QWidget* parent = nullptr);
 
     // Appends one line to the report Memo1.
     void AppendReportLine(const QString& line);
 
-    QLabel* Image1 = nullptr;
-    QLineEdit* Edit1 = nullptr;
-    RadioGroup* RadioGroup1 = nullptr;  // voltage
-    RadioGroup* RadioGroup2 = nullptr;  // power category
-    RadioGroup* RadioGroup3 = nullptr;  // method
-    RadioGroup* RadioGroup4 = nullptr;  // measures of the standardized rate
-    RadioGroup* RadioGroup5 = nullptr;  // measures of the rate per kW
-    QPushButton* Button1 = nullptr;     // "Добавить мероприятие"
-    QPushButton* Button2 = nullptr;     // "Новый расчет"
-    QPlainTextEdit* Memo1 = nullptr;
-    std::array<QLabel*, 17> Panel{};  // Panel[1] .. Panel[16]
+    const Form1Ui& ui() const { return ui_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -52,6 +41,11 @@ private:
 
     void ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts);
     void EnableMeasureList();
+    void ShowDialog(QWidget* dialog, int variant);
+
+    CalculationState& state_;
+    DialogLookup dialogs_;
+    Form1Ui ui_;
 };
 
 }  // namespace tpcalc

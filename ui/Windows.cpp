@@ -21,55 +21,50 @@
 namespace tpcalc {
 namespace {
 
-template <class Form>
-MeasureDialog* Create() {
-    return new Form;
-}
-
-struct DialogSlot {
-    MeasureDialog* Windows::*form;
-    MeasureDialog* (*create)();
-};
-
 // The order in which the dialogs are created at start-up.
-constexpr DialogSlot kStartupOrder[] = {
-    {&Windows::Form2, Create<TForm2>},   {&Windows::Form6, Create<TForm6>},
-    {&Windows::Form8, Create<TForm8>},   {&Windows::Form10, Create<TForm10>},
-    {&Windows::Form12, Create<TForm12>}, {&Windows::Form16, Create<TForm16>},
-    {&Windows::Form20, Create<TForm20>}, {&Windows::Form3, Create<TForm3>},
-    {&Windows::Form4, Create<TForm4>},   {&Windows::Form5, Create<TForm5>},
-    {&Windows::Form7, Create<TForm7>},   {&Windows::Form9, Create<TForm9>},
-    {&Windows::Form11, Create<TForm11>},
+constexpr const DialogSpec& (*kStartupOrder[])() = {
+    Form2Spec, Form6Spec, Form8Spec, Form10Spec, Form12Spec, Form16Spec, Form20Spec,
+    Form3Spec, Form4Spec, Form5Spec, Form7Spec, Form9Spec, Form11Spec,
 };
 
 }  // namespace
 
-Windows& App() {
-    static Windows windows;
-    return windows;
-}
-
-void CreateWindows(DialogControls when) {
+Windows::Windows(DialogControls when) {
     QApplication::setWindowIcon(WindowIcon());
-    Windows& w = App();
-    w.Form1 = new TForm1;
-    for (const DialogSlot& slot : kStartupOrder) w.*slot.form = slot.create();
+    form1_ = new TForm1(state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); });
+    for (const auto spec : kStartupOrder) dialogs_.push_back(new MeasureDialog(spec(), Context()));
     if (when == DialogControls::Now)
-        for (MeasureDialog* dialog : Dialogs()) dialog->BuildControls();
+        for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
 }
 
-void DestroyWindows() {
-    Windows& w = App();
-    for (MeasureDialog* dialog : Dialogs()) delete dialog;
-    delete w.Form1;
-    w = Windows{};
+Windows::~Windows() {
+    for (MeasureDialog* dialog : dialogs_) delete dialog;
+    delete form1_;
 }
 
-std::vector<MeasureDialog*> Dialogs() {
-    std::vector<MeasureDialog*> dialogs;
-    for (const DialogSlot& slot : kStartupOrder)
-        if (MeasureDialog* dialog = App().*slot.form) dialogs.push_back(dialog);
-    return dialogs;
+DialogContext Windows::Context() {
+    return {
+        .state = state_,
+        .report = [this](const std::string& line) { form1_->AppendReportLine(QString::fromStdString(line)); },
+        .closed =
+            [this] {
+                if (!form1_->isVisible()) return;
+                form1_->raise();
+                form1_->activateWindow();
+            },
+    };
+}
+
+MeasureDialog* Windows::Dialog(const DialogSpec& table) const {
+    for (MeasureDialog* dialog : dialogs_)
+        if (&dialog->table() == &table) return dialog;
+    return nullptr;
+}
+
+MeasureDialog* Windows::Dialog(const QString& objectName) const {
+    for (MeasureDialog* dialog : dialogs_)
+        if (dialog->objectName() == objectName) return dialog;
+    return nullptr;
 }
 
 }  // namespace tpcalc

@@ -1,30 +1,16 @@
 #pragma once
-// The fourteen windows of the program, one instance each, reachable by name.
+// The program's composition: the calculation state and the fourteen windows that share
+// it, created in start-up order and wired to each other here. Nothing in ui/ includes
+// this file; the program's start-up and the tests do.
+#include <QString>
 #include <vector>
+
+#include "core/CalculationState.h"
+#include "ui/dialogs/MeasureDialog.h"
 
 namespace tpcalc {
 
 class TForm1;
-class MeasureDialog;
-
-struct Windows {
-    TForm1* Form1 = nullptr;
-    MeasureDialog* Form2 = nullptr;
-    MeasureDialog* Form3 = nullptr;
-    MeasureDialog* Form4 = nullptr;
-    MeasureDialog* Form5 = nullptr;
-    MeasureDialog* Form6 = nullptr;
-    MeasureDialog* Form7 = nullptr;
-    MeasureDialog* Form8 = nullptr;
-    MeasureDialog* Form9 = nullptr;
-    MeasureDialog* Form10 = nullptr;
-    MeasureDialog* Form11 = nullptr;
-    MeasureDialog* Form12 = nullptr;
-    MeasureDialog* Form16 = nullptr;
-    MeasureDialog* Form20 = nullptr;
-};
-
-Windows& App();
 
 // When the dialogs build their controls. Nothing in a dialog can be seen or used before
 // it is shown, so the program leaves each to build its own when first shown: start-up
@@ -32,13 +18,30 @@ Windows& App();
 // dialogs at once, build them all at once.
 enum class DialogControls { Now, WhenShown };
 
-// Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up order;
-// every window gets the program's icon.
-void CreateWindows(DialogControls when = DialogControls::Now);
-// Destroys every window (tests create a fresh set per case).
-void DestroyWindows();
+class Windows {
+public:
+    // Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up
+    // order; every window gets the program's icon.
+    explicit Windows(DialogControls when = DialogControls::Now);
+    // Destroys every window.
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
 
-// The thirteen dialogs in start-up order (empty before CreateWindows).
-std::vector<MeasureDialog*> Dialogs();
+    CalculationState& State() { return state_; }
+    TForm1* Form1() const { return form1_; }
+    // The thirteen dialogs in start-up order.
+    const std::vector<MeasureDialog*>& Dialogs() const { return dialogs_; }
+    // The dialog built from this data, or of this object name; nullptr if none.
+    MeasureDialog* Dialog(const DialogSpec& table) const;
+    MeasureDialog* Dialog(const QString& objectName) const;
+    // What every dialog is handed: the state, the main window's report, its focus.
+    DialogContext Context();
+
+private:
+    CalculationState state_;  // outlives every window
+    TForm1* form1_ = nullptr;
+    std::vector<MeasureDialog*> dialogs_;
+};
 
 }  // namespace tpcalc

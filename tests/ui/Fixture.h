@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <memory>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,7 +37,6 @@ inline QStringList VisibleControls(QWidget* dialog) {
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        State() = CalculationState{};
         previous_ = SetErrorPresenter([this](QWidget*, const QString& title, const QString& text) {
             errorTitles_.push_back(title);
             errors_.push_back(text);
@@ -48,20 +48,29 @@ protected:
             },
             [this] { ++quits_; },
         });
-        CreateWindows();
+        NewWindows();
         form1()->show();
         form1()->activateWindow();
         ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); })) << "Form1 never became active";
     }
 
     void TearDown() override {
-        DestroyWindows();
+        app_.reset();
         SetErrorPresenter(previous_);
         SetProgramControl(previousProgram_);
         EXPECT_TRUE(errors_.isEmpty()) << "unexpected error box: " << errors_.join(" | ").toStdString();
     }
 
-    TForm1* form1() const { return App().Form1; }
+    // A fresh set of the fourteen windows with a fresh calculation, as a new process has.
+    void NewWindows() {
+        app_.reset();
+        app_ = std::make_unique<Windows>();
+    }
+
+    Windows& App() const { return *app_; }
+    CalculationState& State() const { return app_->State(); }
+    TForm1* form1() const { return app_->Form1(); }
+    MeasureDialog* DialogNamed(const char* name) const { return app_->Dialog(QString::fromUtf8(name)); }
 
     // Runs the event loop until the condition holds (activation arrives through it);
     // false after five seconds. Use with ASSERT_TRUE/EXPECT_TRUE: QTRY_* fail silently here.
@@ -90,7 +99,7 @@ protected:
     int Quits() const { return quits_; }
 
     QStringList ReportLines() const {
-        const QString text = form1()->Memo1->toPlainText();
+        const QString text = form1()->ui().Memo1->toPlainText();
         return text.isEmpty() ? QStringList{} : text.split('\n');
     }
 
@@ -138,6 +147,7 @@ protected:
     }
 
 private:
+    std::unique_ptr<Windows> app_;
     ErrorPresenter previous_;
     ProgramControl previousProgram_;
     QStringList started_;

@@ -42,7 +42,7 @@ protected:
             EXPECT_EQ(PanelText(10), c.net);
             EXPECT_EQ(PanelText(11), c.vat);
             EXPECT_EQ(PanelText(12), c.gross);
-            form1()->Memo1->clear();
+            form1()->ui().Memo1->clear();
             State() = CalculationState{};
         }
     }

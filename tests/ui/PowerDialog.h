@@ -58,7 +58,7 @@ protected:
     void ExpectAdded(MeasureDialog* dialog, std::span<const PowerCase> cases) {
         for (const PowerCase& c : cases) {
             SCOPED_TRACE(testing::Message() << "variant " << c.variant << " row " << c.row << " power " << c.power);
-            form1()->Memo1->clear();
+            form1()->ui().Memo1->clear();
             State() = CalculationState{};
             State().RequestedPower = c.power;
             OpenDialog(dialog, c.variant);
@@ -101,7 +101,7 @@ protected:
     void ExpectEveryShowingStartsWithoutARow(MeasureDialog* dialog, int variants) {
         for (int variant = 1; variant <= variants; ++variant) {
             SCOPED_TRACE(variant);
-            form1()->Memo1->clear();
+            form1()->ui().Memo1->clear();
             State() = CalculationState{};
             State().RequestedPower = 10;
             OpenDialog(dialog, variant);
@@ -142,7 +142,7 @@ protected:
     void ExpectTwoGroupsChargeTheirOwn(MeasureDialog* dialog, Pick first, Pick second, const QStringList& both) {
         for (const Pick& pressed : {second, first}) {
             SCOPED_TRACE(pressed.variant);
-            form1()->Memo1->clear();
+            form1()->ui().Memo1->clear();
             OpenDialog(dialog, first.variant);
             ActivateForm1();
             OpenDialog(dialog, second.variant);

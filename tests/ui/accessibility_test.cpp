@@ -91,9 +91,9 @@ TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
         {"Panel16", StaticText, cells[8], "0"},
     };
     ExpectSpoken(form1(), before);
-    EXPECT_EQ(SpokenText(form1()->Edit1, QAccessible::Description),
+    EXPECT_EQ(SpokenText(form1()->ui().Edit1, QAccessible::Description),
               "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств");
-    EXPECT_EQ(Find<QLabel>(form1(), "Label1")->buddy(), form1()->Edit1);
+    EXPECT_EQ(Find<QLabel>(form1(), "Label1")->buddy(), form1()->ui().Edit1);
 
     Steps(1, "10", 0, 0);
     ASSERT_EQ(PanelText(6), "463.7");
@@ -107,7 +107,7 @@ TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
     };
     ExpectSpoken(form1(), after);
     // The bridge on Linux passes descriptions, not value texts, of static text.
-    EXPECT_EQ(SpokenText(form1()->Panel[16], QAccessible::Description), "556.44");
+    EXPECT_EQ(SpokenText(form1()->ui().Panel[16], QAccessible::Description), "556.44");
 }
 
 TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
@@ -142,27 +142,27 @@ TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
         {"ComboBox1", ComboBox, "Строительство кабельно линии в галлереях и эстакадах 0,4: Выбирете из списка"},
         {"Edit1", EditableText, "Строительство кабельно линии в галлереях и эстакадах 0,4: Укажите длину, м"},
     };
-    ExpectSpoken(App().Form2, form2);
-    ExpectSpoken(App().Form7, form7);
-    ExpectSpoken(App().Form4, form4);
-    ExpectSpoken(App().Form3, form3);
+    ExpectSpoken(DialogNamed("Form2"), form2);
+    ExpectSpoken(DialogNamed("Form7"), form7);
+    ExpectSpoken(DialogNamed("Form4"), form4);
+    ExpectSpoken(DialogNamed("Form3"), form3);
 
     // A chosen row is the list's value; its label still says what the list is for.
-    auto* combo = Find<QComboBox>(App().Form2, "ComboBox1");
+    auto* combo = Find<QComboBox>(DialogNamed("Form2"), "ComboBox1");
     combo->setCurrentIndex(0);
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo);
     EXPECT_EQ(list->text(QAccessible::Value), "изолированный стальной провод сечением до 50 мм2");
     ASSERT_EQ(list->relations(QAccessible::Label).size(), 1);
     EXPECT_EQ(list->relations(QAccessible::Label)[0].first->text(QAccessible::Name),
               "Строительство ВЛ по существующим опорам 0.4: Выбирете из списка");
-    EXPECT_EQ(Find<QLabel>(App().Form2, "Label1")->buddy(), Find(App().Form2, "ComboBox1"));
-    EXPECT_EQ(Find<QLabel>(App().Form2, "Label2")->buddy(), Find(App().Form2, "Edit1"));
+    EXPECT_EQ(Find<QLabel>(DialogNamed("Form2"), "Label1")->buddy(), Find(DialogNamed("Form2"), "ComboBox1"));
+    EXPECT_EQ(Find<QLabel>(DialogNamed("Form2"), "Label2")->buddy(), Find(DialogNamed("Form2"), "Edit1"));
 }
 
 // Every group of every dialog names its list and edit after a title of its own, and its
 // shown list label names the list.
 TEST_F(Accessibility, EveryGroupHasATitledListAndEdit) {
-    for (MeasureDialog* dialog : Dialogs())
+    for (MeasureDialog* dialog : App().Dialogs())
         for (const GroupSpec& group : dialog->table().groups) {
             SCOPED_TRACE(dialog->objectName().toStdString() + " variant " + std::to_string(group.variant));
             const std::pair<const char*, const char*> inputs[] = {{group.combo, ": Выбирете из списка"},

@@ -62,7 +62,7 @@ private:
 
 TEST_F(ErrorBox, ShowsPastedMarkupAsPlainText) {
     ClickRadio(3, 1);
-    form1()->Edit1->setText(QStringLiteral("<b>5</b><img src=\"/etc/passwd\">"));
+    form1()->ui().Edit1->setText(QStringLiteral("<b>5</b><img src=\"/etc/passwd\">"));
     ReadAndCloseTheNextBox();
     ClickRadio(1, 0);  // the box runs modal inside the click and is closed by the timer
 
@@ -77,9 +77,9 @@ TEST_F(ErrorBox, ShowsPastedMarkupAsPlainText) {
     EXPECT_FALSE(seen_.title.isEmpty());
     // Closed, the program goes on: the power can be corrected and the step taken.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    form1()->Edit1->setText(QStringLiteral("5"));
+    form1()->ui().Edit1->setText(QStringLiteral("5"));
     ClickRadio(1, 0);
-    EXPECT_FALSE(form1()->Edit1->isEnabled());
+    EXPECT_FALSE(form1()->ui().Edit1->isEnabled());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 class Form10Add : public LineDialogTest {};
 
-TEST_P(Form10Add, WritesTheLineAndChargesPerMetre) { ExpectAdded(App().Form10); }
+TEST_P(Form10Add, WritesTheLineAndChargesPerMetre) { ExpectAdded(DialogNamed("Form10")); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form10Add,
@@ -36,14 +36,14 @@ INSTANTIATE_TEST_SUITE_P(
 class Form10 : public LineDialogTest {};
 
 TEST_F(Form10, EachVariantShowsItsOwnGroup) {
-    ExpectEachVariantShowsItsGroup(App().Form10, "Строительство воздушной линии на железобетонных опорах");
+    ExpectEachVariantShowsItsGroup(DialogNamed("Form10"), "Строительство воздушной линии на железобетонных опорах");
 }
 
-TEST_F(Form10, Group1ResetsOnCloseGroup2Keeps) { ExpectGroup1ResetGroup2Kept(App().Form10); }
+TEST_F(Form10, Group1ResetsOnCloseGroup2Keeps) { ExpectGroup1ResetGroup2Kept(DialogNamed("Form10")); }
 
 TEST_F(Form10, NoRowChosenAddsNothing) {
-    ExpectNoRowAddsNothing(App().Form10, 1);
-    ExpectNoRowAddsNothing(App().Form10, 2);
+    ExpectNoRowAddsNothing(DialogNamed("Form10"), 1);
+    ExpectNoRowAddsNothing(DialogNamed("Form10"), 2);
 }
 
 TEST_F(Form10, LengthsThatDoNotReadKeepTheDialogOpen) {
@@ -57,19 +57,19 @@ TEST_F(Form10, LengthsThatDoNotReadKeepTheDialogOpen) {
                              Refusal{2, "abc", "'abc' is not a valid floating point value."},
                              Refusal{2, "-5", "'-5': значение не может быть отрицательным."}}) {
         SCOPED_TRACE(r.length);
-        ExpectRefused(App().Form10, r.variant, 0, r.length, QString::fromUtf8(r.message));
-        App().Form10->close();
+        ExpectRefused(DialogNamed("Form10"), r.variant, 0, r.length, QString::fromUtf8(r.message));
+        DialogNamed("Form10")->close();
     }
 }
 
 // Only Edit1 judges typed keys; Edit2 takes whatever is typed.
 TEST_F(Form10, OnlyEdit1FiltersKeys) {
-    OpenDialog(App().Form10, 1);
-    OpenDialog(App().Form10, 2);
-    TypeLength(App().Form10, kGroup1, "-1a2,5 ");
-    TypeLength(App().Form10, kGroup2, "-1a2,5 ");
-    EXPECT_EQ(EditText(App().Form10, kGroup1), "125");
-    EXPECT_EQ(EditText(App().Form10, kGroup2), "-1a2,5 ");
+    OpenDialog(DialogNamed("Form10"), 1);
+    OpenDialog(DialogNamed("Form10"), 2);
+    TypeLength(DialogNamed("Form10"), kGroup1, "-1a2,5 ");
+    TypeLength(DialogNamed("Form10"), kGroup2, "-1a2,5 ");
+    EXPECT_EQ(EditText(DialogNamed("Form10"), kGroup1), "125");
+    EXPECT_EQ(EditText(DialogNamed("Form10"), kGroup2), "-1a2,5 ");
 }
 
 // With the comma as separator both edits take a typed fraction; a typed point still
@@ -79,13 +79,13 @@ TEST_F(Form10, CommaSeparatorFractionInBothEdits) {
     struct Restore {
         ~Restore() { SetDecimalSeparator('.'); }
     } restore;
-    ExpectRefused(App().Form10, 1, 0, "12.5", "'12.5' is not a valid floating point value.");
-    App().Form10->close();
+    ExpectRefused(DialogNamed("Form10"), 1, 0, "12.5", "'12.5' is not a valid floating point value.");
+    DialogNamed("Form10")->close();
 
-    OpenDialog(App().Form10, 1);
-    AddThrough(App().Form10, kGroup1, 10, "12,5");
-    OpenDialog(App().Form10, 2);
-    AddThrough(App().Form10, kGroup2, 0, "12,5");
+    OpenDialog(DialogNamed("Form10"), 1);
+    AddThrough(DialogNamed("Form10"), kGroup1, 10, "12,5");
+    OpenDialog(DialogNamed("Form10"), 2);
+    AddThrough(DialogNamed("Form10"), kGroup2, 0, "12,5");
     ASSERT_EQ(ReportLines().size(), 2);
     EXPECT_TRUE(ReportLines()[0].endsWith(": 5709")) << ReportLines()[0].toStdString();
     EXPECT_TRUE(ReportLines()[1].endsWith(": 4361,15")) << ReportLines()[1].toStdString();
@@ -96,22 +96,22 @@ TEST_F(Form10, CommaSeparatorFractionInBothEdits) {
 
 // A second code while the dialog is open shows its group too; each button adds from its own.
 TEST_F(Form10, SecondCodeShowsSecondGroupOverTheFirst) {
-    OpenDialog(App().Form10, 1);
-    Choose(App().Form10, kGroup1, 0);
-    TypeLength(App().Form10, kGroup1, "100");
+    OpenDialog(DialogNamed("Form10"), 1);
+    Choose(DialogNamed("Form10"), kGroup1, 0);
+    TypeLength(DialogNamed("Form10"), kGroup1, "100");
     ActivateForm1();
-    OpenDialog(App().Form10, 2);
-    EXPECT_EQ(VisibleControls(App().Form10).size(), 12);
-    AddThrough(App().Form10, kGroup2, 6, "1000");
+    OpenDialog(DialogNamed("Form10"), 2);
+    EXPECT_EQ(VisibleControls(DialogNamed("Form10")).size(), 12);
+    AddThrough(DialogNamed("Form10"), kGroup2, 6, "1000");
     ASSERT_EQ(ReportLines().size(), 1);
     EXPECT_TRUE(ReportLines()[0].endsWith("6070946.44  Стоимость нужного участка: 6070946.44"));
-    EXPECT_EQ(EditText(App().Form10, kGroup1), "0");
+    EXPECT_EQ(EditText(DialogNamed("Form10"), kGroup1), "0");
 
-    OpenDialog(App().Form10, 3);
-    EXPECT_TRUE(VisibleControls(App().Form10).isEmpty());
+    OpenDialog(DialogNamed("Form10"), 3);
+    EXPECT_TRUE(VisibleControls(DialogNamed("Form10")).isEmpty());
 }
 
-TEST_F(Form10, ListsDropDownAtTheFirstItemPlus450) { ExpectDropDownAtFirstItemPlus(App().Form10, 450); }
+TEST_F(Form10, ListsDropDownAtTheFirstItemPlus450) { ExpectDropDownAtFirstItemPlus(DialogNamed("Form10"), 450); }
 
 }  // namespace
 }  // namespace tpcalc::test

@@ -7,7 +7,7 @@ namespace {
 
 class Form11 : public PowerDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form11; }
+    MeasureDialog* dialog() const { return DialogNamed("Form11"); }
 };
 
 TEST_F(Form11, AddChargesTheRowPerKwAndCloses) {

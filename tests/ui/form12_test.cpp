@@ -9,7 +9,7 @@ const char* const kCaption = "Строительство кабельной ли
 
 class Form12 : public CableDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form12; }
+    MeasureDialog* dialog() const { return DialogNamed("Form12"); }
 };
 
 TEST_F(Form12, AddChargesTheChosenRowAndCloses) {

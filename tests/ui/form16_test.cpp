@@ -9,7 +9,7 @@ const char* const kCaption = "Строительство кабельной ли
 
 class Form16 : public CableDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form16; }
+    MeasureDialog* dialog() const { return DialogNamed("Form16"); }
 };
 
 TEST_F(Form16, AddChargesTheChosenRowAndCloses) {

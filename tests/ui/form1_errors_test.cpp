@@ -32,7 +32,7 @@ class Form1BadPower : public UiFixture, public ::testing::WithParamInterface<Bad
 TEST_P(Form1BadPower, VoltageStepShowsTheErrorAndLeavesThePowerEditable) {
     const BadPower& c = GetParam();
     ClickRadio(3, 1);
-    form1()->Edit1->setText(c.text);
+    form1()->ui().Edit1->setText(c.text);
     ClickRadio(1, 0);
 
     EXPECT_EQ(TakeErrors(), QStringList{c.message});
@@ -40,18 +40,18 @@ TEST_P(Form1BadPower, VoltageStepShowsTheErrorAndLeavesThePowerEditable) {
         ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
     EXPECT_EQ(TakeErrorTitles(), QStringList{title});
     EXPECT_EQ(ReportLines(), QStringList{"Способ расчета: по стандартизированной ставки"});
-    EXPECT_TRUE(form1()->Edit1->isEnabled());
-    EXPECT_TRUE(form1()->RadioGroup1->isEnabled());
-    EXPECT_EQ(form1()->RadioGroup1->ItemIndex(), -1);
-    EXPECT_FALSE(form1()->RadioGroup2->isEnabled());
+    EXPECT_TRUE(form1()->ui().Edit1->isEnabled());
+    EXPECT_TRUE(form1()->ui().RadioGroup1->isEnabled());
+    EXPECT_EQ(form1()->ui().RadioGroup1->ItemIndex(), -1);
+    EXPECT_FALSE(form1()->ui().RadioGroup2->isEnabled());
     EXPECT_EQ(State().EchoedPower, 0);
-    EXPECT_EQ(form1()->Edit1->text(), c.text);
+    EXPECT_EQ(form1()->ui().Edit1->text(), c.text);
 
     // Corrected, the same item can be clicked again and the step runs.
-    form1()->Edit1->setText("10");
+    form1()->ui().Edit1->setText("10");
     ClickRadio(1, 0);
-    EXPECT_FALSE(form1()->Edit1->isEnabled());
-    EXPECT_TRUE(form1()->RadioGroup2->isEnabled());
+    EXPECT_FALSE(form1()->ui().Edit1->isEnabled());
+    EXPECT_TRUE(form1()->ui().RadioGroup2->isEnabled());
     EXPECT_EQ(ReportLines().size(), 3);
     EXPECT_EQ(ReportLines().last(), "Уровень напряжения: 0,4 кВ");
 }
@@ -77,16 +77,16 @@ class Form1CategoryFailure : public UiFixture, public ::testing::WithParamInterf
 TEST_P(Form1CategoryFailure, ChargeThatFailsKeepsTheCategoryOpen) {
     const BadCharge& c = GetParam();
     ClickRadio(3, 1);
-    form1()->Edit1->setText(c.power);
+    form1()->ui().Edit1->setText(c.power);
     ClickRadio(1, 0);
     ClickRadio(2, 0);
     EXPECT_EQ(TakeErrors(), QStringList{c.message});
     const QStringList afterFirst = ReportLines();
     ASSERT_EQ(afterFirst.size(), 4);
     EXPECT_EQ(afterFirst.last(), "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства");
-    EXPECT_TRUE(form1()->RadioGroup2->isEnabled());
-    EXPECT_EQ(form1()->RadioGroup2->ItemIndex(), -1);
-    EXPECT_FALSE(form1()->RadioGroup4->isEnabled());
+    EXPECT_TRUE(form1()->ui().RadioGroup2->isEnabled());
+    EXPECT_EQ(form1()->ui().RadioGroup2->ItemIndex(), -1);
+    EXPECT_FALSE(form1()->ui().RadioGroup4->isEnabled());
     EXPECT_EQ(PanelText(6), "");
     EXPECT_EQ(State().OrgRate, 46.37);
     EXPECT_EQ(State().OrgNet, 0);
@@ -95,7 +95,7 @@ TEST_P(Form1CategoryFailure, ChargeThatFailsKeepsTheCategoryOpen) {
     ClickRadio(2, 1);
     EXPECT_EQ(TakeErrors(), QStringList{c.message});
     EXPECT_EQ(ReportLines(), afterFirst);  // category 1 writes no preferential line
-    EXPECT_TRUE(form1()->RadioGroup2->isEnabled());
+    EXPECT_TRUE(form1()->ui().RadioGroup2->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form1CategoryFailure, ::testing::ValuesIn(kBadCharges),
@@ -107,11 +107,11 @@ using Form1LockedPower = UiFixture;
 // charges: not even an accessibility client writing into the locked edit.
 TEST_F(Form1LockedPower, LockedEditTakesNoTextFromAnAccessibilityClient) {
     ClickRadio(3, 1);
-    form1()->Edit1->setText(QStringLiteral("10"));
+    form1()->ui().Edit1->setText(QStringLiteral("10"));
     ClickRadio(1, 0);
-    EXPECT_TRUE(form1()->Edit1->isReadOnly());
+    EXPECT_TRUE(form1()->ui().Edit1->isReadOnly());
 
-    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form1()->Edit1);
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(form1()->ui().Edit1);
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(edit->state().readOnly);
     edit->setText(QAccessible::Value, QStringLiteral("1000"));
@@ -120,7 +120,7 @@ TEST_F(Form1LockedPower, LockedEditTakesNoTextFromAnAccessibilityClient) {
         text->replaceText(0, 1, QStringLiteral("7"));
         text->deleteText(0, 1);
     }
-    EXPECT_EQ(form1()->Edit1->text(), "10");
+    EXPECT_EQ(form1()->ui().Edit1->text(), "10");
 
     ClickRadio(2, 0);
     EXPECT_EQ(State().RequestedPower, 10);

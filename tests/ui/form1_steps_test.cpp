@@ -52,10 +52,10 @@ const StepsCase kCases[] = {
 class Form1Steps : public UiFixture, public ::testing::WithParamInterface<StepsCase> {
 protected:
     Inputs Observe() const {
-        const TForm1* f = form1();
-        return {f->Edit1->isEnabled(),      f->RadioGroup3->isEnabled(), f->RadioGroup1->isEnabled(),
-                f->RadioGroup2->isEnabled(), f->RadioGroup4->isVisible(), f->RadioGroup4->isEnabled(),
-                f->RadioGroup5->isVisible(), f->RadioGroup5->isEnabled()};
+        const Form1Ui& f = form1()->ui();
+        return {f.Edit1->isEnabled(),      f.RadioGroup3->isEnabled(), f.RadioGroup1->isEnabled(),
+                f.RadioGroup2->isEnabled(), f.RadioGroup4->isVisible(), f.RadioGroup4->isEnabled(),
+                f.RadioGroup5->isVisible(), f.RadioGroup5->isEnabled()};
     }
     QStringList Panels(std::initializer_list<int> numbers) const {
         QStringList texts;
@@ -72,11 +72,11 @@ TEST_P(Form1Steps, ReportPanelsAndEnablingAfterEveryStep) {
     EXPECT_EQ(Observe(), (Inputs{true, true, false, false, true, false, false, false}));
     EXPECT_EQ(Panels({6, 7, 8}), QStringList({"", "", ""}));
     EXPECT_EQ(Panels({10, 11, 12, 14, 15, 16}), QStringList({"0", "0", "0", "0", "0", "0"}));
-    EXPECT_TRUE(form1()->Edit1->hasFocus());
+    EXPECT_TRUE(form1()->ui().Edit1->hasFocus());
 
     if (c.power) {
-        form1()->Edit1->clear();
-        QTest::keyClicks(form1()->Edit1, c.power);
+        form1()->ui().Edit1->clear();
+        QTest::keyClicks(form1()->ui().Edit1, c.power);
     }
     ClickRadio(3, c.method);
     EXPECT_EQ(State().CalcMethod, std ? 1 : 2);
@@ -111,8 +111,8 @@ TEST_F(Form1Behaviour, ActivationRefreshesLastMileAndTotalPanels) {
     Steps(1, "10", 0, 0);
     State().AddMeasure(37132.2, 0.2L);
     EXPECT_EQ(PanelText(10), "0");
-    OpenDialog(App().Form2, 1);
-    App().Form2->hide();
+    OpenDialog(DialogNamed("Form2"), 1);
+    DialogNamed("Form2")->hide();
     ActivateForm1();
     EXPECT_EQ(PanelText(10), "37132.2");
     EXPECT_EQ(PanelText(11), "7426.44");
@@ -125,7 +125,7 @@ TEST_F(Form1Behaviour, ActivationRefreshesLastMileAndTotalPanels) {
 
 // Letters, commas, minus and blanks never reach Edit1; keys that type nothing still work.
 TEST_F(Form1Behaviour, KeyFilterOnEdit1) {
-    QLineEdit* edit = form1()->Edit1;
+    QLineEdit* edit = form1()->ui().Edit1;
     edit->clear();
     QTest::keyClicks(edit, "a1,-2 x.3e");
     EXPECT_EQ(edit->text(), "12.3");
@@ -174,8 +174,8 @@ TEST_P(Form1Fraction, TypedWithTheLocaleSeparator) {
     Steps(1, QString::fromUtf8(c.typed), 0, 0);
     if (!c.echoed) {
         EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(form1()->Edit1->text(), QString::fromUtf8(c.typed));
-        EXPECT_TRUE(form1()->Edit1->isEnabled());
+        EXPECT_EQ(form1()->ui().Edit1->text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(form1()->ui().Edit1->isEnabled());
         return;
     }
     EXPECT_EQ(ReportLines()[1], kPowerLine + QString::fromUtf8(c.echoed));

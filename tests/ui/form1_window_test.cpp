@@ -21,7 +21,7 @@ namespace {
 using Form1Window = UiFixture;
 
 TEST_F(Form1Window, FourteenWindowsFirstShownTheRestHiddenAllWithTheIcon) {
-    const std::vector<MeasureDialog*> dialogs = Dialogs();
+    const std::vector<MeasureDialog*> dialogs = App().Dialogs();
     QStringList names;
     for (MeasureDialog* d : dialogs) {
         names << d->objectName();
@@ -105,10 +105,10 @@ TEST_F(Form1Window, EveryControlWhereTheLayoutPutsIt) {
         EXPECT_TRUE(caption->autoFillBackground());
         EXPECT_GE(caption->width(), caption->sizeHint().width()) << name << " clipped";
     }
-    EXPECT_EQ(form1()->RadioGroup2->Item(1)->text(), "свыше 15 до 150 кВт (включительно)");
-    EXPECT_EQ(form1()->RadioGroup4->Item(13)->text(),
+    EXPECT_EQ(form1()->ui().RadioGroup2->Item(1)->text(), "свыше 15 до 150 кВт (включительно)");
+    EXPECT_EQ(form1()->ui().RadioGroup4->Item(13)->text(),
               "Строительство РТП с уровнем напряжения до 35 кВ (руб/кВт)  и ТП выше 35 кВ");
-    EXPECT_EQ(form1()->RadioGroup5->Item(1)->text(), "Строительство пунктов секционирования (СП, РП)");
+    EXPECT_EQ(form1()->ui().RadioGroup5->Item(1)->text(), "Строительство пунктов секционирования (СП, РП)");
 }
 
 TEST_F(Form1Window, ResultGridOfSixteenBoxedPanels) {
@@ -125,7 +125,7 @@ TEST_F(Form1Window, ResultGridOfSixteenBoxedPanels) {
             if (row == 0) {
                 // Headers keep 21 px unless the stand-in font would clip one: then all step down.
                 EXPECT_EQ(panel->text(), headers[col]);
-                EXPECT_EQ(panel->font().pixelSize(), form1()->Panel[1]->font().pixelSize()) << n;
+                EXPECT_EQ(panel->font().pixelSize(), form1()->ui().Panel[1]->font().pixelSize()) << n;
                 EXPECT_LE(panel->font().pixelSize(), 21) << n;
                 EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(panel->text()),
                           panel->contentsRect().width()) << n;
@@ -137,11 +137,11 @@ TEST_F(Form1Window, ResultGridOfSixteenBoxedPanels) {
 
 TEST_F(Form1Window, TabOrderFromEdit1) {
     QStringList order;
-    QWidget* w = form1()->Edit1;
+    QWidget* w = form1()->ui().Edit1;
     do {
         if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != form1()->Edit1);
+    } while (w != form1()->ui().Edit1);
     QStringList expected{"Edit1", "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup2Item0", "RadioGroup2Item1",
                          "RadioGroup2Item2", "RadioGroup3Item0", "RadioGroup3Item1"};
     for (int i = 0; i < 14; ++i) expected << QStringLiteral("RadioGroup4Item%1").arg(i);
@@ -150,7 +150,7 @@ TEST_F(Form1Window, TabOrderFromEdit1) {
 }
 
 TEST_F(Form1Window, LogoScaledDownProportionallyIntoItsBox) {
-    const QPixmap logo = form1()->Image1->pixmap();
+    const QPixmap logo = form1()->ui().Image1->pixmap();
     ASSERT_FALSE(logo.isNull());
     const QSizeF shown = logo.deviceIndependentSize();
     EXPECT_LE(shown.width(), 105);
@@ -176,9 +176,9 @@ TEST(Logo, DecodesJpegAndRefusesWhatIsNot) {
 
 TEST_F(Form1Window, NewCalculationStartsTheOwnExecutableThenEnds) {
     Steps(1, "10", 0, 0);
-    OpenDialog(App().Form2, 1);
+    OpenDialog(DialogNamed("Form2"), 1);
     ActivateForm1();
-    QTest::mouseClick(form1()->Button2, Qt::LeftButton);
+    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
     EXPECT_EQ(Started(), QStringList{QCoreApplication::applicationFilePath()});
     EXPECT_EQ(Quits(), 1);
 }
@@ -189,7 +189,7 @@ TEST_F(Form1Window, NewCalculationThatCannotStartKeepsTheCalculation) {
     Steps(1, "10", 0, 0);
     const QStringList report = ReportLines();
     FailStarts();
-    QTest::mouseClick(form1()->Button2, Qt::LeftButton);
+    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
     const QString executable = QCoreApplication::applicationFilePath();
     EXPECT_EQ(TakeErrors(), QStringList{QString::fromStdString(MessageBoxText(NewCalculationError(executable.toStdString()).what()))});
     EXPECT_EQ(Quits(), 0);
@@ -215,7 +215,7 @@ TEST(ProgramStart, FailsForAMissingOrUnstartableExecutable) {
 }
 
 TEST_F(Form1Window, ClosingTheMainWindowEndsTheProgramWithAnOpenDialog) {
-    OpenDialog(App().Form2, 1);
+    OpenDialog(DialogNamed("Form2"), 1);
     form1()->close();
     EXPECT_EQ(Quits(), 1);
     EXPECT_TRUE(Started().isEmpty());

@@ -10,7 +10,7 @@ const char* const kTunnels = "Строительство кабельной ли
 
 class Form20 : public FourGroupDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form20; }
+    MeasureDialog* dialog() const { return DialogNamed("Form20"); }
 };
 
 TEST_F(Form20, AddChargesTheChosenRowAndCloses) {

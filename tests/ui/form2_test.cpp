@@ -20,7 +20,7 @@ struct GroupWidgets {
 
 class Form2Test : public UiFixture {
 protected:
-    MeasureDialog* form2() const { return App().Form2; }
+    MeasureDialog* form2() const { return DialogNamed("Form2"); }
 
     GroupWidgets Group(int variant) const {
         static const char* const kButtons[] = {"", "Button2", "Button1", "Button3", "Button4"};

@@ -10,7 +10,7 @@ const char* const kDrilling = "Строительство кабельной л�
 
 class Form3 : public FourGroupDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form3; }
+    MeasureDialog* dialog() const { return DialogNamed("Form3"); }
 };
 
 TEST_F(Form3, AddChargesTheChosenRowAndCloses) {

@@ -18,7 +18,7 @@ const char* const kReclosers = "Строительство реклоузеро�
 
 class Form4 : public FourGroupDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form4; }
+    MeasureDialog* dialog() const { return DialogNamed("Form4"); }
 };
 
 TEST_F(Form4, AddChargesTheChosenRowAndCloses) {

@@ -7,7 +7,7 @@ namespace {
 
 class Form5 : public PowerDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form5; }
+    MeasureDialog* dialog() const { return DialogNamed("Form5"); }
 };
 
 TEST_F(Form5, AddChargesTheRowPerKwAndCloses) {

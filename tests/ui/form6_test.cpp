@@ -7,7 +7,7 @@ namespace {
 
 class Form6Add : public LineDialogTest {};
 
-TEST_P(Form6Add, WritesTheLineAndChargesPerMetre) { ExpectAdded(App().Form6); }
+TEST_P(Form6Add, WritesTheLineAndChargesPerMetre) { ExpectAdded(DialogNamed("Form6")); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form6Add,
@@ -28,22 +28,22 @@ INSTANTIATE_TEST_SUITE_P(
 class Form6 : public LineDialogTest {};
 
 TEST_F(Form6, EachVariantShowsItsOwnGroup) {
-    ExpectEachVariantShowsItsGroup(App().Form6, "Строительство воздушной линии на деревянных опорах");
+    ExpectEachVariantShowsItsGroup(DialogNamed("Form6"), "Строительство воздушной линии на деревянных опорах");
 }
 
-TEST_F(Form6, Group1ResetsOnCloseGroup2Keeps) { ExpectGroup1ResetGroup2Kept(App().Form6); }
+TEST_F(Form6, Group1ResetsOnCloseGroup2Keeps) { ExpectGroup1ResetGroup2Kept(DialogNamed("Form6")); }
 
 TEST_F(Form6, NoRowChosenAddsNothingAndTheLengthStays) {
-    ExpectNoRowAddsNothing(App().Form6, 2);
-    OpenDialog(App().Form6, 2);
-    EXPECT_EQ(EditText(App().Form6, kGroup2), "35");
+    ExpectNoRowAddsNothing(DialogNamed("Form6"), 2);
+    OpenDialog(DialogNamed("Form6"), 2);
+    EXPECT_EQ(EditText(DialogNamed("Form6"), kGroup2), "35");
 }
 
 TEST_F(Form6, EmptyLengthKeepsTheDialogOpen) {
-    ExpectRefused(App().Form6, 1, 0, "", "'' is not a valid floating point value.");
+    ExpectRefused(DialogNamed("Form6"), 1, 0, "", "'' is not a valid floating point value.");
 }
 
-TEST_F(Form6, ListsDropDownAtTheFirstItemPlus450) { ExpectDropDownAtFirstItemPlus(App().Form6, 450); }
+TEST_F(Form6, ListsDropDownAtTheFirstItemPlus450) { ExpectDropDownAtFirstItemPlus(DialogNamed("Form6"), 450); }
 
 }  // namespace
 }  // namespace tpcalc::test

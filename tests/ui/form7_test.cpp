@@ -7,7 +7,7 @@ namespace {
 
 class Form7 : public PowerDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form7; }
+    MeasureDialog* dialog() const { return DialogNamed("Form7"); }
 };
 
 TEST_F(Form7, AddChargesTheRowPerKwAndCloses) {
@@ -89,11 +89,11 @@ TEST_F(PerKwCalculation, FromTheStepsToTheFinalPanels) {
         MeasureDialog* dialog;
         int row;
     };
-    const Measure measures[] = {{0, App().Form7, 4}, {1, App().Form9, 0}, {2, App().Form11, 0}};
+    const Measure measures[] = {{0, DialogNamed("Form7"), 4}, {1, DialogNamed("Form9"), 0}, {2, DialogNamed("Form11"), 0}};
     for (const Measure& m : measures) {
         SCOPED_TRACE(m.item);
         ClickRadio(5, m.item);
-        QTest::mouseClick(form1()->Button1, Qt::LeftButton);
+        QTest::mouseClick(form1()->ui().Button1, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.dialog->isActiveWindow(); }, 5000));
         EXPECT_EQ(State().VariantCode, 1);
         List(m.dialog, 1)->setCurrentIndex(m.row);

@@ -7,7 +7,7 @@ namespace {
 
 class Form8Add : public LineDialogTest {};
 
-TEST_P(Form8Add, WritesTheLineAndChargesPerMetre) { ExpectAdded(App().Form8); }
+TEST_P(Form8Add, WritesTheLineAndChargesPerMetre) { ExpectAdded(DialogNamed("Form8")); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Form8Add,
@@ -28,24 +28,24 @@ INSTANTIATE_TEST_SUITE_P(
 class Form8 : public LineDialogTest {};
 
 TEST_F(Form8, EachVariantShowsItsOwnGroup) {
-    ExpectEachVariantShowsItsGroup(App().Form8, "Строительство воздушной линии на металлических опорах");
+    ExpectEachVariantShowsItsGroup(DialogNamed("Form8"), "Строительство воздушной линии на металлических опорах");
 }
 
-TEST_F(Form8, Group1ResetsOnCloseGroup2Keeps) { ExpectGroup1ResetGroup2Kept(App().Form8); }
+TEST_F(Form8, Group1ResetsOnCloseGroup2Keeps) { ExpectGroup1ResetGroup2Kept(DialogNamed("Form8")); }
 
-TEST_F(Form8, NoRowChosenAddsNothing) { ExpectNoRowAddsNothing(App().Form8, 1); }
+TEST_F(Form8, NoRowChosenAddsNothing) { ExpectNoRowAddsNothing(DialogNamed("Form8"), 1); }
 
 // The wire without a rate is refused with its own message, once the length has converted.
 TEST_F(Form8, UnratedWireIsRefusedAfterTheLength) {
     for (int variant : {1, 2}) {
         SCOPED_TRACE(variant);
-        ExpectRefused(App().Form8, variant, 5, "100", "Для выбранного типа провода ставка не установлена.");
-        ExpectRefused(App().Form8, variant, 5, "", "'' is not a valid floating point value.");
-        App().Form8->close();
+        ExpectRefused(DialogNamed("Form8"), variant, 5, "100", "Для выбранного типа провода ставка не установлена.");
+        ExpectRefused(DialogNamed("Form8"), variant, 5, "", "'' is not a valid floating point value.");
+        DialogNamed("Form8")->close();
     }
 }
 
-TEST_F(Form8, ListsDropDownAtTheFirstItemPlus350) { ExpectDropDownAtFirstItemPlus(App().Form8, 350); }
+TEST_F(Form8, ListsDropDownAtTheFirstItemPlus350) { ExpectDropDownAtFirstItemPlus(DialogNamed("Form8"), 350); }
 
 }  // namespace
 }  // namespace tpcalc::test

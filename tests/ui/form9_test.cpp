@@ -7,7 +7,7 @@ namespace {
 
 class Form9 : public PowerDialogTest {
 protected:
-    MeasureDialog* dialog() const { return App().Form9; }
+    MeasureDialog* dialog() const { return DialogNamed("Form9"); }
 };
 
 TEST_F(Form9, AddChargesTheItemPerKwAndCloses) {

@@ -125,7 +125,7 @@ protected:
         EXPECT_EQ(State().TotalGross, 0);
     }
 
-    MeasureDialog* form2() const { return App().Form2; }
+    MeasureDialog* form2() const { return DialogNamed("Form2"); }
 };
 
 TEST_F(MeasureDialogTest, NoRowChosenAddsNothingAndCloses) {
@@ -258,7 +258,7 @@ TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
 }
 
 TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWidth) {
-    MeasureDialog dialog(TestSpec());
+    MeasureDialog dialog(TestSpec(), App().Context());
     const QFontMetrics dialogFont(SansFont(11));
     auto w = [&](const char* text) { return dialogFont.horizontalAdvance(Utf8(text)); };
     auto dropped = [&](QWidget* d, const char* name) {
@@ -285,7 +285,7 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
 }
 
 TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
-    MeasureDialog dialog(TestSpec());
+    MeasureDialog dialog(TestSpec(), App().Context());
     OpenDialog(&dialog, 1);
     auto* combo = Find<QComboBox>(&dialog, "ComboBox1");
     combo->resize(2000, combo->height());
@@ -299,7 +299,7 @@ TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
 // A group's edit is converted on Add even when it is never shown and the row is a
 // lump sum; the lump sum's line is its report text alone.
 TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
-    MeasureDialog dialog(TestSpec());
+    MeasureDialog dialog(TestSpec(), App().Context());
     OpenDialog(&dialog, 2);
     EXPECT_EQ(dialog.windowTitle(), Utf8(kSecondCaption));
     auto* hidden = Find<QLineEdit>(&dialog, "Edit2");
@@ -323,7 +323,7 @@ TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
 }
 
 TEST_F(MeasureDialogTest, RowWithoutRateShowsTheErrorAndKeepsTheDialogOpen) {
-    MeasureDialog dialog(TestSpec());
+    MeasureDialog dialog(TestSpec(), App().Context());
     OpenDialog(&dialog, 2);
     Find<QComboBox>(&dialog, "ComboBox2")->setCurrentIndex(1);
     Click(&dialog, "Button2");
@@ -336,7 +336,7 @@ TEST_F(MeasureDialogTest, RowWithoutRateShowsTheErrorAndKeepsTheDialogOpen) {
 
 // A per-kW row charges the requested power, with the group's own VAT factor.
 TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
-    MeasureDialog dialog(TestSpec());
+    MeasureDialog dialog(TestSpec(), App().Context());
     State().RequestedPower = 15.5;
     OpenDialog(&dialog, 3);
     EXPECT_EQ(dialog.windowTitle(), Utf8(kFirstCaption));
@@ -347,9 +347,9 @@ TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
 }
 
 TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
-    for (MeasureDialog* dialog : {form2(), App().Form3, App().Form4, App().Form5, App().Form6,
-                                  App().Form7, App().Form8, App().Form9, App().Form10,
-                                  App().Form11, App().Form12, App().Form16, App().Form20}) {
+    for (MeasureDialog* dialog : {form2(), DialogNamed("Form3"), DialogNamed("Form4"), DialogNamed("Form5"), DialogNamed("Form6"),
+                                  DialogNamed("Form7"), DialogNamed("Form8"), DialogNamed("Form9"), DialogNamed("Form10"),
+                                  DialogNamed("Form11"), DialogNamed("Form12"), DialogNamed("Form16"), DialogNamed("Form20")}) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         EXPECT_EQ(dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
                   static_cast<qsizetype>(dialog->table().controls.size()));
@@ -366,7 +366,7 @@ TEST_F(MeasureDialogTest, FixedDialogCannotBeResizedAndTheResizableOneKeepsTheUs
     EXPECT_FALSE(form2()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form2()->windowFlags() & Qt::WindowCloseButtonHint);
 
-    MeasureDialog dialog(TestSpec());
+    MeasureDialog dialog(TestSpec(), App().Context());
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     OpenDialog(&dialog, 1);

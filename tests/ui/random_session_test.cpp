@@ -102,7 +102,7 @@ protected:
         for (long long i = 0; i < actions; ++i) {
             std::string action;
             Expect expect;
-            const QString memoBefore = form1()->Memo1->toPlainText();
+            const QString memoBefore = form1()->ui().Memo1->toPlainText();
             std::vector<std::string> problems;
             try {
                 expect = Act(action);
@@ -172,7 +172,7 @@ private:
 
     std::vector<QWidget*> VisibleWindows() const {
         std::vector<QWidget*> windows{form1()};
-        for (MeasureDialog* d : Dialogs()) windows.push_back(d);
+        for (MeasureDialog* d : App().Dialogs()) windows.push_back(d);
         std::erase_if(windows, [](QWidget* w) { return !w->isVisible(); });
         return windows;
     }
@@ -212,7 +212,7 @@ private:
     Expect ClickAny(std::string& action) {
         std::vector<QWidget*> buttons, others;
         for (QWidget* w : Usable<QWidget>()) {
-            if (qobject_cast<QComboBox*>(w) || w == static_cast<QWidget*>(form1()->Button2)) continue;  // their own actions
+            if (qobject_cast<QComboBox*>(w) || w == static_cast<QWidget*>(form1()->ui().Button2)) continue;  // their own actions
             (qobject_cast<QAbstractButton*>(w) ? buttons : others).push_back(w);
         }
         QWidget* target = (Between(0, 99) < 85 && !buttons.empty()) ? AnyOf(buttons) : AnyOf(others);
@@ -230,7 +230,7 @@ private:
     // A measure of the enabled list, then "Добавить мероприятие".
     std::optional<Expect> PickAndRoute(std::string& action) {
         std::vector<QRadioButton*> items;
-        for (RadioGroup* group : {form1()->RadioGroup4, form1()->RadioGroup5})
+        for (RadioGroup* group : {form1()->ui().RadioGroup4, form1()->ui().RadioGroup5})
             for (int i = 0; i < group->Count(); ++i)
                 if (group->Item(i)->isVisible() && group->Item(i)->isEnabled()) items.push_back(group->Item(i));
         QRadioButton* item = AnyOf(items);
@@ -238,7 +238,7 @@ private:
         Focus(form1());
         QTest::mouseClick(item, Qt::LeftButton);
         std::string route;
-        Expect e = ClickOn(form1()->Button1, route);
+        Expect e = ClickOn(form1()->ui().Button1, route);
         action = "click " + NameOf(item) + ", then " + route;
         return e;
     }
@@ -246,7 +246,7 @@ private:
     // A row chosen in a shown group, often a plain length, then the group's "Добавить".
     std::optional<Expect> FillGroupAndAdd(std::string& action) {
         std::vector<std::pair<MeasureDialog*, const GroupSpec*>> shown;
-        for (MeasureDialog* d : Dialogs())
+        for (MeasureDialog* d : App().Dialogs())
             for (const GroupSpec& group : d->table().groups)
                 if (auto* button = d->findChild<QPushButton*>(QString::fromUtf8(group.button));
                     button && button->isVisible() && button->isEnabled())
@@ -331,7 +331,7 @@ private:
 
     std::optional<Expect> CloseDialog(std::string& action) {
         std::vector<MeasureDialog*> open;
-        for (MeasureDialog* d : Dialogs())
+        for (MeasureDialog* d : App().Dialogs())
             if (d->isVisible()) open.push_back(d);
         MeasureDialog* dialog = AnyOf(open);
         if (!dialog) return std::nullopt;
@@ -356,7 +356,7 @@ private:
         Focus(form1());
         const QString text = session::RandomText(rng_);
         action = "type '" + Printable(text).toStdString() + "' into the report";
-        TypeText(form1()->Memo1, text);
+        TypeText(form1()->ui().Memo1, text);
         Expect e = Unchanged();
         e.memo = Expect::Memo::Free;
         return e;
@@ -364,7 +364,7 @@ private:
 
     Expect PressNewCalculation(std::string& action) {
         Focus(form1());
-        QTest::mouseClick(form1()->Button2, Qt::LeftButton);
+        QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
         action = "click Form1.Button2 (new calculation)";
         Expect e = Unchanged();
         e.quits = e.starts = true;
@@ -395,13 +395,13 @@ private:
                 if (target->objectName() == QString::fromUtf8(group.button)) return ExpectAdd(dialog, group);
             return e;
         }
-        TForm1* f = form1();
-        if (target == f->Button1) {
-            const MeasureChoice choice{f->RadioGroup3->ItemIndex(), f->RadioGroup4->ItemIndex(),
-                                       f->RadioGroup5->ItemIndex(), f->RadioGroup1->ItemIndex(),
-                                       f->RadioGroup2->ItemIndex()};
+        const Form1Ui& f = form1()->ui();
+        if (target == f.Button1) {
+            const MeasureChoice choice{f.RadioGroup3->ItemIndex(), f.RadioGroup4->ItemIndex(),
+                                       f.RadioGroup5->ItemIndex(), f.RadioGroup1->ItemIndex(),
+                                       f.RadioGroup2->ItemIndex()};
             if (const auto route = RouteMeasure(choice)) {
-                e.opens = App().*route->dialog;
+                e.opens = App().Dialog(*route->dialog);
                 e.variant = route->variant;
             }
             return e;
@@ -414,13 +414,13 @@ private:
                 e.errors << QString::fromStdString(MessageBoxText(error.what()));
             }
         };
-        const std::string power = f->Edit1->text().toStdString();
-        if (group == f->RadioGroup3) {
+        const std::string power = f.Edit1->text().toStdString();
+        if (group == f.RadioGroup3) {
             e.memo = Expect::Memo::Appended;
-        } else if (group == f->RadioGroup1) {
+        } else if (group == f.RadioGroup1) {
             e.memo = Expect::Memo::Appended;
             fails([&] { ReadAmount(power); });
-        } else if (group == f->RadioGroup2) {
+        } else if (group == f.RadioGroup2) {
             e.memo = Expect::Memo::Appended;
             fails([&] { e.model.Charge(ReadAmount(power)); });
         }
@@ -501,7 +501,7 @@ private:
             problems.push_back("error boxes [" + errors.join(" | ").toStdString() + "], expected [" +
                                e.errors.join(" | ").toStdString() + "]");
 
-        const QString memo = form1()->Memo1->toPlainText();
+        const QString memo = form1()->ui().Memo1->toPlainText();
         switch (e.memo) {
             case Expect::Memo::Unchanged:
                 if (memo != memoBefore) problems.push_back("the report changed: " + memo.mid(memoBefore.size()).toStdString());
@@ -551,7 +551,7 @@ private:
                             problems.push_back(d->objectName().toStdString() + "." + name + " not shown");
         }
         int open = 0;
-        for (MeasureDialog* d : Dialogs()) open += d->isVisible();
+        for (MeasureDialog* d : App().Dialogs()) open += d->isVisible();
         stats_.mostOpen = std::max(stats_.mostOpen, open);
 
         if (form1()->isActiveWindow()) CheckPanels(problems);
@@ -586,10 +586,8 @@ private:
     // instance is a fresh set of windows and a fresh state, as a new process would have.
     void StartOver() {
         ++stats_.restarts;
-        DestroyWindows();
-        State() = CalculationState{};
+        NewWindows();
         model_ = Model{};
-        CreateWindows();
         form1()->show();
         Focus(form1());
         quitsSeen_ = Quits();

@@ -56,13 +56,13 @@ protected:
     // The dialogs shown now, as "FormN VariantCode".
     QStringList Shown() const {
         QStringList shown;
-        for (MeasureDialog* d : Dialogs())
+        for (MeasureDialog* d : App().Dialogs())
             if (d->isVisible()) shown << QStringLiteral("%1 %2").arg(d->objectName()).arg(State().VariantCode);
         return shown;
     }
-    void Press() { QTest::mouseClick(form1()->Button1, Qt::LeftButton); }
+    void Press() { QTest::mouseClick(form1()->ui().Button1, Qt::LeftButton); }
     void HideAll() {
-        for (MeasureDialog* d : Dialogs()) d->hide();
+        for (MeasureDialog* d : App().Dialogs()) d->hide();
         ActivateForm1();
     }
 };
@@ -73,7 +73,7 @@ TEST_P(RoutingCells, EveryItemOpensItsDialogWithItsVariant) {
     const Setting& s = GetParam();
     Steps(s.method, "10", s.voltage, s.category);
     const int column = s.voltage * 2 + (s.category == 2 ? 1 : 0);
-    RadioGroup* list = s.method == 1 ? form1()->RadioGroup4 : form1()->RadioGroup5;
+    RadioGroup* list = s.method == 1 ? form1()->ui().RadioGroup4 : form1()->ui().RadioGroup5;
     const int group = s.method == 1 ? 4 : 5;
     ASSERT_EQ(list->Count(), s.method == 1 ? 14 : 3);
     for (int item = 0; item < list->Count(); ++item) {
@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, RoutingCells, ::testing::ValuesIn(AllSettings
 // Before the category step the lists cannot be chosen; even a chosen item routes nowhere.
 TEST_F(Routing, NothingHappensBeforeTheCategoryStep) {
     State().VariantCode = 7;
-    form1()->RadioGroup4->Item(0)->setChecked(true);
+    form1()->ui().RadioGroup4->Item(0)->setChecked(true);
     Press();
     ClickRadio(3, 1);
     Press();
-    form1()->Edit1->setText("10");
+    form1()->ui().Edit1->setText("10");
     ClickRadio(1, 0);
     Press();
     EXPECT_TRUE(Shown().isEmpty());
@@ -128,17 +128,17 @@ TEST_F(Routing, AnOpenDialogIsActivatedAgainWithTheNewVariant) {
     Steps(1, "10", 0, 0);
     ClickRadio(4, 6);
     Press();
-    ASSERT_TRUE(WaitUntil([] { return App().Form20->isActiveWindow(); }));
+    ASSERT_TRUE(WaitUntil([this] { return DialogNamed("Form20")->isActiveWindow(); }));
     ActivateForm1();
     ClickRadio(4, 7);
     Press();
-    ASSERT_TRUE(WaitUntil([] { return App().Form20->isActiveWindow(); }));
+    ASSERT_TRUE(WaitUntil([this] { return DialogNamed("Form20")->isActiveWindow(); }));
     EXPECT_EQ(State().VariantCode, 3);
     ActivateForm1();
     ClickRadio(4, 0);
     Press();
-    ASSERT_TRUE(WaitUntil([] { return App().Form2->isActiveWindow(); }));
-    EXPECT_TRUE(App().Form20->isVisible());
+    ASSERT_TRUE(WaitUntil([this] { return DialogNamed("Form2")->isActiveWindow(); }));
+    EXPECT_TRUE(DialogNamed("Form20")->isVisible());
     EXPECT_EQ(State().VariantCode, 1);
 }
 

@@ -4,8 +4,7 @@
 #include "ui/Windows.h"
 
 TEST(Windows, CreateAndDestroyTheFourteenWindows) {
-    tpcalc::CreateWindows();
-    EXPECT_NE(tpcalc::App().Form1, nullptr);
-    EXPECT_NE(tpcalc::App().Form20, nullptr);
-    tpcalc::DestroyWindows();
+    tpcalc::Windows windows;
+    EXPECT_NE(windows.Form1(), nullptr);
+    EXPECT_NE(windows.Dialog(QStringLiteral("Form20")), nullptr);
 }

@@ -12,8 +12,8 @@ namespace tpcalc::test {
 namespace {
 
 TEST(Startup, EachDialogBuildsItsControlsWhenFirstShown) {
-    CreateWindows(DialogControls::WhenShown);
-    const std::vector<MeasureDialog*> dialogs = Dialogs();
+    Windows windows(DialogControls::WhenShown);
+    const std::vector<MeasureDialog*> dialogs = windows.Dialogs();
     ASSERT_EQ(dialogs.size(), 13u);
     for (MeasureDialog* dialog : dialogs) {
         const auto controls = [dialog] { return dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(); };
@@ -26,7 +26,6 @@ TEST(Startup, EachDialogBuildsItsControlsWhenFirstShown) {
         EXPECT_EQ(controls(), static_cast<qsizetype>(dialog->table().controls.size()));
         dialog->hide();
     }
-    DestroyWindows();
 }
 
 }  // namespace

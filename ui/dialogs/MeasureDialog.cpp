@@ -10,14 +10,11 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "core/CalculationState.h"
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
-#include "ui/Unit1.h"
-#include "ui/Windows.h"
 
 namespace tpcalc {
 
@@ -85,8 +82,8 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
-MeasureDialog::MeasureDialog(const DialogSpec& table, QWidget* parent)
-    : QWidget(parent), table_(table) {
+MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent)
+    : QWidget(parent), table_(table), context_(std::move(context)) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (table.resizable) flags |= Qt::WindowMinMaxButtonsHint;
@@ -212,7 +209,7 @@ void MeasureDialog::FitOuterSize() {
 }
 
 void MeasureDialog::FormActivate() {
-    const int code = State().VariantCode;
+    const int code = context_.state.VariantCode;
     for (const GroupSpec& group : table_.groups) {
         if (group.variant != code) continue;
         for (const char* name : group.shows)
@@ -230,10 +227,10 @@ void MeasureDialog::Add(const GroupSpec& group) {
         double cost = 0;
         if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
             const RateRow& row = group.rows[index];
-            cost = RowCost(row, length, State().RequestedPower);
-            App().Form1->AppendReportLine(QString::fromStdString(ReportLine(row, cost)));
+            cost = RowCost(row, length, context_.state.RequestedPower);
+            if (context_.report) context_.report(ReportLine(row, cost));
         }
-        State().AddMeasure(cost, group.vatFactor);
+        context_.state.AddMeasure(cost, group.vatFactor);
     });
     if (added) close();
 }
@@ -252,12 +249,9 @@ void MeasureDialog::closeEvent(QCloseEvent* event) {
     // then keeps a stale focus connection per close, so each showing costs a little more.
     event->ignore();
     hide();
-    // Without a window manager nobody gives the focus back: the main window takes
-    // it here, and its activation refreshes the panels.
-    if (TForm1* form1 = App().Form1; form1 && form1->isVisible()) {
-        form1->raise();
-        form1->activateWindow();
-    }
+    // Without a window manager nobody gives the focus back: the main window takes it,
+    // and its activation refreshes the panels.
+    if (context_.closed) context_.closed();
 }
 
 }  // namespace tpcalc

@@ -5,10 +5,19 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
+#include "core/CalculationState.h"
 #include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
+
+// What a dialog works with, handed to it when it is built.
+struct DialogContext {
+    CalculationState& state;      // VariantCode and RequestedPower read, measures added
+    ReportSink report;            // appends one line to the main window's report
+    std::function<void()> closed;  // the dialog has hidden: the main window takes the focus back
+};
 
 // The width the drop-down part of a list takes: each item's text width in the
 // dialog's own font, compared against the stored width that already holds the margin.
@@ -18,7 +27,7 @@ class MeasureDialog : public QWidget {
     Q_OBJECT
 public:
     // Only the window itself: caption, size, position, border, font.
-    explicit MeasureDialog(const DialogSpec& table, QWidget* parent = nullptr);
+    MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent = nullptr);
 
     const DialogSpec& table() const { return table_; }
 
@@ -46,6 +55,7 @@ private:
     W* ControlAs(const char* name) const;
 
     const DialogSpec& table_;
+    DialogContext context_;
     QHash<QString, QWidget*> controls_;
     bool built_ = false;
     bool outerSizeFitted_ = false;

@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form10Spec();
-
-class TForm10 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm10() : MeasureDialog(Form10Spec()) {}
-};
 
 }  // namespace tpcalc

@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form12Spec();
-
-class TForm12 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm12() : MeasureDialog(Form12Spec()) {}
-};
 
 }  // namespace tpcalc

@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form2Spec();
-
-class TForm2 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm2() : MeasureDialog(Form2Spec()) {}
-};
 
 }  // namespace tpcalc

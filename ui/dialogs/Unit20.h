@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form20Spec();
-
-class TForm20 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm20() : MeasureDialog(Form20Spec()) {}
-};
 
 }  // namespace tpcalc

@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form3Spec();
-
-class TForm3 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm3() : MeasureDialog(Form3Spec()) {}
-};
 
 }  // namespace tpcalc

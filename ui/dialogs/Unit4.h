@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form4Spec();
-
-class TForm4 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm4() : MeasureDialog(Form4Spec()) {}
-};
 
 }  // namespace tpcalc

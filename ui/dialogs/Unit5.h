@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form5Spec();
-
-class TForm5 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm5() : MeasureDialog(Form5Spec()) {}
-};
 
 }  // namespace tpcalc

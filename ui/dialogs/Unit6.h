@@ -1,14 +1,8 @@
 #pragma once
-#include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
 const DialogSpec& Form6Spec();
-
-class TForm6 : public MeasureDialog {
-    Q_OBJECT
-public:
-    TForm6() : MeasureDialog(Form6Spec()) {}
-};
 
 }  // namespace tpcalc
