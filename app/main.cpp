@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QLocale>
 
 #include "core/Arithmetic.h"
 #include "core/NumberText.h"
+#include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 #include "ui/Windows.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char* argv[]) {
     // Desktops match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.talmir.tpcalc"));
     tpcalc::ReadDecimalSeparator();
+    tpcalc::LoadQtTranslations(QLocale::system());
     tpcalc::Windows windows(tpcalc::DialogControls::WhenShown);
     windows.Form1()->show();
     return app.exec();

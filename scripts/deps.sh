@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libmpfr-dev libgmp-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream)

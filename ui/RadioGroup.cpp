@@ -43,6 +43,15 @@ QRadioButton* RadioGroup::Item(int index) const {
     return static_cast<QRadioButton*>(buttons_->button(index));
 }
 
+void RadioGroup::FocusFirstEnabledItem() {
+    QRadioButton* target = nullptr;
+    for (int i = 0; i < Count() && !target; ++i)
+        if (Item(i)->isChecked() && Item(i)->isEnabled()) target = Item(i);
+    for (int i = 0; i < Count() && !target; ++i)
+        if (Item(i)->isEnabled()) target = Item(i);
+    if (target) target->setFocus(Qt::TabFocusReason);
+}
+
 int RadioGroup::Count() const { return static_cast<int>(buttons_->buttons().size()); }
 
 void RadioGroup::resizeEvent(QResizeEvent* event) {

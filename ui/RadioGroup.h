@@ -19,6 +19,8 @@ public:
     // Leaves no item checked (an exclusive group refuses that to a plain setChecked).
     void ClearItemIndex();
     QRadioButton* Item(int index) const;
+    // Gives the keyboard focus to the checked item, or else the first enabled one.
+    void FocusFirstEnabledItem();
     int Count() const;
 
 signals:

@@ -91,6 +91,7 @@ void TForm1::RadioGroup3Click(int item) {
     ui_.RadioGroup4->setVisible(standardized);
     ui_.RadioGroup5->setVisible(!standardized);
     AppendReportLine(QString::fromUtf8(kMethodLines[item]));
+    ui_.Edit1->setFocus();  // the power is the next thing to answer
 }
 
 void TForm1::RadioGroup1Click(int item) {
@@ -108,6 +109,7 @@ void TForm1::RadioGroup1Click(int item) {
     state_.EchoedPower = power;
     AppendReportLine(QString::fromUtf8(kPowerLine) + Text(AmountToText(state_.EchoedPower)));
     AppendReportLine(QString::fromUtf8(kVoltageLines[item]));
+    ui_.RadioGroup2->FocusFirstEnabledItem();
 }
 
 void TForm1::RadioGroup2Click(int item) {
@@ -123,6 +125,7 @@ void TForm1::RadioGroup2Click(int item) {
     AppendReportLine(QString::fromUtf8(kCategoryLines[item]));
     ui_.RadioGroup2->setEnabled(false);
     EnableMeasureList();
+    (state_.CalcMethod == 1 ? ui_.RadioGroup4 : ui_.RadioGroup5)->FocusFirstEnabledItem();
 }
 
 void TForm1::EnableMeasureList() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/DeskKeys.h"
 #include "ui/Logo.h"
 #include "ui/Unit1.h"
 #include "ui/dialogs/Unit10.h"
@@ -31,6 +32,7 @@ constexpr const DialogSpec& (*kStartupOrder[])() = {
 
 Windows::Windows(DialogControls when) {
     QApplication::setWindowIcon(WindowIcon());
+    InstallDeskKeys();
     form1_ = new TForm1(state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); });
     for (const auto spec : kStartupOrder) dialogs_.push_back(new MeasureDialog(spec(), Context()));
     if (when == DialogControls::Now)

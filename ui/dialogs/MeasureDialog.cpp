@@ -216,6 +216,17 @@ void MeasureDialog::FormActivate() {
             if (QWidget* w = Control(name)) w->show();
         if (group.caption) setWindowTitle(Text(group.caption));
     }
+    // Opening, the focus goes to the list to choose from; later the user's place stays.
+    if (QWidget* focus = focusWidget(); !focus || !focus->isVisible()) FocusFirstVisibleList();
+}
+
+void MeasureDialog::FocusFirstVisibleList() {
+    const ControlSpec* first = nullptr;
+    for (const ControlSpec& c : table_.controls)
+        if (c.kind == ControlKind::ComboBox && Control(c.name) && Control(c.name)->isVisible() &&
+            (!first || c.tabOrder < first->tabOrder))
+            first = &c;
+    if (first) Control(first->name)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MeasureDialog::Add(const GroupSpec& group) {

@@ -49,6 +49,7 @@ private:
     void FormClose();
     void Add(const GroupSpec& group);
     void FitOuterSize();
+    void FocusFirstVisibleList();
 
     QWidget* Control(const char* name) const;
     template <class W>
