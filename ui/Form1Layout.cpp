@@ -8,6 +8,7 @@
 
 #include "ui/Fonts.h"
 #include "ui/Logo.h"
+#include "ui/Measures.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/RadioGroup.h"
 
@@ -75,6 +76,12 @@ QStringList Texts(std::initializer_list<const char*> texts) {
     return list;
 }
 
+QStringList ItemTexts(MeasureList list) {
+    QStringList items;
+    for (const Measure* m : MeasuresOf(list)) items << QString::fromUtf8(m->itemText);
+    return items;
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
     auto* button = new QPushButton(QString::fromUtf8(text), parent);
     button->setObjectName(QString::fromUtf8(name));
@@ -135,15 +142,15 @@ Form1Ui LayOutForm1(QWidget& form) {
     MakeGrid(form, ui);
 
     ui.RadioGroup3 = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
-                                 Texts({"ставка за единицу мощности", "стандартизированная ставка"}));
+                               Texts({"ставка за единицу мощности", "стандартизированная ставка"}));
     ui.RadioGroup1 = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2,
-                                 Texts({"0,4 кВ", "6-10 кВ"}));
+                               Texts({"0,4 кВ", "6-10 кВ"}));
     ui.RadioGroup2 = MakeGroup(&form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
-                                 Texts({"до 15 кВт (включительно)", "свыше 15 до 150 кВт (включительно)", "более 150 кВт"}));
+                               Texts({"до 15 кВт (включительно)", "свыше 15 до 150 кВт (включительно)", "более 150 кВт"}));
     ui.RadioGroup4 = MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1,
-                                 Texts({"Строительство воздушной линии по существующим опорам", "Строительство воздушной линии на деревянных опорах", "Строительство воздушной линии на металлических опорах", "Строительство воздушной линии на железобетонных опорах", "Строительство кабельной линии в траншее", "Строительство кабельной линии в блоках", "Строительство кабельной линии в каналах", "Строительстов кабельной линии в туннелях и коллекторах", "Строительство кабельно линии в галлереях и эстакадах", "Строительство кабельной линии методом горизонтального наклонного бурения (прокол)", "Строительство реклоузеров", "Строительство распределительных пунктов", "Строительство ТП", "Строительство РТП с уровнем напряжения до 35 кВ (руб/кВт)  и ТП выше 35 кВ"}));
+                               ItemTexts(MeasureList::Standardized));
     ui.RadioGroup5 = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1,
-                                 Texts({"Строительство линий электропередачи", "Строительство пунктов секционирования (СП, РП)", "Строительство ТП, РТП, ПС"}));
+                               ItemTexts(MeasureList::PerKw));
     ui.RadioGroup1->setEnabled(false);
     ui.RadioGroup2->setEnabled(false);
     ui.RadioGroup4->setEnabled(false);

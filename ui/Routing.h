@@ -2,7 +2,6 @@
 // Which dialog and which control group a chosen measure leads to.
 #include <optional>
 
-
 namespace tpcalc {
 
 struct DialogSpec;
@@ -26,8 +25,5 @@ std::optional<Route> RouteMeasure(const MeasureChoice& choice);
 
 // Whether item `measure` of RadioGroup4 exists at voltage item `voltage`.
 bool StandardizedMeasureExists(int measure, int voltage);
-
-inline constexpr int kStandardizedMeasures = 14;
-inline constexpr int kPerKwMeasures = 3;
 
 }  // namespace tpcalc

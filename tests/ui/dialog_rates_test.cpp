@@ -3,7 +3,6 @@
 // typed as the wrong value or charged on the wrong basis shows here.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <iostream>
 #include <random>
 #include <regex>
@@ -13,28 +12,11 @@
 #include "core/CalculationState.h"
 #include "core/Errors.h"
 #include "core/MpfrModel.h"
-#include "ui/dialogs/MeasureDialog.h"
-#include "ui/dialogs/Unit10.h"
-#include "ui/dialogs/Unit11.h"
-#include "ui/dialogs/Unit12.h"
-#include "ui/dialogs/Unit16.h"
-#include "ui/dialogs/Unit2.h"
-#include "ui/dialogs/Unit20.h"
-#include "ui/dialogs/Unit3.h"
-#include "ui/dialogs/Unit4.h"
-#include "ui/dialogs/Unit5.h"
-#include "ui/dialogs/Unit6.h"
-#include "ui/dialogs/Unit7.h"
-#include "ui/dialogs/Unit8.h"
-#include "ui/dialogs/Unit9.h"
+#include "ui/Measures.h"
+#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 namespace {
-
-const std::vector<std::function<const DialogSpec&()>> kDialogs{
-    Form2Spec, Form3Spec, Form4Spec,  Form5Spec,  Form6Spec,  Form7Spec, Form8Spec,
-    Form9Spec, Form10Spec, Form11Spec, Form12Spec, Form16Spec, Form20Spec,
-};
 
 // The figure after "Ставка ...: ", with a point for a comma; empty if the text has none.
 std::string StatedFigure(const std::string& reportText) {
@@ -101,8 +83,8 @@ TEST(DialogRates, EveryRowChargesTheFigureItsReportStatesOnTheRightBasis) {
     const auto bases = Bases();
     int checked = 0;
     std::vector<std::string> skipped;
-    for (const auto& dialogSpec : kDialogs) {
-        const DialogSpec& dialog = dialogSpec();
+    for (const DialogSpec* table : DialogsInStartupOrder()) {
+        const DialogSpec& dialog = *table;
         for (const GroupSpec& group : dialog.groups) {
             for (std::size_t i = 0; i < group.rows.size(); ++i) {
                 const RateRow& row = group.rows[i];

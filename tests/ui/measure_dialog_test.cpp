@@ -347,9 +347,8 @@ TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
 }
 
 TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
-    for (MeasureDialog* dialog : {form2(), DialogNamed("Form3"), DialogNamed("Form4"), DialogNamed("Form5"), DialogNamed("Form6"),
-                                  DialogNamed("Form7"), DialogNamed("Form8"), DialogNamed("Form9"), DialogNamed("Form10"),
-                                  DialogNamed("Form11"), DialogNamed("Form12"), DialogNamed("Form16"), DialogNamed("Form20")}) {
+    ASSERT_EQ(App().Dialogs().size(), 13u);
+    for (MeasureDialog* dialog : App().Dialogs()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         EXPECT_EQ(dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
                   static_cast<qsizetype>(dialog->table().controls.size()));
