@@ -183,6 +183,8 @@ Form1Ui LayOutForm1(QWidget& form) {
     // Undo would record every appended line (memory per line) and let Ctrl+Z take back
     // the calculator's own report lines.
     ui.Memo1->setUndoRedoEnabled(false);
+    // The report is only read: Tab moves the focus on instead of typing a tab.
+    ui.Memo1->setTabChangesFocus(true);
 
     // Tab order: Edit1, RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, Button2,
     // Button1, Memo1, RadioGroup5.

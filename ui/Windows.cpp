@@ -13,7 +13,9 @@ Windows::Windows(DialogControls when) {
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
     form1_ = new TForm1(state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); });
-    for (const DialogSpec* table : DialogsInStartupOrder()) dialogs_.push_back(new MeasureDialog(*table, Context()));
+    // Owned by the main window: one task-bar entry, and each dialog stays above it.
+    for (const DialogSpec* table : DialogsInStartupOrder())
+        dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
     if (when == DialogControls::Now)
         for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
 }

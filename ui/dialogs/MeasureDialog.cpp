@@ -84,7 +84,8 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent)
     : QWidget(parent), table_(table), context_(std::move(context)) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog window: the parent it is given makes it transient for that window.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (table.resizable) flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
