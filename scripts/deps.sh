@@ -9,7 +9,8 @@ packages=(
   fonts-liberation2 fontconfig qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
-  packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream)
+  # file: the Debian package step (cpack) reads the binary's type with it
+  packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb libx11-dev libxdamage-dev)
