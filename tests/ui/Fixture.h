@@ -4,7 +4,9 @@
 // starting or ending the program recorded instead of done.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <functional>
 #include <memory>
 #include <QLabel>
@@ -32,6 +34,15 @@ inline QStringList VisibleControls(QWidget* dialog) {
         if (w->isVisible() && !w->objectName().isEmpty()) names << w->objectName();
     names.sort();
     return names;
+}
+
+// Opens the list's drop-down part and reads the width it is shown at; closes it again.
+inline int ShownDropDownWidth(QComboBox* list) {
+    list->showPopup();
+    QWidget* popup = list->view()->window();
+    const int width = popup->isVisible() && popup != list->window() ? popup->width() : -1;
+    list->hidePopup();
+    return width;
 }
 
 class UiFixture : public ::testing::Test {

@@ -53,13 +53,9 @@ inline void AddThrough(QWidget* dialog, const LengthGroup& g, int row, const QSt
 inline QString EditText(QWidget* dialog, const LengthGroup& g) { return Find<QLineEdit>(dialog, g.edit)->text(); }
 inline int ChosenRow(QWidget* dialog, const LengthGroup& g) { return Find<QComboBox>(dialog, g.combo)->currentIndex(); }
 
-// The width the list asks of its dropped-down part when it opens.
+// The width the list's dropped-down part is shown at.
 inline int DroppedDownWidth(QWidget* dialog, const LengthGroup& g) {
-    auto* combo = Find<QComboBox>(dialog, g.combo);
-    combo->showPopup();
-    const int width = combo->view()->minimumWidth();
-    combo->hidePopup();
-    return width;
+    return ShownDropDownWidth(Find<QComboBox>(dialog, g.combo));
 }
 
 // One addition through a group and what the user then sees.

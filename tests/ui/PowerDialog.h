@@ -159,7 +159,7 @@ protected:
         }
     }
 
-    // The width each list asks of its dropped-down part: its first item's width in the
+    // The width each list's dropped-down part is shown at: its first item's width in the
     // dialog's own font plus the margin (no later item is a margin wider), never less
     // than the list box.
     void ExpectDropDownAtFirstItemPlus(MeasureDialog* dialog, int variant, int margin) {
@@ -169,9 +169,7 @@ protected:
         const int first = dialogFont.horizontalAdvance(list->itemText(0));
         for (int i = 1; i < list->count(); ++i)
             ASSERT_LT(dialogFont.horizontalAdvance(list->itemText(i)), first + margin) << i;
-        list->showPopup();
-        EXPECT_EQ(list->view()->minimumWidth(), std::max(first + margin, list->width()));
-        list->hidePopup();
+        EXPECT_EQ(ShownDropDownWidth(list), std::max(first + margin, list->width()));
         dialog->close();
         ActivateForm1();
     }

@@ -261,13 +261,7 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
     MeasureDialog dialog(TestSpec(), App().Context());
     const QFontMetrics dialogFont(SansFont(11));
     auto w = [&](const char* text) { return dialogFont.horizontalAdvance(Utf8(text)); };
-    auto dropped = [&](QWidget* d, const char* name) {
-        auto* combo = Find<QComboBox>(d, name);
-        combo->showPopup();
-        const int width = combo->view()->minimumWidth();
-        combo->hidePopup();
-        return width;
-    };
+    auto dropped = [&](QWidget* d, const char* name) { return ShownDropDownWidth(Find<QComboBox>(d, name)); };
     // The premises of the cases, in the dialog's font.
     ASSERT_LT(w(kLumpSums[1].listText) - w(kLumpSums[0].listText), 300);
     ASSERT_GT(w(kPerKw[1].listText), w(kPerKw[0].listText) + 220);
@@ -289,10 +283,7 @@ TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
     OpenDialog(&dialog, 1);
     auto* combo = Find<QComboBox>(&dialog, "ComboBox1");
     combo->resize(2000, combo->height());
-    combo->showPopup();
-    EXPECT_GE(combo->view()->minimumWidth(), 2000);
-    EXPECT_GE(combo->view()->window()->width(), 2000);
-    combo->hidePopup();
+    EXPECT_EQ(ShownDropDownWidth(combo), 2000);
     dialog.close();
 }
 

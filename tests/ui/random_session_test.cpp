@@ -314,16 +314,14 @@ private:
         if (Between(0, 3) == 0) {
             action += " after a drop-down";
             ++stats_.popups;
-            combo->showPopup();
             QStringList items;
             for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
             const int margin = MarginOf(combo);
             const int expected = std::max(DropDownWidth(items, QFontMetrics(combo->window()->font()), margin),
                                           combo->width());
-            if (combo->view()->minimumWidth() != expected)
-                strays_.push_back(NameOf(combo) + " dropped down " + std::to_string(combo->view()->minimumWidth()) +
-                                  " wide, not " + std::to_string(expected));
-            combo->hidePopup();
+            if (const int shown = ShownDropDownWidth(combo); shown != expected)
+                strays_.push_back(NameOf(combo) + " dropped down " + std::to_string(shown) + " wide, not " +
+                                  std::to_string(expected));
         }
         combo->setCurrentIndex(row);
         return Unchanged();

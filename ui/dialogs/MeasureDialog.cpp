@@ -58,7 +58,9 @@ public:
         for (int i = 0; i < count(); ++i) items << itemText(i);
         // Measured in the dialog's own font, not the list's larger one.
         const int width = DropDownWidth(items, QFontMetrics(window()->font()), margin_);
-        view()->setMinimumWidth(std::max(width, this->width()));
+        // Exactly that wide: Qt would widen the drop-down part to its items in the
+        // list's own font, so its window is held at the width.
+        view()->window()->setFixedWidth(std::max(width, this->width()));
         QComboBox::showPopup();
     }
 
