@@ -8,7 +8,6 @@
 
 #include "ui/Form1Ui.h"
 #include "ui/RadioGroup.h"
-#include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 namespace {
@@ -30,10 +29,6 @@ constexpr const char* kReportName = "Отчет";
 QLabel* const Form1Ui::*const kRowLabels[3] = {&Form1Ui::StaticText4, &Form1Ui::StaticText5,
                                               &Form1Ui::StaticText6};
 constexpr int kHeaderPanels[3] = {2, 3, 4};
-
-// The fixed texts of a group's list and length labels; any other label it shows is its title.
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kLengthLabel = "Укажите длину, м";
 
 // Marks a value panel, for the factory below.
 constexpr const char* kValuePanel = "tpcalcValuePanel";
@@ -70,18 +65,6 @@ void MarkValuePanel(QLabel* panel) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-// Names an input "<title>: <label text>"; the label shown beside it becomes its buddy and
-// speaks the same name, since on Linux a list is named through the label that labels it.
-void NameInput(QWidget* input, const QLabel* title, const char* labelText, QLabel* label) {
-    if (!input) return;
-    const QString text = QString::fromUtf8(labelText);
-    const QString name = title ? title->text() + QStringLiteral(": ") + text : text;
-    input->setAccessibleName(name);
-    if (!label) return;
-    label->setBuddy(input);
-    label->setAccessibleName(name);
-}
-
 }  // namespace
 
 void NameForm1Controls(const Form1Ui& ui) {
@@ -101,24 +84,13 @@ void NameForm1Controls(const Form1Ui& ui) {
         }
 }
 
-void NameDialogControls(const DialogSpec& table, const std::function<QWidget*(const char*)>& control) {
-    for (const GroupSpec& group : table.groups) {
-        QLabel* title = nullptr;
-        QLabel* listLabel = nullptr;
-        QLabel* lengthLabel = nullptr;
-        for (const char* name : group.shows) {
-            auto* label = qobject_cast<QLabel*>(control(name));
-            if (!label) continue;
-            if (label->text() == QString::fromUtf8(kListLabel))
-                listLabel = label;
-            else if (label->text() == QString::fromUtf8(kLengthLabel))
-                lengthLabel = label;
-            else if (!title)
-                title = label;
-        }
-        NameInput(control(group.combo), title, kListLabel, listLabel);
-        if (group.edit) NameInput(control(group.edit), title, kLengthLabel, lengthLabel);
-    }
+void NameDialogInput(QWidget* input, const QLabel* title, const QString& what, QLabel* label) {
+    if (!input) return;
+    const QString name = title ? title->text() + QStringLiteral(": ") + what : what;
+    input->setAccessibleName(name);
+    if (!label) return;
+    label->setBuddy(input);
+    label->setAccessibleName(name);
 }
 
 }  // namespace tpcalc

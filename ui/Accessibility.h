@@ -11,25 +11,24 @@
 //    value, and its description too, since the desktop bridge on Linux passes no value
 //    text for static text.
 //  - In a measure dialog a group's list is named "<title>: Выбирете из списка" and its
-//    length edit "<title>: Укажите длину, м". The title is the one label among the controls
-//    the group shows whose text is neither of those two; without one the name is the label
-//    text alone. The shown list and length labels become the buddies of the list and edit
-//    and speak the same name: on Linux the toolkit speaks a list's chosen row as its name
-//    and takes what the list is for from the label that labels it.
-#include <functional>
-
+//    length edit "<title>: Укажите длину, м", the title being the label the group names as
+//    its title; without one the name is the label text alone. The shown list and length
+//    labels become the buddies of the list and edit and speak the same name: on Linux the
+//    toolkit speaks a list's chosen row as its name and takes what the list is for from the
+//    label that labels it.
+class QLabel;
+class QString;
 class QWidget;
 
 namespace tpcalc {
 
-struct DialogSpec;
 struct Form1Ui;
 
 // Names Form1's inputs, value panels and report; call once its controls exist.
 void NameForm1Controls(const Form1Ui& ui);
 
-// Names the lists and length edits of every group of a dialog; `control` finds a
-// control by its objectName (nullptr if the dialog has none of that name).
-void NameDialogControls(const DialogSpec& table, const std::function<QWidget*(const char*)>& control);
+// Names an input of a measure dialog's group "<title>: <what>", or <what> alone without a
+// title; the label shown beside it, if any, becomes its buddy and speaks the same name.
+void NameDialogInput(QWidget* input, const QLabel* title, const QString& what, QLabel* label);
 
 }  // namespace tpcalc

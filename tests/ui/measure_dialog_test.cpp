@@ -40,7 +40,6 @@ constexpr const char* kSecondCaption = "Разовые суммы";
 
 const DialogSpec& TestSpec() {
     static const DialogSpec table{
-        .className = "TFormTest",
         .objectName = "FormTest",
         .caption = kFirstCaption,
         .left = 100,
@@ -51,14 +50,14 @@ const DialogSpec& TestSpec() {
         .outerSize = true,
         .controls =
             {
-                {"ComboBox1", K::ComboBox, 10, 10, 300, 32, 21, "", 0, 24},
-                {"Edit1", K::Edit, 10, 50, 300, 32, 21, "0", 1},
-                {"Button1", K::Button, 10, 90, 300, 32, 19, "Добавить", 2},
-                {"ComboBox2", K::ComboBox, 10, 10, 300, 32, 21, "", 3, 24},
-                {"Edit2", K::Edit, 10, 400, 300, 32, 21, "0", 4, 0, false},  // never shown
-                {"Button2", K::Button, 10, 90, 300, 32, 19, "Добавить", 5},
-                {"ComboBox3", K::ComboBox, 10, 10, 300, 32, 16, "", 6, 20},
-                {"Button3", K::Button, 10, 90, 300, 32, 19, "Добавить", 7},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
+                {.name = "Edit1", .kind = K::Edit, .rect = {10, 50, 300, 32}, .fontPx = 21, .tabOrder = 1},
+                {.name = "Button1", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
+                {.name = "Edit2", .kind = K::Edit, .rect = {10, 400, 300, 32}, .fontPx = 21, .tabOrder = 4, .keyFilter = false},  // never shown
+                {.name = "Button2", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                {.name = "Button3", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
             },
         .groups =
             {

@@ -18,10 +18,20 @@ enum class ControlKind {
     Button,        // push button
 };
 
+// Texts shared by the groups of every dialog.
+inline constexpr const char* kListLabel = "Выбирете из списка";
+inline constexpr const char* kLengthLabel = "Укажите длину, м";
+inline constexpr const char* kAdd = "Добавить";
+
+// Client pixels at 96 dpi.
+struct Rect {
+    int left, top, width, height;
+};
+
 struct ControlSpec {
     const char* name;  // objectName: "Label3", "ComboBox1", "Edit1", "Button2"
     ControlKind kind;
-    int left, top, width, height;  // client pixels at 96 dpi
+    Rect rect;
     int fontPx;                    // character height of "MS Sans Serif"
     const char* text = "";         // caption of a label/button, initial text of an edit
     int tabOrder = -1;             // -1: takes no focus (labels)
@@ -33,6 +43,7 @@ struct ControlSpec {
 struct GroupSpec {
     int variant;                      // the VariantCode that shows this group
     std::vector<const char*> shows;   // controls activation makes visible, in order
+    const char* title = nullptr;      // the label that names the group's inputs to a screen reader
     const char* combo;                // the group's list
     const char* edit;                 // the group's length edit, converted on Add; nullptr if none
     const char* button;               // the group's Add button
@@ -43,7 +54,6 @@ struct GroupSpec {
 };
 
 struct DialogSpec {
-    const char* className;   // "TForm2"
     const char* objectName;  // "Form2"
     const char* caption;     // caption at start
     int left, top;           // screen position

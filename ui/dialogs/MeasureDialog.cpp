@@ -108,7 +108,7 @@ void MeasureDialog::BuildControls() {
     built_ = true;
     for (const ControlSpec& control : table_.controls) CreateControl(control);
     SetTabOrder();
-    NameDialogControls(table_, [this](const char* name) { return Control(name); });
+    NameGroupInputs();
     for (const GroupSpec& group : table_.groups) {
         auto* button = ControlAs<QPushButton>(group.button);
         if (!button) continue;
@@ -160,12 +160,12 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
             break;
     }
     widget->setObjectName(Text(c.name));
-    widget->setGeometry(c.left, c.top, c.width, c.height);
+    widget->setGeometry(c.rect.left, c.rect.top, c.rect.width, c.rect.height);
     widget->setFont(SansFont(c.fontPx));
     // A one-line label sizes itself to its text, so the stand-in font, a little wider
     // than the original, does not cut it off.
-    if (c.kind == ControlKind::Label && widget->sizeHint().width() > c.width)
-        widget->resize(widget->sizeHint().width(), c.height);
+    if (c.kind == ControlKind::Label && widget->sizeHint().width() > c.rect.width)
+        widget->resize(widget->sizeHint().width(), c.rect.height);
     widget->hide();
     controls_.insert(widget->objectName(), widget);
 }
@@ -178,6 +178,29 @@ void MeasureDialog::SetTabOrder() {
                      [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(Control(focusable[i - 1]->name), Control(focusable[i]->name));
+}
+
+// The shown label that says what the list is, or the length, is the one with that text.
+void MeasureDialog::NameGroupInputs() {
+    for (const GroupSpec& group : table_.groups) {
+        QLabel* listLabel = nullptr;
+        QLabel* lengthLabel = nullptr;
+        for (const char* name : group.shows) {
+            const ControlSpec* spec = SpecOf(name);
+            if (!spec || (spec->kind != ControlKind::Label && spec->kind != ControlKind::WrappedLabel)) continue;
+            if (qstrcmp(spec->text, kListLabel) == 0) listLabel = ControlAs<QLabel>(name);
+            if (qstrcmp(spec->text, kLengthLabel) == 0) lengthLabel = ControlAs<QLabel>(name);
+        }
+        const auto* title = ControlAs<QLabel>(group.title);
+        NameDialogInput(Control(group.combo), title, Text(kListLabel), listLabel);
+        if (group.edit) NameDialogInput(Control(group.edit), title, Text(kLengthLabel), lengthLabel);
+    }
+}
+
+const ControlSpec* MeasureDialog::SpecOf(const char* name) const {
+    for (const ControlSpec& c : table_.controls)
+        if (qstrcmp(c.name, name) == 0) return &c;
+    return nullptr;
 }
 
 QWidget* MeasureDialog::Control(const char* name) const {

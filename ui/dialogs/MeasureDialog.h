@@ -45,12 +45,14 @@ protected:
 private:
     void CreateControl(const ControlSpec& control);
     void SetTabOrder();
+    void NameGroupInputs();
     void FormActivate();
     void FormClose();
     void Add(const GroupSpec& group);
     void FitOuterSize();
     void FocusFirstVisibleList();
 
+    const ControlSpec* SpecOf(const char* name) const;
     QWidget* Control(const char* name) const;
     template <class W>
     W* ControlAs(const char* name) const;

@@ -1,7 +1,10 @@
+// Form10, overhead line on reinforced-concrete poles (standardized item 3): variant 1 at 0,4 kV, 2 at 6-10 kV.
 #include "ui/dialogs/Unit10.h"
 
 namespace tpcalc {
 namespace {
+
+using K = ControlKind;
 
 // Rates per metre, 0,4 kV and 6-10 kV.
 constexpr RateRow kWires04[] = {
@@ -71,7 +74,6 @@ constexpr RateRow kWires610[] = {
 
 const DialogSpec& Form10Spec() {
     static const DialogSpec table{
-        .className = "TForm10",
         .objectName = "Form10",
         .caption = "Строительство воздушной линии на железобетонных опорах",
         .left = 252,
@@ -79,22 +81,23 @@ const DialogSpec& Form10Spec() {
         .width = 616,
         .height = 234,
         .controls = {
-            {"Label3", ControlKind::Label, 17, 8, 589, 24, 19, "Строительство воздушной линии на железобетонных опорах 0,4"},
-            {"Label1", ControlKind::Label, 204, 36, 182, 24, 21, "Выбирете из списка"},
-            {"ComboBox1", ControlKind::ComboBox, 115, 64, 401, 28, 16, "", 0, 20},
-            {"Label2", ControlKind::Label, 218, 100, 158, 24, 21, "Укажите длину, м"},
-            {"Edit1", ControlKind::Edit, 115, 128, 401, 32, 21, "0", 1},
-            {"Button2", ControlKind::Button, 115, 176, 401, 41, 19, "Добавить", 2},
-            {"Label4", ControlKind::Label, 8, 8, 600, 24, 19, "Строительство воздушной линии на железобетонных опорах 6-10"},
-            {"Label5", ControlKind::Label, 217, 34, 182, 24, 21, "Выбирете из списка"},
-            {"ComboBox2", ControlKind::ComboBox, 118, 63, 401, 28, 16, "", 3, 20},
-            {"Label6", ControlKind::Label, 231, 97, 158, 24, 21, "Укажите длину, м"},
-            {"Edit2", ControlKind::Edit, 122, 128, 393, 32, 21, "0", 4, 0, false},
-            {"Button1", ControlKind::Button, 114, 176, 401, 41, 19, "Добавить", 5},
+            {.name = "Label3", .kind = K::Label, .rect = {17, 8, 589, 24}, .fontPx = 19, .text = "Строительство воздушной линии на железобетонных опорах 0,4"},
+            {.name = "Label1", .kind = K::Label, .rect = {204, 36, 182, 24}, .fontPx = 21, .text = kListLabel},
+            {.name = "ComboBox1", .kind = K::ComboBox, .rect = {115, 64, 401, 28}, .fontPx = 16, .tabOrder = 0, .itemHeight = 20},
+            {.name = "Label2", .kind = K::Label, .rect = {218, 100, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+            {.name = "Edit1", .kind = K::Edit, .rect = {115, 128, 401, 32}, .fontPx = 21, .tabOrder = 1},
+            {.name = "Button2", .kind = K::Button, .rect = {115, 176, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+            {.name = "Label4", .kind = K::Label, .rect = {8, 8, 600, 24}, .fontPx = 19, .text = "Строительство воздушной линии на железобетонных опорах 6-10"},
+            {.name = "Label5", .kind = K::Label, .rect = {217, 34, 182, 24}, .fontPx = 21, .text = kListLabel},
+            {.name = "ComboBox2", .kind = K::ComboBox, .rect = {118, 63, 401, 28}, .fontPx = 16, .tabOrder = 3, .itemHeight = 20},
+            {.name = "Label6", .kind = K::Label, .rect = {231, 97, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+            {.name = "Edit2", .kind = K::Edit, .rect = {122, 128, 393, 32}, .fontPx = 21, .tabOrder = 4, .keyFilter = false},
+            {.name = "Button1", .kind = K::Button, .rect = {114, 176, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
         },
         .groups = {
             {.variant = 1,
              .shows = {"Label3", "Label1", "ComboBox1", "Label2", "Edit1", "Button2"},
+             .title = "Label3",
              .combo = "ComboBox1",
              .edit = "Edit1",
              .button = "Button2",
@@ -102,6 +105,7 @@ const DialogSpec& Form10Spec() {
              .dropDownMargin = 450},
             {.variant = 2,
              .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
+             .title = "Label4",
              .combo = "ComboBox2",
              .edit = "Edit2",
              .button = "Button1",

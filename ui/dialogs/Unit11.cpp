@@ -1,3 +1,4 @@
+// Form11, substations per kW (per-kW item 2): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit11.h"
 
 #include <array>
@@ -18,15 +19,12 @@ const std::array<RateRow, 3> kSubstations{{
      "Тип: строительство подстанций уровнем напряжения 35 кВ и выше (ПС).  Ставка руб/км: 28240.99  Стоимость нужного участка: "},
 }};
 
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kAdd = "Добавить";
 constexpr const char* kTitle = "Строительство ТП, РТП, ПС";
 
 }  // namespace
 
 const DialogSpec& Form11Spec() {
     static const DialogSpec table{
-        .className = "TForm11",
         .objectName = "Form11",
         .caption = "Строительство ТП, РТП, ПС",
         .left = 503,
@@ -35,30 +33,31 @@ const DialogSpec& Form11Spec() {
         .height = 156,
         .controls =
             {
-                {"Label1", K::WrappedLabel, 137, 3, 272, 30, 19, kTitle},
-                {"Label2", K::Label, 199, 41, 182, 24, 19, kListLabel},
-                {"ComboBox1", K::ComboBox, 121, 67, 353, 32, 19, "", 0, 24},
-                {"Button1", K::Button, 120, 105, 353, 41, 19, kAdd, 1},
+                {.name = "Label1", .kind = K::WrappedLabel, .rect = {137, 3, 272, 30}, .fontPx = 19, .text = kTitle},
+                {.name = "Label2", .kind = K::Label, .rect = {199, 41, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {121, 67, 353, 32}, .fontPx = 19, .tabOrder = 0, .itemHeight = 24},
+                {.name = "Button1", .kind = K::Button, .rect = {120, 105, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 1},
 
-                {"Label3", K::WrappedLabel, 139, 3, 270, 30, 19, kTitle},
-                {"Label4", K::Label, 203, 41, 182, 24, 19, kListLabel},
-                {"ComboBox2", K::ComboBox, 125, 67, 353, 32, 19, "", 2, 24},
-                {"Button2", K::Button, 124, 105, 353, 41, 19, kAdd, 3},
+                {.name = "Label3", .kind = K::WrappedLabel, .rect = {139, 3, 270, 30}, .fontPx = 19, .text = kTitle},
+                {.name = "Label4", .kind = K::Label, .rect = {203, 41, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {125, 67, 353, 32}, .fontPx = 19, .tabOrder = 2, .itemHeight = 24},
+                {.name = "Button2", .kind = K::Button, .rect = {124, 105, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 3},
 
-                {"Label5", K::WrappedLabel, 143, 7, 296, 31, 19, kTitle},
-                {"Label6", K::Label, 205, 40, 182, 24, 19, kListLabel},
-                {"ComboBox3", K::ComboBox, 127, 66, 353, 32, 19, "", 4, 24},
-                {"Button3", K::Button, 126, 104, 353, 41, 19, kAdd, 5},
+                {.name = "Label5", .kind = K::WrappedLabel, .rect = {143, 7, 296, 31}, .fontPx = 19, .text = kTitle},
+                {.name = "Label6", .kind = K::Label, .rect = {205, 40, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {127, 66, 353, 32}, .fontPx = 19, .tabOrder = 4, .itemHeight = 24},
+                {.name = "Button3", .kind = K::Button, .rect = {126, 104, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
 
-                {"Label7", K::WrappedLabel, 139, 3, 263, 24, 19, kTitle},
-                {"Label8", K::Label, 196, 39, 182, 24, 19, kListLabel},
-                {"ComboBox4", K::ComboBox, 118, 65, 353, 32, 19, "", 6, 24},
-                {"Button4", K::Button, 117, 103, 353, 41, 19, kAdd, 7},
+                {.name = "Label7", .kind = K::WrappedLabel, .rect = {139, 3, 263, 24}, .fontPx = 19, .text = kTitle},
+                {.name = "Label8", .kind = K::Label, .rect = {196, 39, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {118, 65, 353, 32}, .fontPx = 19, .tabOrder = 6, .itemHeight = 24},
+                {.name = "Button4", .kind = K::Button, .rect = {117, 103, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
             },
         .groups =
             {
                 {.variant = 1,
                  .shows = {"Label1", "Label2", "ComboBox1", "Button1"},
+                 .title = "Label1",
                  .combo = "ComboBox1",
                  .edit = nullptr,
                  .button = "Button1",
@@ -66,6 +65,7 @@ const DialogSpec& Form11Spec() {
                  .dropDownMargin = 260},
                 {.variant = 2,
                  .shows = {"Label3", "Label4", "ComboBox2", "Button2"},
+                 .title = "Label3",
                  .combo = "ComboBox2",
                  .edit = nullptr,
                  .button = "Button2",
@@ -73,6 +73,7 @@ const DialogSpec& Form11Spec() {
                  .dropDownMargin = 260},
                 {.variant = 3,
                  .shows = {"Label5", "Label6", "ComboBox3", "Button3"},
+                 .title = "Label5",
                  .combo = "ComboBox3",
                  .edit = nullptr,
                  .button = "Button3",
@@ -80,6 +81,7 @@ const DialogSpec& Form11Spec() {
                  .dropDownMargin = 260},
                 {.variant = 4,
                  .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
+                 .title = "Label7",
                  .combo = "ComboBox4",
                  .edit = nullptr,
                  .button = "Button4",

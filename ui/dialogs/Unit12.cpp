@@ -1,3 +1,4 @@
+// Form12, cable line in trench (standardized item 4): variant 1 at 0,4 kV, 2 at 6-10 kV; 3, 4 (brick-covered) only when left open.
 #include "ui/dialogs/Unit12.h"
 
 namespace tpcalc {
@@ -226,15 +227,10 @@ constexpr RateRow kBrickUpTo150[] = {
      "Тип: АПвПг, сечение кабельных линий 3(1х500/50) мм2.  Ставка руб/км: 479635.96  Стоимость нужного участка: "},
 };
 
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kLengthLabel = "Укажите длину, м";
-constexpr const char* kAdd = "Добавить";
-
 }  // namespace
 
 const DialogSpec& Form12Spec() {
     static const DialogSpec table{
-        .className = "TForm12",
         .objectName = "Form12",
         .caption = "Строительство кабельной линии в траншее",
         .left = 347,
@@ -243,39 +239,40 @@ const DialogSpec& Form12Spec() {
         .height = 222,
         .controls =
             {
-                {"Label3", K::Label, 47, 8, 428, 24, 19, "Строительство кабельной линии в траншее 0,4"},
-                {"Label1", K::Label, 171, 33, 182, 24, 21, kListLabel},
-                {"ComboBox1", K::ComboBox, 62, 64, 401, 28, 16, "", 0, 20},
-                {"Label2", K::Label, 176, 98, 158, 24, 21, kLengthLabel},
-                {"Edit1", K::Edit, 65, 124, 393, 32, 21, "0", 1},
-                {"Button2", K::Button, 65, 170, 393, 41, 19, kAdd, 2},
+                {.name = "Label3", .kind = K::Label, .rect = {47, 8, 428, 24}, .fontPx = 19, .text = "Строительство кабельной линии в траншее 0,4"},
+                {.name = "Label1", .kind = K::Label, .rect = {171, 33, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {62, 64, 401, 28}, .fontPx = 16, .tabOrder = 0, .itemHeight = 20},
+                {.name = "Label2", .kind = K::Label, .rect = {176, 98, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit1", .kind = K::Edit, .rect = {65, 124, 393, 32}, .fontPx = 21, .tabOrder = 1},
+                {.name = "Button2", .kind = K::Button, .rect = {65, 170, 393, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
 
-                {"Label4", K::Label, 44, 8, 439, 24, 19, "Строительство кабельной линии в траншее 6-10"},
-                {"Label5", K::Label, 178, 31, 182, 24, 21, kListLabel},
-                {"ComboBox2", K::ComboBox, 65, 64, 401, 28, 16, "", 3, 20},
-                {"Label6", K::Label, 185, 97, 158, 24, 21, kLengthLabel},
-                {"Edit2", K::Edit, 67, 122, 393, 32, 21, "0", 4},
-                {"Button1", K::Button, 67, 170, 393, 41, 19, kAdd, 5},
+                {.name = "Label4", .kind = K::Label, .rect = {44, 8, 439, 24}, .fontPx = 19, .text = "Строительство кабельной линии в траншее 6-10"},
+                {.name = "Label5", .kind = K::Label, .rect = {178, 31, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {65, 64, 401, 28}, .fontPx = 16, .tabOrder = 3, .itemHeight = 20},
+                {.name = "Label6", .kind = K::Label, .rect = {185, 97, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit2", .kind = K::Edit, .rect = {67, 122, 393, 32}, .fontPx = 21, .tabOrder = 4},
+                {.name = "Button1", .kind = K::Button, .rect = {67, 170, 393, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
 
-                {"Label7", K::Label, -4, 99, 626, 24, 19, "Прокладка 1 КЛ в траншее с покрытием кирпичом 6-10 свыше 150 кВт"},
-                {"Label8", K::Label, 185, 32, 182, 24, 21, kListLabel},
-                {"ComboBox3", K::ComboBox, 74, 62, 401, 28, 16, "", 6, 20},
-                {"Label9", K::Label, 190, 95, 158, 24, 21, kLengthLabel},
-                {"Edit3", K::Edit, 74, 127, 401, 32, 21, "0", 7},
-                {"Button3", K::Button, 74, 170, 401, 41, 19, kAdd, 8},
+                {.name = "Label7", .kind = K::Label, .rect = {-4, 99, 626, 24}, .fontPx = 19, .text = "Прокладка 1 КЛ в траншее с покрытием кирпичом 6-10 свыше 150 кВт"},
+                {.name = "Label8", .kind = K::Label, .rect = {185, 32, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {74, 62, 401, 28}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                {.name = "Label9", .kind = K::Label, .rect = {190, 95, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit3", .kind = K::Edit, .rect = {74, 127, 401, 32}, .fontPx = 21, .tabOrder = 7},
+                {.name = "Button3", .kind = K::Button, .rect = {74, 170, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 8},
 
-                {"Label10", K::Label, -12, 85, 590, 24, 19, "Прокладка 1 КЛ в траншее с покрытием кирпичом 6-10 до 150 кВт"},
-                {"Label11", K::Label, 171, 35, 182, 24, 21, kListLabel},
-                {"ComboBox4", K::ComboBox, 77, 72, 401, 28, 16, "", 9, 20},
-                {"Label12", K::Label, 188, 103, 158, 24, 21, kLengthLabel},
-                {"Edit4", K::Edit, 79, 130, 396, 32, 21, "0", 10},
-                {"Button4", K::Button, 82, 170, 393, 41, 19, kAdd, 11},
+                {.name = "Label10", .kind = K::Label, .rect = {-12, 85, 590, 24}, .fontPx = 19, .text = "Прокладка 1 КЛ в траншее с покрытием кирпичом 6-10 до 150 кВт"},
+                {.name = "Label11", .kind = K::Label, .rect = {171, 35, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {77, 72, 401, 28}, .fontPx = 16, .tabOrder = 9, .itemHeight = 20},
+                {.name = "Label12", .kind = K::Label, .rect = {188, 103, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit4", .kind = K::Edit, .rect = {79, 130, 396, 32}, .fontPx = 21, .tabOrder = 10},
+                {.name = "Button4", .kind = K::Button, .rect = {82, 170, 393, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 11},
             },
         .groups =
             {
                 {
                     .variant = 1,
                     .shows = {"Label3", "Label1", "ComboBox1", "Label2", "Edit1", "Button2"},
+                    .title = "Label3",
                     .combo = "ComboBox1",
                     .edit = "Edit1",
                     .button = "Button2",
@@ -286,6 +283,7 @@ const DialogSpec& Form12Spec() {
                 {
                     .variant = 2,
                     .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
+                    .title = "Label4",
                     .combo = "ComboBox2",
                     .edit = "Edit2",
                     .button = "Button1",
@@ -296,6 +294,7 @@ const DialogSpec& Form12Spec() {
                 {
                     .variant = 3,
                     .shows = {"Label7", "Label8", "ComboBox3", "Label9", "Edit3", "Button3"},
+                    .title = "Label7",
                     .combo = "ComboBox3",
                     .edit = "Edit3",
                     .button = "Button3",
@@ -306,6 +305,7 @@ const DialogSpec& Form12Spec() {
                 {
                     .variant = 4,
                     .shows = {"Label10", "Label11", "ComboBox4", "Label12", "Edit4", "Button4"},
+                    .title = "Label10",
                     .combo = "ComboBox4",
                     .edit = "Edit4",
                     .button = "Button4",

@@ -1,3 +1,4 @@
+// Form16, cable line in blocks (standardized item 5): variant 1 at 0,4 kV, 2 at 6-10 kV; 3, 4 (two lines) only when left open.
 #include "ui/dialogs/Unit16.h"
 
 namespace tpcalc {
@@ -126,15 +127,10 @@ constexpr RateRow kTwoLinesAbove150[] = {
      "Тип: АПвПг, сечение кабельных линий 3(1х500/50) мм2.  Ставка руб/км: 1436786.96  Стоимость нужного участка: "},
 };
 
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kLengthLabel = "Укажите длину, м";
-constexpr const char* kAdd = "Добавить";
-
 }  // namespace
 
 const DialogSpec& Form16Spec() {
     static const DialogSpec table{
-        .className = "TForm16",
         .objectName = "Form16",
         .caption = "Строительство кабельной линии в блоках",
         .left = 315,
@@ -143,39 +139,40 @@ const DialogSpec& Form16Spec() {
         .height = 213,
         .controls =
             {
-                {"Label3", K::Label, 39, 8, 411, 24, 19, "Строительство кабельной линии в блоках 0,4"},
-                {"Label1", K::Label, 148, 33, 182, 24, 21, kListLabel},
-                {"ComboBox1", K::ComboBox, 48, 62, 401, 28, 16, "", 0, 20},
-                {"Label2", K::Label, 160, 96, 158, 24, 21, kLengthLabel},
-                {"Edit1", K::Edit, 50, 121, 396, 32, 21, "0", 1},
-                {"Button2", K::Button, 51, 162, 395, 41, 19, kAdd, 2},
+                {.name = "Label3", .kind = K::Label, .rect = {39, 8, 411, 24}, .fontPx = 19, .text = "Строительство кабельной линии в блоках 0,4"},
+                {.name = "Label1", .kind = K::Label, .rect = {148, 33, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {48, 62, 401, 28}, .fontPx = 16, .tabOrder = 0, .itemHeight = 20},
+                {.name = "Label2", .kind = K::Label, .rect = {160, 96, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit1", .kind = K::Edit, .rect = {50, 121, 396, 32}, .fontPx = 21, .tabOrder = 1},
+                {.name = "Button2", .kind = K::Button, .rect = {51, 162, 395, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
 
-                {"Label4", K::Label, 36, 9, 422, 24, 19, "Строительство кабельной линии в блоках 6-10"},
-                {"Label5", K::Label, 141, 34, 182, 24, 21, kListLabel},
-                {"ComboBox2", K::ComboBox, 49, 59, 401, 28, 16, "", 3, 20},
-                {"Label6", K::Label, 153, 89, 158, 24, 21, kLengthLabel},
-                {"Edit2", K::Edit, 50, 115, 397, 32, 21, "0", 4},
-                {"Button1", K::Button, 51, 155, 396, 41, 19, kAdd, 5},
+                {.name = "Label4", .kind = K::Label, .rect = {36, 9, 422, 24}, .fontPx = 19, .text = "Строительство кабельной линии в блоках 6-10"},
+                {.name = "Label5", .kind = K::Label, .rect = {141, 34, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {49, 59, 401, 28}, .fontPx = 16, .tabOrder = 3, .itemHeight = 20},
+                {.name = "Label6", .kind = K::Label, .rect = {153, 89, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit2", .kind = K::Edit, .rect = {50, 115, 397, 32}, .fontPx = 21, .tabOrder = 4},
+                {.name = "Button1", .kind = K::Button, .rect = {51, 155, 396, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
 
-                {"Label7", K::Label, 42, 209, 590, 24, 19, "Прокладка 2 КЛ в траншее с покрытием кирпичом 6-10 до 150 кВт"},
-                {"Label8", K::Label, 151, 34, 182, 24, 21, kListLabel},
-                {"ComboBox3", K::ComboBox, 50, 61, 401, 28, 16, "", 6, 20},
-                {"Label9", K::Label, 165, 90, 158, 24, 21, kLengthLabel},
-                {"Edit3", K::Edit, 50, 115, 397, 32, 21, "0", 7},
-                {"Button3", K::Button, 50, 155, 397, 41, 19, kAdd, 8},
+                {.name = "Label7", .kind = K::Label, .rect = {42, 209, 590, 24}, .fontPx = 19, .text = "Прокладка 2 КЛ в траншее с покрытием кирпичом 6-10 до 150 кВт"},
+                {.name = "Label8", .kind = K::Label, .rect = {151, 34, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {50, 61, 401, 28}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                {.name = "Label9", .kind = K::Label, .rect = {165, 90, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit3", .kind = K::Edit, .rect = {50, 115, 397, 32}, .fontPx = 21, .tabOrder = 7},
+                {.name = "Button3", .kind = K::Button, .rect = {50, 155, 397, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 8},
 
-                {"Label10", K::Label, 14, 216, 626, 24, 19, "Прокладка 2 КЛ в траншее с покрытием кирпичом 6-10 свыше 150 кВт"},
-                {"Label11", K::Label, 143, 32, 182, 24, 21, kListLabel},
-                {"ComboBox4", K::ComboBox, 52, 58, 401, 28, 16, "", 9, 20},
-                {"Label12", K::Label, 152, 89, 158, 24, 21, kLengthLabel},
-                {"Edit4", K::Edit, 52, 115, 393, 32, 21, "0", 10},
-                {"Button4", K::Button, 52, 154, 393, 41, 19, kAdd, 11},
+                {.name = "Label10", .kind = K::Label, .rect = {14, 216, 626, 24}, .fontPx = 19, .text = "Прокладка 2 КЛ в траншее с покрытием кирпичом 6-10 свыше 150 кВт"},
+                {.name = "Label11", .kind = K::Label, .rect = {143, 32, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {52, 58, 401, 28}, .fontPx = 16, .tabOrder = 9, .itemHeight = 20},
+                {.name = "Label12", .kind = K::Label, .rect = {152, 89, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit4", .kind = K::Edit, .rect = {52, 115, 393, 32}, .fontPx = 21, .tabOrder = 10},
+                {.name = "Button4", .kind = K::Button, .rect = {52, 154, 393, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 11},
             },
         .groups =
             {
                 {
                     .variant = 1,
                     .shows = {"Label3", "Label1", "ComboBox1", "Label2", "Edit1", "Button2"},
+                    .title = "Label3",
                     .combo = "ComboBox1",
                     .edit = "Edit1",
                     .button = "Button2",
@@ -186,6 +183,7 @@ const DialogSpec& Form16Spec() {
                 {
                     .variant = 2,
                     .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
+                    .title = "Label4",
                     .combo = "ComboBox2",
                     .edit = "Edit2",
                     .button = "Button1",
@@ -196,6 +194,7 @@ const DialogSpec& Form16Spec() {
                 {
                     .variant = 3,
                     .shows = {"Label7", "Label8", "ComboBox3", "Label9", "Edit3", "Button3"},
+                    .title = "Label7",
                     .combo = "ComboBox3",
                     .edit = "Edit3",
                     .button = "Button3",
@@ -206,6 +205,7 @@ const DialogSpec& Form16Spec() {
                 {
                     .variant = 4,
                     .shows = {"Label10", "Label11", "ComboBox4", "Label12", "Edit4", "Button4"},
+                    .title = "Label10",
                     .combo = "ComboBox4",
                     .edit = "Edit4",
                     .button = "Button4",

@@ -1,3 +1,4 @@
+// Form2, overhead line on existing poles (standardized item 0): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit2.h"
 
 #include <array>
@@ -31,9 +32,6 @@ const std::array<RateRow, 3> kHighVoltage{{
      "Тип: неизолированный медный провод сечение от 50 до 100 мм2 включительно.  Ставка руб/км: 50874.43  Стоимость нужного участка: "},
 }};
 
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kLengthLabel = "Укажите длину, м";
-constexpr const char* kAdd = "Добавить";
 constexpr const char* kTitleLow = "Строительство ВЛ по существующим опорам 0.4";
 constexpr const char* kTitleHigh = "Строительство ВЛ по существующим опорам 6-10";
 
@@ -41,7 +39,6 @@ constexpr const char* kTitleHigh = "Строительство ВЛ по сущ�
 
 const DialogSpec& Form2Spec() {
     static const DialogSpec table{
-        .className = "TForm2",
         .objectName = "Form2",
         .caption = "Строительство воздушной линии по существующим опорам",
         .left = 277,
@@ -50,38 +47,39 @@ const DialogSpec& Form2Spec() {
         .height = 219,
         .controls =
             {
-                {"Label3", K::Label, 48, 9, 437, 24, 19, kTitleLow},
-                {"Label1", K::Label, 168, 37, 182, 24, 21, kListLabel},
-                {"ComboBox1", K::ComboBox, 61, 64, 385, 32, 21, "", 0, 24},
-                {"Label2", K::Label, 181, 96, 158, 24, 21, kLengthLabel},
-                {"Edit1", K::Edit, 61, 120, 385, 32, 21, "0", 1},
-                {"Button2", K::Button, 61, 160, 385, 41, 19, kAdd, 2},
+                {.name = "Label3", .kind = K::Label, .rect = {48, 9, 437, 24}, .fontPx = 19, .text = kTitleLow},
+                {.name = "Label1", .kind = K::Label, .rect = {168, 37, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {61, 64, 385, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
+                {.name = "Label2", .kind = K::Label, .rect = {181, 96, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit1", .kind = K::Edit, .rect = {61, 120, 385, 32}, .fontPx = 21, .tabOrder = 1},
+                {.name = "Button2", .kind = K::Button, .rect = {61, 160, 385, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
 
-                {"Label4", K::Label, 48, 9, 437, 24, 19, kTitleLow},
-                {"Label5", K::Label, 168, 37, 182, 24, 21, kListLabel},
-                {"ComboBox2", K::ComboBox, 61, 63, 385, 32, 21, "", 3, 24},
-                {"Label6", K::Label, 181, 96, 158, 24, 21, kLengthLabel},
-                {"Edit2", K::Edit, 63, 120, 380, 32, 21, "0", 4},
-                {"Button1", K::Button, 64, 160, 379, 41, 19, kAdd, 5},
+                {.name = "Label4", .kind = K::Label, .rect = {48, 9, 437, 24}, .fontPx = 19, .text = kTitleLow},
+                {.name = "Label5", .kind = K::Label, .rect = {168, 37, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {61, 63, 385, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
+                {.name = "Label6", .kind = K::Label, .rect = {181, 96, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit2", .kind = K::Edit, .rect = {63, 120, 380, 32}, .fontPx = 21, .tabOrder = 4},
+                {.name = "Button1", .kind = K::Button, .rect = {64, 160, 379, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
 
-                {"Label7", K::Label, 43, 8, 448, 24, 19, kTitleHigh},
-                {"Label8", K::Label, 168, 36, 182, 24, 21, kListLabel},
-                {"ComboBox3", K::ComboBox, 61, 62, 385, 32, 21, "", 6, 24},
-                {"Label9", K::Label, 181, 96, 158, 24, 21, kLengthLabel},
-                {"Edit3", K::Edit, 60, 120, 385, 32, 21, "0", 7},
-                {"Button3", K::Button, 60, 160, 385, 41, 19, kAdd, 8},
+                {.name = "Label7", .kind = K::Label, .rect = {43, 8, 448, 24}, .fontPx = 19, .text = kTitleHigh},
+                {.name = "Label8", .kind = K::Label, .rect = {168, 36, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {61, 62, 385, 32}, .fontPx = 21, .tabOrder = 6, .itemHeight = 24},
+                {.name = "Label9", .kind = K::Label, .rect = {181, 96, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit3", .kind = K::Edit, .rect = {60, 120, 385, 32}, .fontPx = 21, .tabOrder = 7},
+                {.name = "Button3", .kind = K::Button, .rect = {60, 160, 385, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 8},
 
-                {"Label10", K::Label, 43, 8, 448, 24, 19, kTitleHigh},
-                {"Label11", K::Label, 167, 36, 182, 24, 21, kListLabel},
-                {"ComboBox4", K::ComboBox, 61, 62, 385, 32, 21, "", 9, 24},
-                {"Label12", K::Label, 181, 95, 158, 24, 21, kLengthLabel},
-                {"Edit4", K::Edit, 61, 121, 385, 32, 21, "0", 10},
-                {"Button4", K::Button, 60, 160, 385, 41, 19, kAdd, 11},
+                {.name = "Label10", .kind = K::Label, .rect = {43, 8, 448, 24}, .fontPx = 19, .text = kTitleHigh},
+                {.name = "Label11", .kind = K::Label, .rect = {167, 36, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {61, 62, 385, 32}, .fontPx = 21, .tabOrder = 9, .itemHeight = 24},
+                {.name = "Label12", .kind = K::Label, .rect = {181, 95, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit4", .kind = K::Edit, .rect = {61, 121, 385, 32}, .fontPx = 21, .tabOrder = 10},
+                {.name = "Button4", .kind = K::Button, .rect = {60, 160, 385, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 11},
             },
         .groups =
             {
                 {.variant = 1,
                  .shows = {"Label3", "Label1", "ComboBox1", "Label2", "Edit1", "Button2"},
+                 .title = "Label3",
                  .combo = "ComboBox1",
                  .edit = "Edit1",
                  .button = "Button2",
@@ -89,6 +87,7 @@ const DialogSpec& Form2Spec() {
                  .dropDownMargin = 350},
                 {.variant = 2,
                  .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
+                 .title = "Label4",
                  .combo = "ComboBox2",
                  .edit = "Edit2",
                  .button = "Button1",
@@ -96,6 +95,7 @@ const DialogSpec& Form2Spec() {
                  .dropDownMargin = 350},
                 {.variant = 3,
                  .shows = {"Label7", "Label8", "ComboBox3", "Label9", "Edit3", "Button3"},
+                 .title = "Label7",
                  .combo = "ComboBox3",
                  .edit = "Edit3",
                  .button = "Button3",
@@ -103,6 +103,7 @@ const DialogSpec& Form2Spec() {
                  .dropDownMargin = 450},
                 {.variant = 4,
                  .shows = {"Label10", "Label11", "ComboBox4", "Label12", "Edit4", "Button4"},
+                 .title = "Label10",
                  .combo = "ComboBox4",
                  .edit = "Edit4",
                  .button = "Button4",

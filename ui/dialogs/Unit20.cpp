@@ -1,8 +1,10 @@
+// Form20, cable line in channels (standardized items 6, 7): channels 1 at 0,4 kV, 2 at 6-10 kV; tunnels 3 at 0,4 kV, 4 only when left open.
 #include "ui/dialogs/Unit20.h"
 
 namespace tpcalc {
-
 namespace {
+
+using K = ControlKind;
 
 // Channels, 0,4 kV: roubles per metre.
 constexpr RateRow kChannels04[] = {
@@ -105,7 +107,6 @@ constexpr RateRow kTunnels610[] = {
 
 const DialogSpec& Form20Spec() {
     static const DialogSpec table{
-        .className = "TForm20",
         .objectName = "Form20",
         .caption = "Строительство кабельной линии в каналах",
         .left = 733,
@@ -114,36 +115,37 @@ const DialogSpec& Form20Spec() {
         .height = 217,
         .controls =
             {
-                {"Label7", ControlKind::Label, 79, 3, 420, 24, 19, "Строительство кабельной линии в каналах 0,4"},
-                {"Label1", ControlKind::Label, 199, 32, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox1", ControlKind::ComboBox, 104, 58, 401, 28, 16, "", 0, 20},
-                {"Label2", ControlKind::Label, 203, 89, 158, 24, 21, "Укажите длину, м"},
-                {"Edit1", ControlKind::Edit, 103, 115, 401, 32, 21, "0", 1},
-                {"Button2", ControlKind::Button, 103, 154, 401, 41, 19, "Добавить", 2},
-                {"Label8", ControlKind::Label, 72, 3, 431, 24, 19, "Строительство кабельной линии в каналах 6-10"},
-                {"Label3", ControlKind::Label, 205, 32, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox2", ControlKind::ComboBox, 104, 60, 401, 28, 16, "", 3, 20},
-                {"Label4", ControlKind::Label, 208, 87, 158, 24, 21, "Укажите длину, м"},
-                {"Edit2", ControlKind::Edit, 104, 116, 401, 32, 21, "0", 4},
-                {"Button1", ControlKind::Button, 104, 158, 401, 41, 19, "Добавить", 5},
-                {"Label9", ControlKind::Label, 0, 2, 565, 24, 19, "Строительство кабельной линии в туннелях и коллекторах 0.4"},
-                {"Label5", ControlKind::Label, 200, 27, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox3", ControlKind::ComboBox, 104, 56, 401, 28, 16, "", 6, 20},
-                {"Label6", ControlKind::Label, 208, 91, 158, 24, 21, "Укажите длину, м"},
-                {"Edit3", ControlKind::Edit, 104, 117, 401, 32, 21, "0", 7},
-                {"Button3", ControlKind::Button, 104, 163, 401, 41, 19, "Добавить", 8},
-                {"Label12", ControlKind::Label, 4, 2, 576, 24, 19, "Строительство кабельной линии в туннелях и коллекторах 6-10"},
-                {"Label10", ControlKind::Label, 196, 27, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox4", ControlKind::ComboBox, 100, 56, 401, 28, 16, "", 9, 20},
-                {"Label11", ControlKind::Label, 204, 91, 158, 24, 21, "Укажите длину, м"},
-                {"Edit4", ControlKind::Edit, 100, 117, 401, 32, 21, "0", 10},
-                {"Button4", ControlKind::Button, 100, 163, 401, 41, 19, "Добавить", 11},
+                {.name = "Label7", .kind = K::Label, .rect = {79, 3, 420, 24}, .fontPx = 19, .text = "Строительство кабельной линии в каналах 0,4"},
+                {.name = "Label1", .kind = K::Label, .rect = {199, 32, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {104, 58, 401, 28}, .fontPx = 16, .tabOrder = 0, .itemHeight = 20},
+                {.name = "Label2", .kind = K::Label, .rect = {203, 89, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit1", .kind = K::Edit, .rect = {103, 115, 401, 32}, .fontPx = 21, .tabOrder = 1},
+                {.name = "Button2", .kind = K::Button, .rect = {103, 154, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+                {.name = "Label8", .kind = K::Label, .rect = {72, 3, 431, 24}, .fontPx = 19, .text = "Строительство кабельной линии в каналах 6-10"},
+                {.name = "Label3", .kind = K::Label, .rect = {205, 32, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {104, 60, 401, 28}, .fontPx = 16, .tabOrder = 3, .itemHeight = 20},
+                {.name = "Label4", .kind = K::Label, .rect = {208, 87, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit2", .kind = K::Edit, .rect = {104, 116, 401, 32}, .fontPx = 21, .tabOrder = 4},
+                {.name = "Button1", .kind = K::Button, .rect = {104, 158, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
+                {.name = "Label9", .kind = K::Label, .rect = {0, 2, 565, 24}, .fontPx = 19, .text = "Строительство кабельной линии в туннелях и коллекторах 0.4"},
+                {.name = "Label5", .kind = K::Label, .rect = {200, 27, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {104, 56, 401, 28}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                {.name = "Label6", .kind = K::Label, .rect = {208, 91, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit3", .kind = K::Edit, .rect = {104, 117, 401, 32}, .fontPx = 21, .tabOrder = 7},
+                {.name = "Button3", .kind = K::Button, .rect = {104, 163, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 8},
+                {.name = "Label12", .kind = K::Label, .rect = {4, 2, 576, 24}, .fontPx = 19, .text = "Строительство кабельной линии в туннелях и коллекторах 6-10"},
+                {.name = "Label10", .kind = K::Label, .rect = {196, 27, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {100, 56, 401, 28}, .fontPx = 16, .tabOrder = 9, .itemHeight = 20},
+                {.name = "Label11", .kind = K::Label, .rect = {204, 91, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit4", .kind = K::Edit, .rect = {100, 117, 401, 32}, .fontPx = 21, .tabOrder = 10},
+                {.name = "Button4", .kind = K::Button, .rect = {100, 163, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 11},
             },
         .groups =
             {
                 {
                     .variant = 1,
                     .shows = {"Label2", "Label1", "Label7", "ComboBox1", "Edit1", "Button2"},
+                    .title = "Label7",
                     .combo = "ComboBox1",
                     .edit = "Edit1",
                     .button = "Button2",
@@ -155,6 +157,7 @@ const DialogSpec& Form20Spec() {
                 {
                     .variant = 2,
                     .shows = {"Label8", "Label3", "Label4", "ComboBox2", "Edit2", "Button1"},
+                    .title = "Label8",
                     .combo = "ComboBox2",
                     .edit = "Edit2",
                     .button = "Button1",
@@ -166,6 +169,7 @@ const DialogSpec& Form20Spec() {
                 {
                     .variant = 3,
                     .shows = {"Label9", "Label5", "Label6", "ComboBox3", "Edit3", "Button3"},
+                    .title = "Label9",
                     .combo = "ComboBox3",
                     .edit = "Edit3",
                     .button = "Button3",
@@ -177,6 +181,7 @@ const DialogSpec& Form20Spec() {
                 {
                     .variant = 4,
                     .shows = {"Label10", "Label11", "ComboBox4", "Label12", "Edit4", "Button4"},
+                    .title = "Label12",
                     .combo = "ComboBox4",
                     .edit = "Edit4",
                     .button = "Button4",

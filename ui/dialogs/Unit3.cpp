@@ -1,8 +1,10 @@
+// Form3, cable line in galleries (standardized items 8, 9): galleries 1 at 0,4 kV, 2 at 6-10 kV; drilling 3 at 0,4 kV, 4 at 6-10 kV.
 #include "ui/dialogs/Unit3.h"
 
 namespace tpcalc {
-
 namespace {
+
+using K = ControlKind;
 
 // Galleries and overpasses, 0,4 kV: roubles per metre.
 constexpr RateRow kGalleries04[] = {
@@ -45,7 +47,6 @@ constexpr RateRow kDrilling610[] = {
 
 const DialogSpec& Form3Spec() {
     static const DialogSpec table{
-        .className = "TForm3",
         .objectName = "Form3",
         .caption = "Строительство кабельно линии в галлереях и эстакадах",
         .left = 787,
@@ -56,39 +57,39 @@ const DialogSpec& Form3Spec() {
         .outerSize = true,
         .controls =
             {
-                {"Label7", ControlKind::Label, 31, 23, 543, 24, 19, "Строительство кабельно линии в галлереях и эстакадах 0,4"},
-                {"Label1", ControlKind::Label, 213, 47, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox1", ControlKind::ComboBox, 118, 73, 401, 28, 16, "", 0, 20},
-                {"Label2", ControlKind::Label, 217, 104, 158, 24, 21, "Укажите длину, м"},
-                {"Edit1", ControlKind::Edit, 117, 130, 401, 32, 21, "0", 1},
-                {"Button2", ControlKind::Button, 117, 169, 401, 41, 19, "Добавить", 2},
-                {"Label8", ControlKind::Label, 24, 26, 554, 24, 19, "Строительство кабельно линии в галлереях и эстакадах 6-10"},
-                {"Label3", ControlKind::Label, 219, 47, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox2", ControlKind::ComboBox, 118, 75, 401, 28, 16, "", 3, 20},
-                {"Label4", ControlKind::Label, 222, 102, 158, 24, 21, "Укажите длину, м"},
-                {"Edit2", ControlKind::Edit, 118, 131, 401, 32, 21, "0", 4},
-                {"Button1", ControlKind::Button, 118, 173, 401, 41, 19, "Добавить", 5},
-                {.name = "Label9", .kind = ControlKind::WrappedLabel, .left = 9, .top = -2, .width = 568,
-                 .height = 48, .fontPx = 19,
+                {.name = "Label7", .kind = K::Label, .rect = {31, 23, 543, 24}, .fontPx = 19, .text = "Строительство кабельно линии в галлереях и эстакадах 0,4"},
+                {.name = "Label1", .kind = K::Label, .rect = {213, 47, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {118, 73, 401, 28}, .fontPx = 16, .tabOrder = 0, .itemHeight = 20},
+                {.name = "Label2", .kind = K::Label, .rect = {217, 104, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit1", .kind = K::Edit, .rect = {117, 130, 401, 32}, .fontPx = 21, .tabOrder = 1},
+                {.name = "Button2", .kind = K::Button, .rect = {117, 169, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+                {.name = "Label8", .kind = K::Label, .rect = {24, 26, 554, 24}, .fontPx = 19, .text = "Строительство кабельно линии в галлереях и эстакадах 6-10"},
+                {.name = "Label3", .kind = K::Label, .rect = {219, 47, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {118, 75, 401, 28}, .fontPx = 16, .tabOrder = 3, .itemHeight = 20},
+                {.name = "Label4", .kind = K::Label, .rect = {222, 102, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit2", .kind = K::Edit, .rect = {118, 131, 401, 32}, .fontPx = 21, .tabOrder = 4},
+                {.name = "Button1", .kind = K::Button, .rect = {118, 173, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
+                {.name = "Label9", .kind = K::WrappedLabel, .rect = {9, -2, 568, 48}, .fontPx = 19,
                  .text = "Строительство кабельной линии методом горизонтального наклонного бурения (прокол) 0,4",
                  .opaque = true},
-                {"Label5", ControlKind::Label, 225, 46, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox3", ControlKind::ComboBox, 120, 75, 401, 28, 16, "", 6, 20},
-                {"Label6", ControlKind::Label, 224, 110, 158, 24, 21, "Укажите длину, м"},
-                {"Edit3", ControlKind::Edit, 120, 136, 401, 32, 21, "0", 7},
-                {"Button3", ControlKind::Button, 120, 182, 401, 41, 19, "Добавить", 8},
-                {"Label12", ControlKind::WrappedLabel, 6, -1, 579, 50, 19, "Строительство кабельной линии методом горизонтального наклонного бурения (прокол) 6-10"},
-                {"Label10", ControlKind::Label, 212, 45, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox4", ControlKind::ComboBox, 116, 74, 401, 28, 16, "", 9, 20},
-                {"Label11", ControlKind::Label, 220, 109, 158, 24, 21, "Укажите длину, м"},
-                {"Edit4", ControlKind::Edit, 116, 135, 401, 32, 21, "0", 10},
-                {"Button4", ControlKind::Button, 116, 181, 401, 41, 19, "Добавить", 11},
+                {.name = "Label5", .kind = K::Label, .rect = {225, 46, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {120, 75, 401, 28}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                {.name = "Label6", .kind = K::Label, .rect = {224, 110, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit3", .kind = K::Edit, .rect = {120, 136, 401, 32}, .fontPx = 21, .tabOrder = 7},
+                {.name = "Button3", .kind = K::Button, .rect = {120, 182, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 8},
+                {.name = "Label12", .kind = K::WrappedLabel, .rect = {6, -1, 579, 50}, .fontPx = 19, .text = "Строительство кабельной линии методом горизонтального наклонного бурения (прокол) 6-10"},
+                {.name = "Label10", .kind = K::Label, .rect = {212, 45, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {116, 74, 401, 28}, .fontPx = 16, .tabOrder = 9, .itemHeight = 20},
+                {.name = "Label11", .kind = K::Label, .rect = {220, 109, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit4", .kind = K::Edit, .rect = {116, 135, 401, 32}, .fontPx = 21, .tabOrder = 10},
+                {.name = "Button4", .kind = K::Button, .rect = {116, 181, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 11},
             },
         .groups =
             {
                 {
                     .variant = 1,
                     .shows = {"Label2", "Label1", "Label7", "ComboBox1", "Edit1", "Button2"},
+                    .title = "Label7",
                     .combo = "ComboBox1",
                     .edit = "Edit1",
                     .button = "Button2",
@@ -100,6 +101,7 @@ const DialogSpec& Form3Spec() {
                 {
                     .variant = 2,
                     .shows = {"Label8", "Label3", "Label4", "ComboBox2", "Edit2", "Button1"},
+                    .title = "Label8",
                     .combo = "ComboBox2",
                     .edit = "Edit2",
                     .button = "Button1",
@@ -111,6 +113,7 @@ const DialogSpec& Form3Spec() {
                 {
                     .variant = 3,
                     .shows = {"Label9", "Label5", "Label6", "ComboBox3", "Edit3", "Button3"},
+                    .title = "Label9",
                     .combo = "ComboBox3",
                     .edit = "Edit3",
                     .button = "Button3",
@@ -122,6 +125,7 @@ const DialogSpec& Form3Spec() {
                 {
                     .variant = 4,
                     .shows = {"Label10", "Label11", "ComboBox4", "Label12", "Edit4", "Button4"},
+                    .title = "Label12",
                     .combo = "ComboBox4",
                     .edit = "Edit4",
                     .button = "Button4",

@@ -1,8 +1,10 @@
+// Form4, reclosers (standardized items 10, 11): reclosers 2 at 6-10 kV; distribution points 3 at 0,4 kV, 4 at 6-10 kV; drilling 1 only when left open.
 #include "ui/dialogs/Unit4.h"
 
 namespace tpcalc {
-
 namespace {
+
+using K = ControlKind;
 
 // Horizontal drilling up to 150 kW: cable brands, roubles per metre times 5.05.
 constexpr RateRow kDrillingTo150kW[] = {
@@ -72,7 +74,6 @@ constexpr RateRow kDistribution610[] = {
 
 const DialogSpec& Form4Spec() {
     static const DialogSpec table{
-        .className = "TForm4",
         .objectName = "Form4",
         .caption = "Строительство реклоузеров",
         .left = 450,
@@ -81,36 +82,37 @@ const DialogSpec& Form4Spec() {
         .height = 195,
         .controls =
             {
-                {"Label1", ControlKind::Label, 165, 59, 182, 24, 21, "Выбирете из списка"},
-                {"Label2", ControlKind::Label, 201, 420, 158, 24, 21, "Укажите длину, м"},
-                {"Label7", ControlKind::WrappedLabel, 47, 504, 493, 48, 19, "Прокладка кабельной линии методом горизонтально- направленного бурения (прокол) 0,4 до 150 кВт"},
-                {"ComboBox1", ControlKind::ComboBox, 70, 85, 401, 28, 16, "", 0, 20},
-                {"Edit1", ControlKind::Edit, 69, 462, 401, 32, 21, "0", 1},
-                {"Button2", ControlKind::Button, 69, 125, 401, 41, 19, "Добавить", 2},
-                {"Label8", ControlKind::WrappedLabel, 104, 10, 321, 31, 19, "Строительство реклоузеров 6-10"},
-                {"Label3", ControlKind::Label, 167, 55, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox2", ControlKind::ComboBox, 66, 83, 401, 28, 16, "", 3, 20},
-                {"Button1", ControlKind::Button, 66, 125, 401, 41, 19, "Добавить", 5},
-                {"Label4", ControlKind::Label, 218, 374, 158, 24, 21, "Укажите длину, м"},
-                {"Edit2", ControlKind::Edit, 66, 459, 401, 32, 21, "0", 4},
-                {"Label9", ControlKind::WrappedLabel, 40, 7, 441, 34, 19, "Строительство распределительных пунктов 0.4"},
-                {"Label5", ControlKind::Label, 163, 52, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox3", ControlKind::ComboBox, 67, 81, 401, 28, 16, "", 6, 20},
-                {"Button3", ControlKind::Button, 67, 132, 401, 41, 19, "Добавить", 8},
-                {"Label6", ControlKind::Label, 195, 356, 158, 24, 21, "Укажите длину, м"},
-                {"Edit3", ControlKind::Edit, 67, 462, 401, 32, 21, "0", 7},
-                {"Label12", ControlKind::WrappedLabel, 39, 7, 451, 33, 19, "Строительство распределительных пунктов 6-10"},
-                {"Label10", ControlKind::Label, 159, 53, 182, 24, 21, "Выбирете из списка"},
-                {"ComboBox4", ControlKind::ComboBox, 63, 82, 401, 28, 16, "", 9, 20},
-                {"Button4", ControlKind::Button, 63, 133, 401, 41, 19, "Добавить", 11},
-                {"Label11", ControlKind::Label, 207, 389, 158, 24, 21, "Укажите длину, м"},
-                {"Edit4", ControlKind::Edit, 63, 463, 401, 32, 21, "0", 10},
+                {.name = "Label1", .kind = K::Label, .rect = {165, 59, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "Label2", .kind = K::Label, .rect = {201, 420, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Label7", .kind = K::WrappedLabel, .rect = {47, 504, 493, 48}, .fontPx = 19, .text = "Прокладка кабельной линии методом горизонтально- направленного бурения (прокол) 0,4 до 150 кВт"},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {70, 85, 401, 28}, .fontPx = 16, .tabOrder = 0, .itemHeight = 20},
+                {.name = "Edit1", .kind = K::Edit, .rect = {69, 462, 401, 32}, .fontPx = 21, .tabOrder = 1},
+                {.name = "Button2", .kind = K::Button, .rect = {69, 125, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+                {.name = "Label8", .kind = K::WrappedLabel, .rect = {104, 10, 321, 31}, .fontPx = 19, .text = "Строительство реклоузеров 6-10"},
+                {.name = "Label3", .kind = K::Label, .rect = {167, 55, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {66, 83, 401, 28}, .fontPx = 16, .tabOrder = 3, .itemHeight = 20},
+                {.name = "Button1", .kind = K::Button, .rect = {66, 125, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
+                {.name = "Label4", .kind = K::Label, .rect = {218, 374, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit2", .kind = K::Edit, .rect = {66, 459, 401, 32}, .fontPx = 21, .tabOrder = 4},
+                {.name = "Label9", .kind = K::WrappedLabel, .rect = {40, 7, 441, 34}, .fontPx = 19, .text = "Строительство распределительных пунктов 0.4"},
+                {.name = "Label5", .kind = K::Label, .rect = {163, 52, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {67, 81, 401, 28}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                {.name = "Button3", .kind = K::Button, .rect = {67, 132, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 8},
+                {.name = "Label6", .kind = K::Label, .rect = {195, 356, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit3", .kind = K::Edit, .rect = {67, 462, 401, 32}, .fontPx = 21, .tabOrder = 7},
+                {.name = "Label12", .kind = K::WrappedLabel, .rect = {39, 7, 451, 33}, .fontPx = 19, .text = "Строительство распределительных пунктов 6-10"},
+                {.name = "Label10", .kind = K::Label, .rect = {159, 53, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {63, 82, 401, 28}, .fontPx = 16, .tabOrder = 9, .itemHeight = 20},
+                {.name = "Button4", .kind = K::Button, .rect = {63, 133, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 11},
+                {.name = "Label11", .kind = K::Label, .rect = {207, 389, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+                {.name = "Edit4", .kind = K::Edit, .rect = {63, 463, 401, 32}, .fontPx = 21, .tabOrder = 10},
             },
         .groups =
             {
                 {
                     .variant = 1,
                     .shows = {"Label1", "Label2", "Label7", "ComboBox1", "Edit1", "Button2"},
+                    .title = "Label7",
                     .combo = "ComboBox1",
                     .edit = "Edit1",
                     .button = "Button2",
@@ -122,6 +124,7 @@ const DialogSpec& Form4Spec() {
                 {
                     .variant = 2,
                     .shows = {"Label8", "Label3", "ComboBox2", "Button1"},
+                    .title = "Label8",
                     .combo = "ComboBox2",
                     .edit = "Edit2",
                     .button = "Button1",
@@ -133,6 +136,7 @@ const DialogSpec& Form4Spec() {
                 {
                     .variant = 3,
                     .shows = {"Label9", "Label5", "ComboBox3", "Button3"},
+                    .title = "Label9",
                     .combo = "ComboBox3",
                     .edit = "Edit3",
                     .button = "Button3",
@@ -144,6 +148,7 @@ const DialogSpec& Form4Spec() {
                 {
                     .variant = 4,
                     .shows = {"Label10", "ComboBox4", "Label12", "Button4"},
+                    .title = "Label12",
                     .combo = "ComboBox4",
                     .edit = "Edit4",
                     .button = "Button4",

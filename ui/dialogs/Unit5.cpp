@@ -1,3 +1,4 @@
+// Form5, substations (standardized items 12, 13): variant 1 for item 12, 2 for item 13, at every voltage and category.
 #include "ui/dialogs/Unit5.h"
 
 #include <array>
@@ -44,14 +45,10 @@ const std::array<RateRow, 3> kLarger{{
      "Тип: ПС -110 кВ.  Ставка руб: 24240.84  Стоимость объекта: "},
 }};
 
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kAdd = "Добавить";
-
 }  // namespace
 
 const DialogSpec& Form5Spec() {
     static const DialogSpec table{
-        .className = "TForm5",
         .objectName = "Form5",
         .caption = "Строительство ТП",
         .left = 434,
@@ -60,20 +57,21 @@ const DialogSpec& Form5Spec() {
         .height = 169,
         .controls =
             {
-                {"Label1", K::WrappedLabel, 294, 6, 170, 24, 19, "Строительство ТП"},
-                {"Label2", K::Label, 278, 38, 182, 24, 21, kListLabel},
-                {"ComboBox1", K::ComboBox, 178, 63, 401, 28, 16, "", 0, 20},
-                {"Button1", K::Button, 177, 99, 401, 41, 19, kAdd, 1},
+                {.name = "Label1", .kind = K::WrappedLabel, .rect = {294, 6, 170, 24}, .fontPx = 19, .text = "Строительство ТП"},
+                {.name = "Label2", .kind = K::Label, .rect = {278, 38, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {178, 63, 401, 28}, .fontPx = 16, .tabOrder = 0, .itemHeight = 20},
+                {.name = "Button1", .kind = K::Button, .rect = {177, 99, 401, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 1},
 
-                {"Label3", K::WrappedLabel, 16, 8, 713, 24, 19, "Строительство РТП с уровнем напряжения до 35 кВ (руб/кВт)  и ТП выше 35 кВ"},
-                {"Label4", K::Label, 291, 37, 182, 24, 21, kListLabel},
-                {"ComboBox2", K::ComboBox, 176, 63, 411, 28, 16, "", 2, 20},
-                {"Button2", K::Button, 176, 99, 410, 41, 19, kAdd, 3},
+                {.name = "Label3", .kind = K::WrappedLabel, .rect = {16, 8, 713, 24}, .fontPx = 19, .text = "Строительство РТП с уровнем напряжения до 35 кВ (руб/кВт)  и ТП выше 35 кВ"},
+                {.name = "Label4", .kind = K::Label, .rect = {291, 37, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {176, 63, 411, 28}, .fontPx = 16, .tabOrder = 2, .itemHeight = 20},
+                {.name = "Button2", .kind = K::Button, .rect = {176, 99, 410, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 3},
             },
         .groups =
             {
                 {.variant = 1,
                  .shows = {"Label1", "Label2", "ComboBox1", "Button1"},
+                 .title = "Label1",
                  .combo = "ComboBox1",
                  .edit = nullptr,
                  .button = "Button1",
@@ -81,6 +79,7 @@ const DialogSpec& Form5Spec() {
                  .dropDownMargin = 350},
                 {.variant = 2,
                  .shows = {"Label3", "Label4", "ComboBox2", "Button2"},
+                 .title = "Label3",
                  .combo = "ComboBox2",
                  .edit = nullptr,
                  .button = "Button2",

@@ -1,7 +1,10 @@
+// Form6, overhead line on wooden poles (standardized item 1): variants 1, 2 at 0,4 kV up to and above 150 kW.
 #include "ui/dialogs/Unit6.h"
 
 namespace tpcalc {
 namespace {
+
+using K = ControlKind;
 
 // Both variants offer the same wires at the same rates per metre.
 constexpr RateRow kWires[] = {
@@ -20,7 +23,6 @@ constexpr RateRow kWires[] = {
 
 const DialogSpec& Form6Spec() {
     static const DialogSpec table{
-        .className = "TForm6",
         .objectName = "Form6",
         .caption = "Строительство воздушной линии на деревянных опорах",
         .left = 530,
@@ -28,22 +30,23 @@ const DialogSpec& Form6Spec() {
         .width = 560,
         .height = 242,
         .controls = {
-            {"Label3", ControlKind::Label, 28, 8, 515, 24, 19, "Строительство воздушной линии на деревянных опорах"},
-            {"Label1", ControlKind::Label, 173, 33, 182, 24, 21, "Выбирете из списка"},
-            {"ComboBox1", ControlKind::ComboBox, 104, 64, 385, 32, 21, "", 0, 24},
-            {"Label2", ControlKind::Label, 187, 101, 158, 24, 21, "Укажите длину, м"},
-            {"Edit1", ControlKind::Edit, 103, 128, 385, 32, 21, "0", 1},
-            {"Button2", ControlKind::Button, 103, 177, 385, 41, 19, "Добавить", 2},
-            {"Label6", ControlKind::Label, 27, 8, 515, 24, 19, "Строительство воздушной линии на деревянных опорах"},
-            {"Label4", ControlKind::Label, 173, 34, 182, 24, 21, "Выбирете из списка"},
-            {"ComboBox2", ControlKind::ComboBox, 104, 64, 385, 32, 21, "", 3, 24},
-            {"Label5", ControlKind::Label, 186, 99, 158, 24, 21, "Укажите длину, м"},
-            {"Edit2", ControlKind::Edit, 104, 128, 385, 32, 21, "0", 4},
-            {"Button1", ControlKind::Button, 104, 176, 385, 41, 19, "Добавить", 5},
+            {.name = "Label3", .kind = K::Label, .rect = {28, 8, 515, 24}, .fontPx = 19, .text = "Строительство воздушной линии на деревянных опорах"},
+            {.name = "Label1", .kind = K::Label, .rect = {173, 33, 182, 24}, .fontPx = 21, .text = kListLabel},
+            {.name = "ComboBox1", .kind = K::ComboBox, .rect = {104, 64, 385, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
+            {.name = "Label2", .kind = K::Label, .rect = {187, 101, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+            {.name = "Edit1", .kind = K::Edit, .rect = {103, 128, 385, 32}, .fontPx = 21, .tabOrder = 1},
+            {.name = "Button2", .kind = K::Button, .rect = {103, 177, 385, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+            {.name = "Label6", .kind = K::Label, .rect = {27, 8, 515, 24}, .fontPx = 19, .text = "Строительство воздушной линии на деревянных опорах"},
+            {.name = "Label4", .kind = K::Label, .rect = {173, 34, 182, 24}, .fontPx = 21, .text = kListLabel},
+            {.name = "ComboBox2", .kind = K::ComboBox, .rect = {104, 64, 385, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
+            {.name = "Label5", .kind = K::Label, .rect = {186, 99, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+            {.name = "Edit2", .kind = K::Edit, .rect = {104, 128, 385, 32}, .fontPx = 21, .tabOrder = 4},
+            {.name = "Button1", .kind = K::Button, .rect = {104, 176, 385, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
         },
         .groups = {
             {.variant = 1,
              .shows = {"Label3", "Label1", "ComboBox1", "Label2", "Edit1", "Button2"},
+             .title = "Label3",
              .combo = "ComboBox1",
              .edit = "Edit1",
              .button = "Button2",
@@ -51,6 +54,7 @@ const DialogSpec& Form6Spec() {
              .dropDownMargin = 450},
             {.variant = 2,
              .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
+             .title = "Label6",
              .combo = "ComboBox2",
              .edit = "Edit2",
              .button = "Button1",

@@ -1,3 +1,4 @@
+// Form7, power lines per kW (per-kW item 0): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit7.h"
 
 #include <array>
@@ -28,14 +29,10 @@ const std::array<RateRow, 8> kLines{{
      "Тип: строительство КЛЭ в горизонтально наклонном бурение (прокол).  Ставка руб/км: 6766.62  Стоимость нужного участка: "},
 }};
 
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kAdd = "Добавить";
-
 }  // namespace
 
 const DialogSpec& Form7Spec() {
     static const DialogSpec table{
-        .className = "TForm7",
         .objectName = "Form7",
         .caption = "Строительство линий электропередачи (ЛЭП) 0,4 кВ",
         .left = 419,
@@ -44,30 +41,31 @@ const DialogSpec& Form7Spec() {
         .height = 146,
         .controls =
             {
-                {"Label1", K::Label, 24, 8, 573, 24, 19, "Строительство линий электропередачи (ЛЭП) 0,4 кВ до 150 кВт"},
-                {"Label5", K::Label, 223, 34, 182, 24, 21, kListLabel},
-                {"ComboBox1", K::ComboBox, 144, 64, 361, 32, 19, "", 0, 24},
-                {"Button1", K::Button, 144, 104, 361, 33, 19, kAdd, 1},
+                {.name = "Label1", .kind = K::Label, .rect = {24, 8, 573, 24}, .fontPx = 19, .text = "Строительство линий электропередачи (ЛЭП) 0,4 кВ до 150 кВт"},
+                {.name = "Label5", .kind = K::Label, .rect = {223, 34, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {144, 64, 361, 32}, .fontPx = 19, .tabOrder = 0, .itemHeight = 24},
+                {.name = "Button1", .kind = K::Button, .rect = {144, 104, 361, 33}, .fontPx = 19, .text = kAdd, .tabOrder = 1},
 
-                {"Label2", K::Label, 8, 7, 609, 24, 19, "Строительство линий электропередачи (ЛЭП) 0,4 кВ свыше 150 кВт"},
-                {"Label3", K::Label, 210, 33, 182, 24, 21, kListLabel},
-                {"ComboBox2", K::ComboBox, 131, 63, 361, 32, 19, "", 2, 24},
-                {"Button2", K::Button, 131, 103, 361, 33, 19, kAdd, 3},
+                {.name = "Label2", .kind = K::Label, .rect = {8, 7, 609, 24}, .fontPx = 19, .text = "Строительство линий электропередачи (ЛЭП) 0,4 кВ свыше 150 кВт"},
+                {.name = "Label3", .kind = K::Label, .rect = {210, 33, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {131, 63, 361, 32}, .fontPx = 19, .tabOrder = 2, .itemHeight = 24},
+                {.name = "Button2", .kind = K::Button, .rect = {131, 103, 361, 33}, .fontPx = 19, .text = kAdd, .tabOrder = 3},
 
-                {"Label4", K::Label, 8, 7, 584, 24, 19, "Строительство линий электропередачи (ЛЭП) 6-10 кВ до 150 кВт"},
-                {"Label6", K::Label, 223, 33, 182, 24, 21, kListLabel},
-                {"ComboBox3", K::ComboBox, 144, 63, 361, 32, 19, "", 4, 24},
-                {"Button3", K::Button, 144, 103, 361, 33, 19, kAdd, 5},
+                {.name = "Label4", .kind = K::Label, .rect = {8, 7, 584, 24}, .fontPx = 19, .text = "Строительство линий электропередачи (ЛЭП) 6-10 кВ до 150 кВт"},
+                {.name = "Label6", .kind = K::Label, .rect = {223, 33, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {144, 63, 361, 32}, .fontPx = 19, .tabOrder = 4, .itemHeight = 24},
+                {.name = "Button3", .kind = K::Button, .rect = {144, 103, 361, 33}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
 
-                {"Label7", K::Label, 2, 6, 620, 24, 19, "Строительство линий электропередачи (ЛЭП) 6-10 кВ свыше 150 кВт"},
-                {"Label8", K::Label, 207, 29, 182, 24, 21, kListLabel},
-                {"ComboBox4", K::ComboBox, 128, 59, 361, 32, 19, "", 6, 24},
-                {"Button4", K::Button, 128, 99, 361, 33, 19, kAdd, 7},
+                {.name = "Label7", .kind = K::Label, .rect = {2, 6, 620, 24}, .fontPx = 19, .text = "Строительство линий электропередачи (ЛЭП) 6-10 кВ свыше 150 кВт"},
+                {.name = "Label8", .kind = K::Label, .rect = {207, 29, 182, 24}, .fontPx = 21, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {128, 59, 361, 32}, .fontPx = 19, .tabOrder = 6, .itemHeight = 24},
+                {.name = "Button4", .kind = K::Button, .rect = {128, 99, 361, 33}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
             },
         .groups =
             {
                 {.variant = 1,
                  .shows = {"Label1", "Label5", "ComboBox1", "Button1"},
+                 .title = "Label1",
                  .combo = "ComboBox1",
                  .edit = nullptr,
                  .button = "Button1",
@@ -75,6 +73,7 @@ const DialogSpec& Form7Spec() {
                  .dropDownMargin = 250},
                 {.variant = 2,
                  .shows = {"Label2", "Label3", "ComboBox2", "Button2"},
+                 .title = "Label2",
                  .combo = "ComboBox2",
                  .edit = nullptr,
                  .button = "Button2",
@@ -82,6 +81,7 @@ const DialogSpec& Form7Spec() {
                  .dropDownMargin = 250},
                 {.variant = 3,
                  .shows = {"Label4", "Label6", "ComboBox3", "Button3"},
+                 .title = "Label4",
                  .combo = "ComboBox3",
                  .edit = nullptr,
                  .button = "Button3",
@@ -89,6 +89,7 @@ const DialogSpec& Form7Spec() {
                  .dropDownMargin = 250},
                 {.variant = 4,
                  .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
+                 .title = "Label7",
                  .combo = "ComboBox4",
                  .edit = nullptr,
                  .button = "Button4",

@@ -1,7 +1,10 @@
+// Form8, overhead line on metal poles (standardized item 2): variants 1, 2 at 0,4 kV up to and above 150 kW.
 #include "ui/dialogs/Unit8.h"
 
 namespace tpcalc {
 namespace {
+
+using K = ControlKind;
 
 // Both variants offer the same wires at the same rates per metre; the last one
 // has no approved rate, so Add refuses it.
@@ -28,7 +31,6 @@ constexpr RateRow kWires[] = {
 
 const DialogSpec& Form8Spec() {
     static const DialogSpec table{
-        .className = "TForm8",
         .objectName = "Form8",
         .caption = "Строительство воздушной линии на металлических опорах",
         .left = 430,
@@ -36,22 +38,23 @@ const DialogSpec& Form8Spec() {
         .width = 572,
         .height = 218,
         .controls = {
-            {"Label3", ControlKind::Label, 21, 8, 540, 24, 19, "Строительство воздушной линии на металлических опорах"},
-            {"Label1", ControlKind::Label, 197, 33, 182, 24, 21, "Выбирете из списка"},
-            {"ComboBox1", ControlKind::ComboBox, 92, 64, 385, 24, 13, "", 0, 16},
-            {"Label2", ControlKind::Label, 212, 90, 158, 24, 21, "Укажите длину, м"},
-            {"Edit1", ControlKind::Edit, 92, 120, 385, 32, 21, "0", 1},
-            {"Button2", ControlKind::Button, 92, 160, 385, 41, 19, "Добавить", 2},
-            {"Label6", ControlKind::Label, 22, 8, 540, 24, 19, "Строительство воздушной линии на металлических опорах"},
-            {"Label4", ControlKind::Label, 199, 33, 182, 24, 21, "Выбирете из списка"},
-            {"ComboBox2", ControlKind::ComboBox, 95, 64, 385, 24, 13, "", 3, 16},
-            {"Label5", ControlKind::Label, 212, 89, 158, 24, 21, "Укажите длину, м"},
-            {"Edit2", ControlKind::Edit, 95, 120, 385, 32, 21, "0", 4},
-            {"Button1", ControlKind::Button, 95, 160, 385, 41, 19, "Добавить", 5},
+            {.name = "Label3", .kind = K::Label, .rect = {21, 8, 540, 24}, .fontPx = 19, .text = "Строительство воздушной линии на металлических опорах"},
+            {.name = "Label1", .kind = K::Label, .rect = {197, 33, 182, 24}, .fontPx = 21, .text = kListLabel},
+            {.name = "ComboBox1", .kind = K::ComboBox, .rect = {92, 64, 385, 24}, .fontPx = 13, .tabOrder = 0, .itemHeight = 16},
+            {.name = "Label2", .kind = K::Label, .rect = {212, 90, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+            {.name = "Edit1", .kind = K::Edit, .rect = {92, 120, 385, 32}, .fontPx = 21, .tabOrder = 1},
+            {.name = "Button2", .kind = K::Button, .rect = {92, 160, 385, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+            {.name = "Label6", .kind = K::Label, .rect = {22, 8, 540, 24}, .fontPx = 19, .text = "Строительство воздушной линии на металлических опорах"},
+            {.name = "Label4", .kind = K::Label, .rect = {199, 33, 182, 24}, .fontPx = 21, .text = kListLabel},
+            {.name = "ComboBox2", .kind = K::ComboBox, .rect = {95, 64, 385, 24}, .fontPx = 13, .tabOrder = 3, .itemHeight = 16},
+            {.name = "Label5", .kind = K::Label, .rect = {212, 89, 158, 24}, .fontPx = 21, .text = kLengthLabel},
+            {.name = "Edit2", .kind = K::Edit, .rect = {95, 120, 385, 32}, .fontPx = 21, .tabOrder = 4},
+            {.name = "Button1", .kind = K::Button, .rect = {95, 160, 385, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
         },
         .groups = {
             {.variant = 1,
              .shows = {"Label3", "Label1", "ComboBox1", "Label2", "Edit1", "Button2"},
+             .title = "Label3",
              .combo = "ComboBox1",
              .edit = "Edit1",
              .button = "Button2",
@@ -59,6 +62,7 @@ const DialogSpec& Form8Spec() {
              .dropDownMargin = 350},
             {.variant = 2,
              .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
+             .title = "Label6",
              .combo = "ComboBox2",
              .edit = "Edit2",
              .button = "Button1",

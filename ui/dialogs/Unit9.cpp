@@ -1,3 +1,4 @@
+// Form9, sectioning points per kW (per-kW item 1): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit9.h"
 
 #include <array>
@@ -13,15 +14,12 @@ const std::array<RateRow, 1> kPoints{{
      "Тип: строительство пунктов секционирования (СП, РП).  Ставка руб/км: 2239.94  Стоимость нужного участка: "},
 }};
 
-constexpr const char* kListLabel = "Выбирете из списка";
-constexpr const char* kAdd = "Добавить";
 constexpr const char* kTitle = "Строительство пунктов секционирования";
 
 }  // namespace
 
 const DialogSpec& Form9Spec() {
     static const DialogSpec table{
-        .className = "TForm9",
         .objectName = "Form9",
         .caption = "Строительство пунктов секционирования",
         .left = 450,
@@ -30,30 +28,31 @@ const DialogSpec& Form9Spec() {
         .height = 143,
         .controls =
             {
-                {"Label1", K::Label, 136, 8, 382, 24, 19, kTitle},
-                {"Label2", K::Label, 216, 32, 182, 24, 19, kListLabel},
-                {"ComboBox1", K::ComboBox, 138, 58, 353, 32, 19, "", 0, 24},
-                {"Button1", K::Button, 137, 96, 353, 41, 19, kAdd, 1},
+                {.name = "Label1", .kind = K::Label, .rect = {136, 8, 382, 24}, .fontPx = 19, .text = kTitle},
+                {.name = "Label2", .kind = K::Label, .rect = {216, 32, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {138, 58, 353, 32}, .fontPx = 19, .tabOrder = 0, .itemHeight = 24},
+                {.name = "Button1", .kind = K::Button, .rect = {137, 96, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 1},
 
-                {"Label3", K::Label, 136, 6, 382, 24, 19, kTitle},
-                {"Label4", K::Label, 217, 30, 182, 24, 19, kListLabel},
-                {"ComboBox2", K::ComboBox, 139, 56, 353, 32, 19, "", 2, 24},
-                {"Button2", K::Button, 138, 94, 353, 41, 19, kAdd, 3},
+                {.name = "Label3", .kind = K::Label, .rect = {136, 6, 382, 24}, .fontPx = 19, .text = kTitle},
+                {.name = "Label4", .kind = K::Label, .rect = {217, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {139, 56, 353, 32}, .fontPx = 19, .tabOrder = 2, .itemHeight = 24},
+                {.name = "Button2", .kind = K::Button, .rect = {138, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 3},
 
-                {"Label5", K::Label, 136, 6, 382, 24, 19, kTitle},
-                {"Label6", K::Label, 215, 30, 182, 24, 19, kListLabel},
-                {"ComboBox3", K::ComboBox, 137, 56, 353, 32, 19, "", 4, 24},
-                {"Button3", K::Button, 136, 94, 353, 41, 19, kAdd, 5},
+                {.name = "Label5", .kind = K::Label, .rect = {136, 6, 382, 24}, .fontPx = 19, .text = kTitle},
+                {.name = "Label6", .kind = K::Label, .rect = {215, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {137, 56, 353, 32}, .fontPx = 19, .tabOrder = 4, .itemHeight = 24},
+                {.name = "Button3", .kind = K::Button, .rect = {136, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
 
-                {"Label7", K::Label, 137, 6, 382, 24, 19, kTitle},
-                {"Label8", K::Label, 220, 30, 182, 24, 19, kListLabel},
-                {"ComboBox4", K::ComboBox, 142, 56, 353, 32, 19, "", 6, 24},
-                {"Button4", K::Button, 141, 94, 353, 41, 19, kAdd, 7},
+                {.name = "Label7", .kind = K::Label, .rect = {137, 6, 382, 24}, .fontPx = 19, .text = kTitle},
+                {.name = "Label8", .kind = K::Label, .rect = {220, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
+                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {142, 56, 353, 32}, .fontPx = 19, .tabOrder = 6, .itemHeight = 24},
+                {.name = "Button4", .kind = K::Button, .rect = {141, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
             },
         .groups =
             {
                 {.variant = 1,
                  .shows = {"Label1", "Label2", "ComboBox1", "Button1"},
+                 .title = "Label1",
                  .combo = "ComboBox1",
                  .edit = nullptr,
                  .button = "Button1",
@@ -61,6 +60,7 @@ const DialogSpec& Form9Spec() {
                  .dropDownMargin = 220},
                 {.variant = 2,
                  .shows = {"Label3", "Label4", "ComboBox2", "Button2"},
+                 .title = "Label3",
                  .combo = "ComboBox2",
                  .edit = nullptr,
                  .button = "Button2",
@@ -68,6 +68,7 @@ const DialogSpec& Form9Spec() {
                  .dropDownMargin = 220},
                 {.variant = 3,
                  .shows = {"Label5", "Label6", "ComboBox3", "Button3"},
+                 .title = "Label5",
                  .combo = "ComboBox3",
                  .edit = nullptr,
                  .button = "Button3",
@@ -75,6 +76,7 @@ const DialogSpec& Form9Spec() {
                  .dropDownMargin = 220},
                 {.variant = 4,
                  .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
+                 .title = "Label7",
                  .combo = "ComboBox4",
                  .edit = nullptr,
                  .button = "Button4",
