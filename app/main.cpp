@@ -1,14 +1,12 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "core/Arithmetic.h"
 #include "core/NumberText.h"
 #include "ui/QtTranslations.h"
 #include "ui/Unit1.h"
 #include "ui/Windows.h"
 
 int main(int argc, char* argv[]) {
-    tpcalc::SetArithmeticEnvironment();
     QApplication app(argc, argv);
     // Desktops match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.talmir.tpcalc"));

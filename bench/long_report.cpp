@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Arithmetic.h"
 #include "core/NumberText.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
@@ -90,7 +89,6 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char* argv[]) {
     const int adds = argc > 1 ? std::atoi(argv[1]) : 10000;
-    SetArithmeticEnvironment();
     qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     SetDecimalSeparator('.');

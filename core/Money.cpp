@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "core/Errors.h"
 
@@ -10,20 +11,17 @@ namespace tpcalc {
 double StoreDouble(Extended x) {
     const double stored = static_cast<double>(x);
     // The store overflows where the extended value lies beyond the largest double.
-    if (std::isinf(stored) && !std::isinf(x)) throw OverflowError();
+    if (std::isinf(stored) && !x.IsInf()) throw OverflowError();
     return stored;
 }
 
 double RoundMoney(double x) {
     const Extended q = Extended{x} / Extended{KopeckStep};
-    // Rounded first, then checked: a quotient just below 2^63 can round up to it.
-    const Extended whole = std::rint(q);  // the current mode: to nearest, ties to even
-    constexpr Extended kLimit = 9223372036854775808.0L;  // 2^63
-    // The kopecks must fit a signed 64-bit integer; a NaN fails this test too.
-    if (!(whole >= -kLimit && whole < kLimit)) throw InvalidOperationError();
-    const auto n = static_cast<std::int64_t>(whole);
-    const Extended r = static_cast<Extended>(n) * Extended{KopeckStep};
-    return static_cast<double>(r);
+    // Rounded first, then checked: a quotient just below 2^63 can round up to it. The
+    // kopecks must fit a signed 64-bit integer; a NaN fails too.
+    const std::optional<std::int64_t> n = RoundToInt64(q);
+    if (!n) throw InvalidOperationError();
+    return static_cast<double>(Extended{*n} * Extended{KopeckStep});
 }
 
 double CostOf(double basis, Extended rate) {

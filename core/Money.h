@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Extended.h"
+#include "core/ExtendedLiteral.h"
 
 namespace tpcalc {
 
@@ -7,8 +8,8 @@ namespace tpcalc {
 inline constexpr double KopeckStep = static_cast<double>(Extended{1} / Extended{100});
 
 // VAT factors, each the extended value nearest to its decimal.
-inline constexpr Extended kVat20 = 0.2L;
-inline constexpr Extended kVat18 = 0.18L;
+inline constexpr Extended kVat20 = 0.2_ext;
+inline constexpr Extended kVat18 = 0.18_ext;
 
 // Cable-brand rows multiply by this factor, held as a double.
 inline constexpr double kCableFactor = 5.05;

@@ -30,7 +30,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 Extended Scale(Extended integer, std::int64_t k) {
     if (integer == 0 || k == 0) return integer;
     if (k > 0) {
-        if (k > kMaxPow10) return HUGE_VALL;  // integer >= 1: overflows
+        if (k > kMaxPow10) return Extended::Infinity();  // integer >= 1: overflows
         return integer * Pow10(static_cast<int>(k));
     }
     const std::int64_t m = -k;
@@ -175,7 +175,7 @@ Extended TextToAmount(std::string_view s) {
     if (i != end) throw invalid();
 
     const Extended value = Scale(integer, k);
-    if (!std::isfinite(value)) throw invalid();
+    if (!value.IsFinite()) throw invalid();
     return negative ? -value : value;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Extended.h"
+#include "core/ExtendedLiteral.h"
 
 namespace tpcalc {
 
@@ -16,8 +17,9 @@ enum class Basis {
 
 struct RateRow {
     const char* listText;
-    // Roubles per metre, per kW, or the lump sum. A lump sum is a double constant:
-    // write it without the L suffix so the extended holds that double exactly.
+    // Roubles per metre or per kW, written with the _ext suffix: the extended value nearest
+    // to the decimal. A lump sum is a double constant: written without a suffix, the
+    // extended holds that double exactly.
     Extended rate;
     Basis basis;
     const char* reportText;

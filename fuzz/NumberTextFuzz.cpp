@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/Arithmetic.h"
 #include "core/Errors.h"
+#include "core/ExtendedLiteral.h"
 #include "core/NumberText.h"
+#include "tests/core/ExtendedTesting.h"
 
 using tpcalc::Extended;
 
@@ -49,7 +50,7 @@ std::string ForTheCLibrary(std::string_view text, char separator) {
 // largest doubles, rounded up to 15 digits, no longer fit a double.
 void RoundTrip(double x, const std::string& text) {
     const Extended back = tpcalc::TextToAmount(text);
-    Check(std::fabs(back - x) <= 5.25e-15L * std::fabs(x), "text reads back", text);
+    Check(tpcalc::Abs(back - x) <= tpcalc::Abs(x) * tpcalc::NearestExtended("5.25e-15"), "text reads back", text);
     const double stored = static_cast<double>(back);
     if (std::isfinite(stored)) Check(tpcalc::AmountToText(stored) == text, "text is stable", text);
 }
@@ -64,7 +65,7 @@ void ReadText(std::string_view text, char separator) {
         Check(std::strcmp(expected.c_str(), e.what()) == 0, "conversion message", text);
         return;
     }
-    Check(std::isfinite(value), "finite value", text);
+    Check(value.IsFinite(), "finite value", text);
 
     const std::string c = ForTheCLibrary(text, separator);
     if (c.empty()) {
@@ -73,8 +74,9 @@ void ReadText(std::string_view text, char separator) {
         char* end = nullptr;
         const long double reference = std::strtold(c.c_str(), &end);
         Check(*end == '\0', "the C library reads all of an accepted text", text);
-        if (std::isnormal(reference) && std::isnormal(value))
-            Check(std::fabs(value - reference) <= std::ldexp(std::fabs(reference), -59), "value", text);
+        const long double read = tpcalc::ToLongDouble(value);  // exact
+        if (std::isnormal(reference) && std::isnormal(read))
+            Check(std::fabs(read - reference) <= std::ldexp(std::fabs(reference), -59), "value", text);
     }
 
     const double stored = static_cast<double>(value);
@@ -103,8 +105,6 @@ void WriteAmount(double x) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool environment = (tpcalc::SetArithmeticEnvironment(), true);
-    (void)environment;
     if (size == 0) return 0;
     // The first byte picks the separator; the rest is the text, and its first eight
     // bytes are also an amount.

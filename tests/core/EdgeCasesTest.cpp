@@ -15,6 +15,7 @@
 #include "core/MessageText.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
+#include "tests/core/ExtendedTesting.h"
 #include "tests/core/Separator.h"
 
 namespace tpcalc {
@@ -68,12 +69,12 @@ TEST(Money, ProductRuleRoundsTheProductToDoubleBeforeTheKopecks) {
         const char* cost;
         const char* vat;
     } cases[] = {
-        {15, 1902.21L, "28533.15", "5706.63"},
-        {7.5, 9761.45L, "73210.87", "14642.17"},
-        {100, 483.05387L, "48305.39", "9661.08"},
-        {250, 348.89222L, "87223.05", "17444.61"},
-        {100, 371.32203L, "37132.2", "7426.44"},
-        {0, 371.32203L, "0", "0"},
+        {15, 1902.21_ext, "28533.15", "5706.63"},
+        {7.5, 9761.45_ext, "73210.87", "14642.17"},
+        {100, 483.05387_ext, "48305.39", "9661.08"},
+        {250, 348.89222_ext, "87223.05", "17444.61"},
+        {100, 371.32203_ext, "37132.2", "7426.44"},
+        {0, 371.32203_ext, "0", "0"},
     };
     for (const auto& c : cases) {
         const double cost = CostOf(c.basis, c.rate);
@@ -81,30 +82,30 @@ TEST(Money, ProductRuleRoundsTheProductToDoubleBeforeTheKopecks) {
         EXPECT_EQ(AmountToText(VatOf(cost, kVat20)), c.vat) << c.basis;
     }
     // Rounded once from the extended product, 250 m would be 87223.06.
-    EXPECT_GT(250 * 348.89222L, 87223.055L);
-    EXPECT_EQ(MessageOf<InvalidOperationError>([] { CostOf(1e15, 348.89222L); }),
+    EXPECT_GT(250 * 348.89222_ext, 87223.055_ext);
+    EXPECT_EQ(MessageOf<InvalidOperationError>([] { CostOf(1e15, 348.89222_ext); }),
               "Invalid floating point operation");
 }
 
 // A product beyond the largest double fails where it is stored, before any rounding.
 TEST(Money, ProductTooLargeForADoubleOverflowsWhereItIsStored) {
-    EXPECT_EQ(MessageOf<OverflowError>([] { CostOf(1e307, 348.89222L); }), "Floating point overflow");
-    EXPECT_EQ(MessageOf<OverflowError>([] { CableCostOf(1e307, 1000.0L); }), "Floating point overflow");
-    EXPECT_EQ(MessageOf<OverflowError>([] { StoreDouble(1e308L * 2); }), "Floating point overflow");
+    EXPECT_EQ(MessageOf<OverflowError>([] { CostOf(1e307, 348.89222_ext); }), "Floating point overflow");
+    EXPECT_EQ(MessageOf<OverflowError>([] { CableCostOf(1e307, 1000.0_ext); }), "Floating point overflow");
+    EXPECT_EQ(MessageOf<OverflowError>([] { StoreDouble(1e308_ext * 2); }), "Floating point overflow");
     // Stored, it fits; only the kopecks do not.
-    EXPECT_EQ(MessageOf<InvalidOperationError>([] { CostOf(1e307, 1.5L); }),
+    EXPECT_EQ(MessageOf<InvalidOperationError>([] { CostOf(1e307, 1.5_ext); }),
               "Invalid floating point operation");
-    EXPECT_EQ(StoreDouble(-0.0L), 0.0);
+    EXPECT_EQ(StoreDouble(-0.0_ext), 0.0);
 }
 
 TEST(Money, CableRowsMultiplyByFivePointZeroFiveAndTakeEighteenPercent) {
     // 100 m at 1000 per metre: 505000 exactly, VAT 90900.
-    const double cost = CableCostOf(100, 1000.0L);
+    const double cost = CableCostOf(100, 1000.0_ext);
     EXPECT_EQ(AmountToText(cost), "505000");
     EXPECT_EQ(AmountToText(VatOf(cost, kVat18)), "90900");
     // 5.05 is a double, a little below 5.05: 1 m at 1 is 5.05 only after the kopeck rounding.
-    EXPECT_LT(static_cast<Extended>(kCableFactor), 5.05L);
-    EXPECT_EQ(AmountToText(CableCostOf(1, 1.0L)), "5.05");
+    EXPECT_LT(static_cast<Extended>(kCableFactor), 5.05_ext);
+    EXPECT_EQ(AmountToText(CableCostOf(1, 1.0_ext)), "5.05");
 }
 
 TEST(NumberText, AmountToTextPlainAndExponent) {
@@ -144,14 +145,14 @@ TEST(NumberText, TextToAmountReadsNumbers) {
         const char* text;
         Extended value;
     } cases[] = {
-        {"12.5", 12.5L}, {" 7 ", 7},          {"+4", 4},          {"-4", -4},
+        {"12.5", 12.5_ext}, {" 7 ", 7},          {"+4", 4},          {"-4", -4},
         {"1e3", 1000},   {"5E", 5},           {"5E+", 5},         {"5e-", 5},
-        {".", 0},        {"5.", 5},           {".5", 0.5L},       {"  -.5e-1  ", -0.05L},
-        {"0.1", 0.1L},   {"007", 7},          {"1E400", 1E400L},  {"1E0500", 1E500L},
-        {"0E4999", 0},   {"1E-4999", 0},      {"1E4932", 1E4932L}, {"4.5E-3", 0.0045L},
+        {".", 0},        {"5.", 5},           {".5", 0.5_ext},       {"  -.5e-1  ", -0.05_ext},
+        {"0.1", 0.1_ext},   {"007", 7},          {"1E400", 1E400_ext},  {"1E0500", 1E500_ext},
+        {"0E4999", 0},   {"1E-4999", 0},      {"1E4932", 1E4932_ext}, {"4.5E-3", 0.0045_ext},
     };
     for (const auto& c : cases) EXPECT_EQ(TextToAmount(c.text), c.value) << c.text;
-    EXPECT_TRUE(std::signbit(TextToAmount("-0")));
+    EXPECT_TRUE(TextToAmount("-0").SignBit());
 }
 
 TEST(NumberText, TextToAmountRefusesWithTheWholeText) {
@@ -165,7 +166,7 @@ TEST(NumberText, TextToAmountRefusesWithTheWholeText) {
 
 TEST(NumberText, TheCommaSeparator) {
     const test::SeparatorScope comma(',');
-    EXPECT_EQ(TextToAmount("12,5"), 12.5L);
+    EXPECT_EQ(TextToAmount("12,5"), 12.5_ext);
     EXPECT_EQ(TextToAmount(","), 0);
     EXPECT_EQ(TextToAmount("125"), 125);
     EXPECT_THROW(TextToAmount("12.5"), ConversionError);
@@ -317,7 +318,7 @@ TEST(CalculationState, AddingAMeasure) {
     s.ZeroTotals();
     s.RequestedPower = 10;
     s.ChargeOrganisational(0, 0, [](const std::string&) {});
-    s.AddMeasure(CostOf(100, 371.32203L), kVat20);
+    s.AddMeasure(CostOf(100, 371.32203_ext), kVat20);
     const std::array<std::string, 6> panels{"37132.2", "7426.44", "44558.64",
                                             "37595.9", "7519.18", "45115.08"};
     EXPECT_EQ(s.ActivationPanelTexts(), panels);

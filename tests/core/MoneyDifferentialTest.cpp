@@ -12,6 +12,8 @@
 #include "core/Errors.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
+#include "core/ExtendedLiteral.h"
+#include "tests/core/ExtendedTesting.h"
 #include "tests/core/MpfrModel.h"
 
 namespace tpcalc {
@@ -76,7 +78,7 @@ std::string LengthText(Random& r) {
 }
 
 // A rate of the dialogs' kind: a decimal with five places, from 0.00001 to 10^7.
-long double DecimalRate(Random& r) {
+Extended DecimalRate(Random& r) {
     const std::uint64_t v = 1 + r.Digits(12);
     std::string text = std::to_string(v / 100'000) + ".";
     const std::string fraction = std::to_string(v % 100'000);
@@ -85,9 +87,9 @@ long double DecimalRate(Random& r) {
 }
 
 // Any extended value from 2^-20 to 2^40.
-long double AnyRate(Random& r) {
-    const long double mantissa = 1 + static_cast<long double>(r.Below(1ull << 63)) / 9223372036854775808.0L;
-    return std::ldexp(mantissa, static_cast<int>(r.Below(61)) - 20);
+Extended AnyRate(Random& r) {
+    const std::uint64_t mantissa = 1ull << 63 | r.Below(1ull << 63);  // 1 <= m < 2
+    return Extended::FromBits(static_cast<std::uint16_t>(16383 + static_cast<int>(r.Below(61)) - 20), mantissa);
 }
 
 TEST(MoneyDifferential, RoundMoneyOfEveryMagnitudeAndNearHalves) {
@@ -98,7 +100,7 @@ TEST(MoneyDifferential, RoundMoneyOfEveryMagnitudeAndNearHalves) {
             case 0: x = r.AnyDouble(59); break;  // up to 5.8e17, past the 64-bit limit
             case 1: x = (2 * static_cast<double>(r.Digits(15)) + 1) / 8; break;  // exact halves
             default: {  // a half kopeck of any size as the nearest double, and its neighbours
-                const long double half = (static_cast<long double>(r.Digits(18)) + 0.5L) / 100;
+                const Extended half = (Extended{r.Digits(18)} + 0.5_ext) / 100;
                 x = static_cast<double>(half);
                 for (int step = static_cast<int>(r.Below(7)) - 3; step != 0; step += step > 0 ? -1 : 1)
                     x = std::nextafter(x, step > 0 ? INFINITY : -INFINITY);
@@ -114,8 +116,8 @@ TEST(MoneyDifferential, ProductRuleForLengthsAgainstEveryRateMagnitude) {
     for (int i = 0; i < kCases; ++i) {
         const std::string text = LengthText(r);
         const double length = ReadAmount(text);
-        const long double rate = i % 2 ? DecimalRate(r) : AnyRate(r);
-        const auto product = [&](long double p) { return model::RoundMoney(model::ToDouble(p)); };
+        const Extended rate = i % 2 ? DecimalRate(r) : AnyRate(r);
+        const auto product = [&](Extended p) { return model::RoundMoney(model::ToDouble(p)); };
         ASSERT_TRUE(Same(Outcome([&] { return CostOf(length, rate); }), product(model::Mul(length, rate))))
             << text << " m at " << static_cast<double>(rate);
         // The cable rows: rate times length, then times the double 5.05.
@@ -131,7 +133,7 @@ TEST(MoneyDifferential, VatOfKopeckAmounts) {
     Random r(99);
     for (int i = 0; i < kCases; ++i) {
         const double cost = r.Kopecks(18);
-        const long double factor = r.Coin() ? kVat20 : kVat18;
+        const Extended factor = r.Coin() ? kVat20 : kVat18;
         ASSERT_TRUE(Same(Outcome([&] { return VatOf(cost, factor); }),
                          model::RoundMoney(model::ToDouble(model::Mul(factor, cost)))))
             << cost;
@@ -152,7 +154,7 @@ struct ModelState {
         total[1] = *model::RoundMoney(orgVat);
         total[2] = *model::RoundMoney(orgGross);
     }
-    void Add(double c, long double f) {
+    void Add(double c, Extended f) {
         const double v = *model::RoundMoney(model::ToDouble(model::Mul(f, c)));
         for (double* sums : {lastMile, total}) {
             sums[1] = model::ToDouble(model::Add(sums[1], v));
@@ -187,7 +189,7 @@ TEST(MoneyDifferential, AccumulationOverLongSequencesOfCosts) {
         ASSERT_TRUE(SameState(state, expected)) << "charge of " << state.RequestedPower;
         for (int m = 0; m < kMeasures; ++m) {
             const double cost = r.Below(10) == 0 ? 0 : r.Kopecks(1 + static_cast<int>(r.Below(11)));
-            const long double factor = r.Coin() ? kVat20 : kVat18;
+            const Extended factor = r.Coin() ? kVat20 : kVat18;
             state.AddMeasure(cost, factor);
             expected.Add(cost, factor);
             ASSERT_TRUE(SameState(state, expected)) << "sequence " << seq << ", measure " << m;

@@ -14,6 +14,7 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "core/Pow10.h"
+#include "tests/core/ExtendedTesting.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/core/Separator.h"
 
@@ -126,7 +127,7 @@ TEST(NumberTextDifferential, AmountToTextAgainstTheExactDecimalExpansion) {
 
 TEST(NumberTextDifferential, PowersOfTenAreTheNearestExtended) {
     for (int n = 0; n <= kMaxPow10; ++n) {
-        const long double nearest = model::Ext([n](mpfr_ptr r, mpfr_rnd_t rnd) {
+        const Extended nearest = model::Ext([n](mpfr_ptr r, mpfr_rnd_t rnd) {
             return mpfr_ui_pow_ui(r, 10, static_cast<unsigned long>(n), rnd);
         });
         ASSERT_EQ(Pow10(n), nearest) << n;
@@ -173,7 +174,7 @@ Reading SomeText(Engine& e, char separator) {
     return r;
 }
 
-std::optional<long double> CoreReading(const std::string& text) {
+std::optional<Extended> CoreReading(const std::string& text) {
     try {
         return TextToAmount(text);
     } catch (const ConversionError&) {
@@ -182,13 +183,13 @@ std::optional<long double> CoreReading(const std::string& text) {
 }
 
 // integer * 10^k rounded to extended once, from the exact decimal.
-long double ExactReading(const Reading& r) {
+Extended ExactReading(const Reading& r) {
     const std::string decimal = std::to_string(r.integer) + "e" + std::to_string(r.k);
     return model::ExtendedOf(decimal);
 }
 
 TEST(NumberTextDifferential, TextToAmountAgainstTheExactReading) {
-    std::vector<long double> pow10(kMaxPow10 + 1);
+    std::vector<Extended> pow10(kMaxPow10 + 1);
     for (int n = 0; n <= kMaxPow10; ++n) pow10[n] = Pow10(n);  // checked against MPFR above
 
     Engine e(2718);
@@ -197,36 +198,36 @@ TEST(NumberTextDifferential, TextToAmountAgainstTheExactReading) {
         const char separator = i % 3 == 0 ? ',' : '.';
         const test::SeparatorScope scope(separator);
         const Reading r = SomeText(e, separator);
-        const std::optional<long double> core = CoreReading(r.text);
+        const std::optional<Extended> core = CoreReading(r.text);
 
         // The model of the algorithm: one multiplication or division by the nearest power.
-        const long double integer = static_cast<long double>(r.integer);
-        long double expected = integer;
+        const Extended integer{r.integer};
+        Extended expected = integer;
         if (r.integer != 0 && r.k > 0)
-            expected = r.k > kMaxPow10 ? INFINITY : model::Mul(integer, pow10[r.k]);
+            expected = r.k > kMaxPow10 ? Extended::Infinity() : model::Mul(integer, pow10[r.k]);
         else if (r.integer != 0 && r.k < 0 && -r.k <= kMaxPow10)
             expected = model::Div(integer, pow10[-r.k]);
         else if (r.integer != 0 && r.k < 0)
-            expected = -r.k > 2 * kMaxPow10 ? 0
+            expected = -r.k > 2 * kMaxPow10 ? Extended{}
                                             : model::Div(model::Div(integer, pow10[-r.k - kMaxPow10]), pow10[kMaxPow10]);
-        if (std::isinf(expected)) {
+        if (expected.IsInf()) {
             ASSERT_FALSE(core.has_value()) << r.text;
             continue;
         }
         ASSERT_TRUE(core.has_value()) << r.text;
         ASSERT_EQ(*core, r.negative ? -expected : expected) << r.text;
-        ASSERT_EQ(std::signbit(*core), r.negative) << r.text;
+        ASSERT_EQ(core->SignBit(), r.negative) << r.text;
 
         // The exact value, rounded once: reached exactly while 10^|k| is exact.
         if (r.integer == 0) continue;
-        const long double exact = ExactReading(r);
-        if (!std::isnormal(exact)) continue;
+        const Extended exact = ExactReading(r);
+        if (!IsNormal(exact)) continue;
         if (std::labs(r.k) <= 27) {
             ++exactCases;
             ASSERT_EQ(expected, exact) << r.text;
         } else {
-            ASSERT_TRUE(expected == exact || expected == std::nextafter(exact, 0.0L) ||
-                        expected == std::nextafter(exact, INFINITY))
+            ASSERT_TRUE(expected == exact || expected == NextAfter(exact, 0) ||
+                        expected == NextAfter(exact, Extended::Infinity()))
                 << r.text;
         }
     }
@@ -241,9 +242,9 @@ TEST(NumberTextDifferential, LongTextsComeWithinADoubleOfTheirValue) {
         const auto point = Below(e, digits.size() + 1);
         const std::string text = digits.substr(0, point) + "." + digits.substr(point) + "E" +
                                  std::to_string(static_cast<int>(Below(e, 600)) - 300);
-        const long double core = TextToAmount(text);
-        const long double exact = model::ExtendedOf(text);
-        ASSERT_LE(std::fabs(core - exact), std::ldexp(std::fabs(exact), -59)) << text;
+        const Extended core = TextToAmount(text);
+        const Extended exact = model::ExtendedOf(text);
+        ASSERT_LE(Abs(core - exact), Abs(exact) * Extended::Nearest(false, 1, -59)) << text;
         const double stored = static_cast<double>(core), nearest = model::DoubleOf(text);
         ASSERT_TRUE(stored == nearest || stored == std::nextafter(nearest, 0.0) ||
                     stored == std::nextafter(nearest, INFINITY))

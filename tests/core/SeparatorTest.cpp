@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/NumberText.h"
+#include "tests/core/ExtendedTesting.h"
 #include "tests/core/Separator.h"
 
 namespace tpcalc {
@@ -91,7 +92,7 @@ TEST_F(UserLocale, ReadDecimalSeparatorSetsBothConversions) {
     ReadDecimalSeparator();
     EXPECT_EQ(DecimalSeparator(), ',');
     EXPECT_EQ(AmountToText(12.5), "12,5");
-    EXPECT_EQ(TextToAmount("12,5"), 12.5L);
+    EXPECT_EQ(TextToAmount("12,5"), 12.5);
     Set("LANG", "C");
     ReadDecimalSeparator();
     EXPECT_EQ(AmountToText(12.5), "12.5");
@@ -106,7 +107,7 @@ TEST_F(UserLocale, TextsDoNotDependOnTheProcessLocale) {
     const test::SeparatorScope point('.');
     EXPECT_EQ(AmountToText(1234.5), "1234.5");
     EXPECT_EQ(AmountToText(1.5e-7), "1.5E-7");
-    EXPECT_EQ(TextToAmount("12.5"), 12.5L);
+    EXPECT_EQ(TextToAmount("12.5"), 12.5);
     EXPECT_THROW(TextToAmount("12,5"), std::exception);
     std::setlocale(LC_NUMERIC, "C");
 }

@@ -30,7 +30,7 @@ struct Model {
     void Charge(double requested) {
         power = requested;
         const double net = RoundMoney(static_cast<double>(Extended{46.37} * Extended{power}));
-        const double vat = RoundMoney(static_cast<double>(0.2L * Extended{net}));
+        const double vat = RoundMoney(static_cast<double>(0.2_ext * Extended{net}));
         const double gross = RoundMoney(static_cast<double>(Extended{net} + Extended{vat}));
         const double tNet = RoundMoney(net), tVat = RoundMoney(vat), tGross = RoundMoney(gross);
         charged = true;

@@ -47,8 +47,8 @@ Basis ExpectedBasis(const GroupSpec& group, const RateRow& row) {
 
 struct Oracle {
     Basis basis;
-    long double rate;
-    long double vatFactor;
+    Extended rate;
+    Extended vatFactor;
 
     // nullopt where the kopecks do not fit.
     std::optional<double> Cost(double length, double power) const {

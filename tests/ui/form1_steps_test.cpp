@@ -109,7 +109,7 @@ using Form1Behaviour = UiFixture;
 // The activation refreshes the last-mile and total rows, and only the activation does.
 TEST_F(Form1Behaviour, ActivationRefreshesLastMileAndTotalPanels) {
     Steps(1, "10", 0, 0);
-    State().AddMeasure(37132.2, 0.2L);
+    State().AddMeasure(37132.2, 0.2_ext);
     EXPECT_EQ(PanelText(10), "0");
     OpenDialog(DialogNamed("Form2"), 1);
     DialogNamed("Form2")->hide();

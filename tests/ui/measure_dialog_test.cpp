@@ -21,17 +21,17 @@ using K = ControlKind;
 // Three lists for the drop-down rule: the first item widest; the widest item less than
 // a margin wider than the first; a later item more than a margin wider than the first.
 const std::array<RateRow, 3> kWidestFirst{{
-    {"Самый широкий пункт этого списка", 1.5L, Basis::PerMetre, "Первый: "},
-    {"Узкий", 2.5L, Basis::PerMetre, "Второй: "},
-    {"Средний пункт", 3.5L, Basis::PerMetre, "Третий: "},
+    {"Самый широкий пункт этого списка", 1.5_ext, Basis::PerMetre, "Первый: "},
+    {"Узкий", 2.5_ext, Basis::PerMetre, "Второй: "},
+    {"Средний пункт", 3.5_ext, Basis::PerMetre, "Третий: "},
 }};
 const std::array<RateRow, 2> kLumpSums{{
     {"Пункт", 1000.5, Basis::Fixed, "Разовая сумма : 1000.5"},
     {"Пункт подлиннее первого", 0, Basis::NoRate, ""},
 }};
 const std::array<RateRow, 2> kPerKw{{
-    {"а", 10.5L, Basis::PerKw, "За кВт: "},
-    {"очень длинный пункт, много шире первого вместе с его запасом ширины", 2.0L, Basis::PerKw,
+    {"а", 10.5_ext, Basis::PerKw, "За кВт: "},
+    {"очень длинный пункт, много шире первого вместе с его запасом ширины", 2.0_ext, Basis::PerKw,
      "Второй за кВт: "},
 }};
 
