@@ -1,5 +1,5 @@
-// The program's own start-up: the dialogs exist from the start and build their
-// controls only when first shown.
+// The composition: the fourteen windows created and destroyed; at the program's own
+// start-up the dialogs exist from the start and build their controls only when first shown.
 #include <gtest/gtest.h>
 
 #include <QWidget>
@@ -10,6 +10,12 @@
 
 namespace tpcalc::test {
 namespace {
+
+TEST(Windows, CreateAndDestroyTheFourteenWindows) {
+    Windows windows;
+    EXPECT_NE(windows.Form1(), nullptr);
+    EXPECT_NE(windows.Dialog(QStringLiteral("Form20")), nullptr);
+}
 
 TEST(Startup, EachDialogBuildsItsControlsWhenFirstShown) {
     Windows windows(DialogControls::WhenShown);

@@ -1,5 +1,5 @@
 // The wooden-poles dialog through its widgets: both variants charge the same wires per metre.
-#include "ui/LineDialog.h"
+#include "tests/ui/dialogs/LineDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/Fixture.h"
+#include "tests/ui/Fixture.h"
 
 namespace tpcalc::test {
 

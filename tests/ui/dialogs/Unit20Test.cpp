@@ -1,5 +1,5 @@
 // The channels, tunnels and collectors dialog through its real widgets.
-#include "ui/FourGroupDialog.h"
+#include "tests/ui/dialogs/FourGroupDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {

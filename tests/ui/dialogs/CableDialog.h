@@ -3,7 +3,7 @@
 // Label7 and Label10, every one with a filtered length edit.
 #include <array>
 
-#include "ui/FourGroupDialog.h"
+#include "tests/ui/dialogs/FourGroupDialog.h"
 
 namespace tpcalc::test {
 

@@ -1,5 +1,5 @@
 // The galleries and horizontal drilling dialog through its real widgets.
-#include "ui/FourGroupDialog.h"
+#include "tests/ui/dialogs/FourGroupDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {

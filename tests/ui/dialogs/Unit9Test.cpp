@@ -1,5 +1,5 @@
 // The sectioning points per kW dialog through its real widgets.
-#include "tests/ui/PowerDialog.h"
+#include "tests/ui/dialogs/PowerDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {

@@ -1,7 +1,7 @@
 // The reclosers, distribution points and drilling up to 150 kW dialog through its real widgets.
 #include <QApplication>
 
-#include "ui/FourGroupDialog.h"
+#include "tests/ui/dialogs/FourGroupDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {

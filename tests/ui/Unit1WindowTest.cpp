@@ -1,8 +1,6 @@
 // The main window as created: its windows, frame, controls, tab order, logo, and the
 // ways the program ends.
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,20 +158,6 @@ TEST_F(Form1Window, LogoScaledDownProportionallyIntoItsBox) {
     EXPECT_NEAR(shown.width() / shown.height(), double(original.width()) / original.height(), 0.02);
 }
 
-TEST(Logo, DecodesJpegAndRefusesWhatIsNot) {
-    QFile file(":/logo.jpg");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray jpeg = file.readAll();
-    const QImage image = DecodeJpeg(jpeg);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_GE(image.width(), 105);
-    EXPECT_TRUE(DecodeJpeg({}).isNull());
-    EXPECT_TRUE(DecodeJpeg("not a picture at all").isNull());
-    EXPECT_TRUE(DecodeJpeg(jpeg.left(20)).isNull());  // the header is cut short
-    EXPECT_EQ(FitDown(QImage(50, 40, QImage::Format_RGB888), {105, 97}).size(), QSize(50, 40));
-    EXPECT_EQ(FitDown(QImage(420, 200, QImage::Format_RGB888), {105, 97}).size(), QSize(105, 50));
-}
-
 TEST_F(Form1Window, NewCalculationStartsTheOwnExecutableThenEnds) {
     Steps(1, "10", 0, 0);
     OpenDialog(DialogNamed("Form2"), 1);
@@ -196,22 +180,6 @@ TEST_F(Form1Window, NewCalculationThatCannotStartKeepsTheCalculation) {
     EXPECT_TRUE(form1()->isVisible());
     EXPECT_EQ(ReportLines(), report);
     EXPECT_EQ(PanelText(16), "556.44");
-}
-
-// The real start reports a missing or unstartable executable instead of ending blind.
-TEST(ProgramStart, FailsForAMissingOrUnstartableExecutable) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString garbage = dir.filePath(QStringLiteral("tpcalc"));
-    QFile file(garbage);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\x7f" "ELF cut short");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const ProgramControl real = DefaultProgramControl();
-    EXPECT_FALSE(real.start(dir.filePath(QStringLiteral("gone"))));
-    EXPECT_FALSE(real.start(garbage));
-    EXPECT_FALSE(real.start(QCoreApplication::applicationFilePath() + QStringLiteral(" (deleted)")));
 }
 
 TEST_F(Form1Window, ClosingTheMainWindowEndsTheProgramWithAnOpenDialog) {

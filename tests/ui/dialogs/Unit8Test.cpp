@@ -1,5 +1,5 @@
 // The metal-poles dialog through its widgets; its last wire has no rate and is refused.
-#include "ui/LineDialog.h"
+#include "tests/ui/dialogs/LineDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {

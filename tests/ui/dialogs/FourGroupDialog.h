@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "ui/LineDialog.h"
+#include "tests/ui/dialogs/LineDialog.h"
 
 namespace tpcalc::test {
 

@@ -11,7 +11,7 @@
 
 #include "core/CalculationState.h"
 #include "core/Errors.h"
-#include "core/MpfrModel.h"
+#include "tests/core/MpfrModel.h"
 #include "ui/Measures.h"
 #include "ui/dialogs/DialogSpec.h"
 

@@ -1,7 +1,7 @@
 // The reinforced-concrete-poles dialog through its widgets: two tables, and a group-2
 // edit without the key filter.
 #include "core/NumberText.h"
-#include "ui/LineDialog.h"
+#include "tests/ui/dialogs/LineDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {

@@ -1,5 +1,5 @@
 // The cable-line-in-blocks dialog, with its two brick-covered-trench groups, through its real widgets.
-#include "ui/CableDialog.h"
+#include "tests/ui/dialogs/CableDialog.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {
