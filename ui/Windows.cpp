@@ -5,6 +5,7 @@
 #include "ui/DeskKeys.h"
 #include "ui/Logo.h"
 #include "ui/Measures.h"
+#include "ui/ScreenFit.h"
 #include "ui/Unit1.h"
 
 namespace tpcalc {
@@ -16,6 +17,8 @@ Windows::Windows(DialogControls when) {
     // Owned by the main window: one task-bar entry, and each dialog stays above it.
     for (const DialogSpec* table : DialogsInStartupOrder())
         dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
+    KeepOnScreen(form1_);
+    for (MeasureDialog* dialog : dialogs_) KeepOnScreen(dialog);
     if (when == DialogControls::Now)
         for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
 }

@@ -22,11 +22,12 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a display number it picks itself; exports DISPLAY.
+# Starts Xvfb (E2E_SCREEN pixels, 1600x1000 unless set) on a display number it picks
+# itself; exports DISPLAY.
 start_x_server() {
     local fifo=$E2E_DIR/displayfd n=""
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset 3>"$fifo" \
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$fifo" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_PIDS+=($!)
     read -r -t 20 n <"$fifo" || fail "Xvfb did not start: $(cat "$E2E_DIR/xvfb.log")"
