@@ -33,6 +33,13 @@ inline void Choose(QWidget* dialog, const LengthGroup& g, int row) {
     Find<QComboBox>(dialog, g.combo)->setCurrentIndex(row);
 }
 
+// Picks the row with the keyboard, as a user would: Home, then Down row times.
+inline void ChooseWithKeys(QWidget* dialog, const LengthGroup& g, int row) {
+    auto* combo = Find<QComboBox>(dialog, g.combo);
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int i = 0; i < row; ++i) QTest::keyClick(combo, Qt::Key_Down);
+}
+
 // Clears the edit and types the text key by key, so a key filter judges it.
 inline void TypeLength(QWidget* dialog, const LengthGroup& g, const QString& text) {
     auto* edit = Find<QLineEdit>(dialog, g.edit);

@@ -6,45 +6,24 @@
 #include <string>
 
 #include "core/NumberText.h"
-#include "tests/ui/Fixture.h"
+#include "tests/ui/dialogs/FourGroupDialog.h"
 #include "ui/dialogs/Unit2.h"
 
 namespace tpcalc::test {
 namespace {
 
-struct GroupWidgets {
-    QComboBox* combo;
-    QLineEdit* edit;
-    QPushButton* button;
-};
-
 class Form2Test : public UiFixture {
 protected:
     MeasureDialog* form2() const { return DialogNamed("Form2"); }
 
-    GroupWidgets Group(int variant) const {
-        static const char* const kButtons[] = {"", "Button2", "Button1", "Button3", "Button4"};
-        return {form2()->findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(variant)),
-                form2()->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(variant)),
-                form2()->findChild<QPushButton*>(QString::fromLatin1(kButtons[variant]))};
-    }
-
-    // Picks the row with the keyboard, types the length over the edit's text and
-    // presses the group's button.
+    // Picks the row with the keyboard, types the length and presses the group's button.
     void Add(int variant, int row, const QString& length) {
-        const GroupWidgets g = Group(variant);
-        ASSERT_TRUE(g.combo && g.edit && g.button);
-        if (row >= 0) {
-            QTest::keyClick(g.combo, Qt::Key_Home);
-            for (int i = 0; i < row; ++i) QTest::keyClick(g.combo, Qt::Key_Down);
-        }
-        ASSERT_EQ(g.combo->currentIndex(), row);
-        g.edit->selectAll();
-        QTest::keyClick(g.edit, Qt::Key_Backspace);
-        QTest::keyClicks(g.edit, length);
-        QTest::mouseClick(g.button, Qt::LeftButton);
+        const LengthGroup& g = GroupOf4(variant);
+        if (row >= 0) ChooseWithKeys(form2(), g, row);
+        ASSERT_EQ(ChosenRow(form2(), g), row);
+        TypeLength(form2(), g, length);
+        PressAdd(form2(), g);
     }
-
 };
 
 struct Case {
@@ -97,26 +76,27 @@ TEST_F(Form2Test, ReopeningKeepsVariant2AndResetsVariant1) {
     Add(2, 3, "40");
     ASSERT_EQ(ReportLines().size(), 1);
     OpenDialog(form2(), 2);
-    EXPECT_EQ(Group(2).combo->currentIndex(), 3);
-    EXPECT_EQ(Group(2).edit->text(), "40");
-    QTest::mouseClick(Group(2).button, Qt::LeftButton);  // the same section again
+    EXPECT_EQ(ChosenRow(form2(), GroupOf4(2)), 3);
+    EXPECT_EQ(EditText(form2(), GroupOf4(2)), "40");
+    PressAdd(form2(), GroupOf4(2));  // the same section again
     ASSERT_EQ(ReportLines().size(), 2);
     EXPECT_EQ(ReportLines()[1], ReportLines()[0]);
 
     OpenDialog(form2(), 1);
     Add(1, 1, "5");
     OpenDialog(form2(), 1);
-    EXPECT_EQ(Group(1).combo->currentIndex(), -1);
-    EXPECT_EQ(Group(1).edit->text(), "0");
+    EXPECT_EQ(ChosenRow(form2(), GroupOf4(1)), -1);
+    EXPECT_EQ(EditText(form2(), GroupOf4(1)), "0");
     // Variants 3 and 4 keep theirs too.
     for (int variant : {3, 4}) {
+        const LengthGroup& g = GroupOf4(variant);
         OpenDialog(form2(), variant);
-        Group(variant).combo->setCurrentIndex(1);
-        Group(variant).edit->setText("7");
+        Choose(form2(), g, 1);
+        Find<QLineEdit>(form2(), g.edit)->setText("7");
         form2()->close();
         OpenDialog(form2(), variant);
-        EXPECT_EQ(Group(variant).combo->currentIndex(), 1);
-        EXPECT_EQ(Group(variant).edit->text(), "7");
+        EXPECT_EQ(ChosenRow(form2(), g), 1);
+        EXPECT_EQ(EditText(form2(), g), "7");
         form2()->close();
     }
 }
@@ -136,19 +116,16 @@ TEST_F(Form2Test, EachVariantShowsItsGroupAndTabsThroughIt) {
         QStringList expected;
         for (const char* name : kShown[variant]) expected << QString::fromLatin1(name);
         expected.sort();
-        QStringList visible;
-        for (QWidget* w : form2()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisible()) visible << w->objectName();
-        visible.sort();
-        EXPECT_EQ(visible, expected);
+        EXPECT_EQ(VisibleControls(form2()), expected);
         EXPECT_EQ(form2()->windowTitle(), QString::fromUtf8("Строительство воздушной линии по существующим опорам"));
 
-        const GroupWidgets g = Group(variant);
-        g.combo->setFocus();
-        QTest::keyClick(g.combo, Qt::Key_Tab);
-        EXPECT_TRUE(g.edit->hasFocus());
-        QTest::keyClick(g.edit, Qt::Key_Tab);
-        EXPECT_TRUE(g.button->hasFocus());
+        const LengthGroup& g = GroupOf4(variant);
+        auto* combo = Find<QComboBox>(form2(), g.combo);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Tab);
+        EXPECT_TRUE(Find<QLineEdit>(form2(), g.edit)->hasFocus());
+        QTest::keyClick(Find<QLineEdit>(form2(), g.edit), Qt::Key_Tab);
+        EXPECT_TRUE(Find<QPushButton>(form2(), g.button)->hasFocus());
         form2()->close();
     }
 }
@@ -158,7 +135,7 @@ TEST_F(Form2Test, KeyFilterOnEveryLengthEdit) {
     for (int variant = 1; variant <= 4; ++variant) {
         SCOPED_TRACE(variant);
         OpenDialog(form2(), variant);
-        QLineEdit* edit = Group(variant).edit;
+        auto* edit = Find<QLineEdit>(form2(), GroupOf4(variant).edit);
         edit->clear();
         QTest::keyClicks(edit, "1a-2, 3.5+");
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("м"), Qt::NoModifier);

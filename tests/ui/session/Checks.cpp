@@ -1,0 +1,122 @@
+// After each action: what the windows, the report and the totals must show.
+#include "tests/ui/session/Session.h"
+
+namespace tpcalc::test::session {
+
+// Activation arrives through the event loop; wait for the one the action must bring.
+void RandomSessionTest::Settle(const Expect& e) {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    if (e.closes && form1()->isVisible())
+        (void)QTest::qWaitFor([this] { return form1()->isActiveWindow(); }, 2000);
+    if (e.opens) (void)QTest::qWaitFor([&e] { return e.opens->isActiveWindow(); }, 2000);
+}
+
+void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::vector<std::string>& problems) {
+    problems.insert(problems.end(), strays_.begin(), strays_.end());
+    strays_.clear();
+    if (QApplication::activeModalWidget()) problems.push_back("a modal window is open");
+    if (QApplication::activePopupWidget()) problems.push_back("a drop-down is left open");
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (qobject_cast<QMessageBox*>(w) || qobject_cast<QDialog*>(w)))
+            problems.push_back("a box is left open: " + w->windowTitle().toStdString());
+
+    const QStringList errors = TakeErrors();
+    stats_.errors += errors.size();
+    if (errors != e.errors)
+        problems.push_back("error boxes [" + errors.join(" | ").toStdString() + "], expected [" +
+                           e.errors.join(" | ").toStdString() + "]");
+
+    const QString memo = form1()->ui().Memo1->toPlainText();
+    switch (e.memo) {
+        case Expect::Memo::Unchanged:
+            if (memo != memoBefore) problems.push_back("the report changed: " + memo.mid(memoBefore.size()).toStdString());
+            break;
+        case Expect::Memo::Appended:
+            if (!memo.startsWith(memoBefore)) problems.push_back("the report changed other than at its end");
+            break;
+        case Expect::Memo::OneLine: {
+            const QString expected = memoBefore.isEmpty() ? e.line : memoBefore + '\n' + e.line;
+            if (memo != expected)
+                problems.push_back("report got '" + memo.mid(memoBefore.size()).toStdString() +
+                                   "', expected one line '" + e.line.toStdString() + "'");
+            ++stats_.lines;
+            break;
+        }
+        case Expect::Memo::Free: break;
+    }
+    for (const std::string& d : session::Differences(e.model, State())) problems.push_back(d);
+    model_ = e.model;
+
+    if (MeasureDialog* d = e.closes) {
+        if (d->isVisible()) problems.push_back(d->objectName().toStdString() + " did not close");
+        for (const char* name : d->table().resetEdits)
+            if (Edit(d, name)->text() != "0") problems.push_back(NameOf(Edit(d, name)) + " not reset to 0");
+        for (const char* name : d->table().resetCombos)
+            if (d->findChild<QComboBox*>(QString::fromUtf8(name))->currentIndex() != -1)
+                problems.push_back(d->objectName().toStdString() + "." + name + " kept its row");
+        for (QWidget* w : d->findChildren<QWidget*>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->isVisibleTo(d))
+                problems.push_back(NameOf(w) + " still shown after close");
+        if (form1()->isVisible() && !form1()->isActiveWindow())
+            problems.push_back("Form1 not active after " + d->objectName().toStdString() + " closed");
+        if (e.memo == Expect::Memo::Unchanged && !e.fromCloseBox) ++stats_.noRow;
+    }
+    if (MeasureDialog* d = e.staysOpen; d && !d->isVisible())
+        problems.push_back(d->objectName().toStdString() + " closed after an error");
+    if (MeasureDialog* d = e.opens) {
+        if (!d->isVisible() || !d->isActiveWindow())
+            problems.push_back(d->objectName().toStdString() + " did not open and activate");
+        if (State().VariantCode != e.variant)
+            problems.push_back("VariantCode " + std::to_string(State().VariantCode) + ", expected " +
+                               std::to_string(e.variant));
+        for (const GroupSpec& group : d->table().groups)
+            if (group.variant == e.variant)
+                for (const char* name : group.shows)
+                    if (QWidget* w = d->findChild<QWidget*>(QString::fromUtf8(name)); !w || !w->isVisibleTo(d))
+                        problems.push_back(d->objectName().toStdString() + "." + name + " not shown");
+    }
+    int open = 0;
+    for (MeasureDialog* d : App().Dialogs()) open += d->isVisible();
+    stats_.mostOpen = std::max(stats_.mostOpen, open);
+
+    if (form1()->isActiveWindow()) CheckPanels(problems);
+
+    const int quits = Quits() - quitsSeen_;
+    const int starts = static_cast<int>(Started().size()) - startsSeen_;
+    if (quits != (e.quits ? 1 : 0)) problems.push_back("the program ended " + std::to_string(quits) + " times");
+    if (starts != (e.starts ? 1 : 0))
+        problems.push_back("a new instance started " + std::to_string(starts) + " times");
+    else if (e.starts && Started().back() != QCoreApplication::applicationFilePath())
+        problems.push_back("started " + Started().back().toStdString());
+}
+
+// The nine panels show the state's amounts; the organisational row once charged.
+void RandomSessionTest::CheckPanels(std::vector<std::string>& problems) const {
+    const CalculationState& s = State();
+    const auto text = [](double x) { return QString::fromStdString(AmountToText(x)); };
+    const std::pair<int, QString> panels[] = {
+        {6, model_.charged ? text(s.OrgNet) : QString()},
+        {7, model_.charged ? text(s.OrgVat) : QString()},
+        {8, model_.charged ? text(s.OrgGross) : QString()},
+        {10, text(s.LastMileNet)}, {11, text(s.LastMileVat)}, {12, text(s.LastMileGross)},
+        {14, text(s.TotalNet)},    {15, text(s.TotalVat)},    {16, text(s.TotalGross)},
+    };
+    for (const auto& [n, expected] : panels)
+        if (PanelText(n) != expected)
+            problems.push_back("Panel" + std::to_string(n) + " shows '" + PanelText(n).toStdString() +
+                               "', expected '" + expected.toStdString() + "'");
+}
+
+// "Новый расчет" and the main window's close box end the program; here the next
+// instance is a fresh set of windows and a fresh state, as a new process would have.
+void RandomSessionTest::StartOver() {
+    ++stats_.restarts;
+    NewWindows();
+    model_ = Model{};
+    form1()->show();
+    Focus(form1());
+    quitsSeen_ = Quits();
+    startsSeen_ = static_cast<int>(Started().size());
+}
+
+}  // namespace tpcalc::test::session

@@ -1,0 +1,101 @@
+// What each action must leave behind, worked out before it is done.
+#include "tests/ui/session/Session.h"
+
+namespace tpcalc::test::session {
+
+// An action that must change nothing the model follows.
+Expect RandomSessionTest::Unchanged() const {
+    Expect e;
+    e.model = model_;
+    return e;
+}
+
+Expect RandomSessionTest::ExpectClick(QWidget* target) {
+    Expect e = Unchanged();
+    if (auto* dialog = qobject_cast<MeasureDialog*>(target->window())) {
+        for (const GroupSpec& group : dialog->table().groups)
+            if (target->objectName() == QString::fromUtf8(group.button)) return ExpectAdd(dialog, group);
+        return e;
+    }
+    const Form1Ui& f = form1()->ui();
+    if (target == f.Button1) {
+        const MeasureChoice choice{f.RadioGroup3->ItemIndex(), f.RadioGroup4->ItemIndex(),
+                                   f.RadioGroup5->ItemIndex(), f.RadioGroup1->ItemIndex(),
+                                   f.RadioGroup2->ItemIndex()};
+        if (const auto route = RouteMeasure(choice)) {
+            e.opens = App().Dialog(*route->dialog);
+            e.variant = route->variant;
+        }
+        return e;
+    }
+    const QWidget* group = target->parentWidget();
+    const auto fails = [&e](const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const CalcError& error) {
+            e.errors << QString::fromStdString(MessageBoxText(error.what()));
+        }
+    };
+    const std::string power = f.Edit1->text().toStdString();
+    if (group == f.RadioGroup3) {
+        e.memo = Expect::Memo::Appended;
+    } else if (group == f.RadioGroup1) {
+        e.memo = Expect::Memo::Appended;
+        fails([&] { ReadAmount(power); });
+    } else if (group == f.RadioGroup2) {
+        e.memo = Expect::Memo::Appended;
+        fails([&] { e.model.Charge(ReadAmount(power)); });
+    }
+    return e;
+}
+
+// The Add algorithm worked out by the model: the length, the row, its cost, one line.
+Expect RandomSessionTest::ExpectAdd(MeasureDialog* dialog, const GroupSpec& group) {
+    Expect e = Unchanged();
+    try {
+        double length = 0;
+        if (group.edit) length = ReadAmount(Edit(dialog, group.edit)->text().toStdString());
+        const int index = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo))->currentIndex();
+        double cost = 0;
+        if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
+            const RateRow& row = group.rows[index];
+            cost = session::RowCostModel(row, length, model_.power);
+            e.memo = Expect::Memo::OneLine;
+            e.line = QString::fromUtf8(row.reportText);
+            if (row.basis != Basis::Fixed) e.line += QString::fromStdString(AmountToText(cost));
+        }
+        e.model.Add(cost, group.vatFactor);
+        e.closes = dialog;
+    } catch (const CalcError& error) {
+        e = Unchanged();
+        e.errors << QString::fromStdString(MessageBoxText(error.what()));
+        e.staysOpen = dialog;
+    }
+    return e;
+}
+
+QLineEdit* RandomSessionTest::Edit(MeasureDialog* dialog, const char* name) {
+    return dialog->findChild<QLineEdit*>(QString::fromUtf8(name));
+}
+
+int RandomSessionTest::Refused(const QString& text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(),
+                                          [](QChar ch) { return !KeyFilterPasses(ch.unicode(), DecimalSeparator()); }));
+}
+
+bool RandomSessionTest::HasKeyFilter(QLineEdit* edit) {
+    auto* dialog = qobject_cast<MeasureDialog*>(edit->window());
+    if (!dialog) return true;  // the power edit
+    for (const ControlSpec& c : dialog->table().controls)
+        if (edit->objectName() == QString::fromUtf8(c.name)) return c.keyFilter;
+    return false;
+}
+
+int RandomSessionTest::MarginOf(QComboBox* combo) {
+    auto* dialog = qobject_cast<MeasureDialog*>(combo->window());
+    for (const GroupSpec& group : dialog->table().groups)
+        if (combo->objectName() == QString::fromUtf8(group.combo)) return group.dropDownMargin;
+    return 0;
+}
+
+}  // namespace tpcalc::test::session
