@@ -161,6 +161,9 @@ Form1Ui LayOutForm1(QWidget& form) {
         QLabel* caption = ui.*table.control = MakeText(&form, table, false);
         caption->setAutoFillBackground(true);
         caption->resize(std::max(table.width, caption->sizeHint().width()), table.height);
+        // Its background is painted only as high as its text: below the text lies the
+        // group's first row (the "6-10 кВ" circle under "Выбирите уровень напряжения").
+        caption->setMask(QRect(0, 0, caption->width(), caption->fontMetrics().height()));
     }
     for (const TextSpec& table : kRowLabels) ui.*table.control = MakeText(&form, table, true);
 

@@ -1,8 +1,11 @@
 #include "ui/RadioGroup.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QStyleFactory>
 
 namespace tpcalc {
 namespace {
@@ -14,6 +17,20 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// The application's style with a radio circle of a given size.
+class IndicatorStyle : public QProxyStyle {
+public:
+    explicit IndicatorStyle(int size) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), size_(size) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) return size_;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int size_;
 };
 
 }  // namespace
@@ -78,6 +95,21 @@ void RadioGroup::ArrangeItems() {
     for (int i = 0; i < count; ++i)
         Item(i)->setGeometry((i / rows) * itemWidth + 8, (i % rows) * itemHeight + top, itemWidth,
                              itemHeight);
+    FitIndicators(itemHeight);
+}
+
+// Rows lower than the style's radio circle would clip it flat and make the circles touch:
+// there the circles shrink to leave a pixel above and below in each row.
+void RadioGroup::FitIndicators(int itemHeight) {
+    const int circle = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+    const int size = std::min(circle, itemHeight - 2);
+    const int current = rowStyle_ ? rowStyle_->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight) : circle;
+    if (size == current) return;
+    QStyle* previous = rowStyle_;
+    rowStyle_ = size < circle ? new IndicatorStyle(size) : nullptr;
+    if (rowStyle_) rowStyle_->setParent(this);
+    for (int i = 0; i < Count(); ++i) Item(i)->setStyle(rowStyle_);
+    delete previous;
 }
 
 }  // namespace tpcalc

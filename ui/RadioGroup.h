@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QButtonGroup;
+class QStyle;
 class QRadioButton;
 
 namespace tpcalc {
@@ -32,8 +33,10 @@ protected:
 
 private:
     void ArrangeItems();
+    void FitIndicators(int itemHeight);
 
     QButtonGroup* buttons_;
+    QStyle* rowStyle_ = nullptr;  // the items' style where rows are lower than the circle
     int columns_;
 };
 

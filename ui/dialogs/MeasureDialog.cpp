@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QWindow>
 #include <algorithm>
@@ -65,6 +67,18 @@ public:
     }
 
 protected:
+    // A chosen row longer than the box ends in an ellipsis instead of being cut mid-word.
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        // The label is drawn a pixel in from each side of the edit field.
+        const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
     // Qt builds the whole drop-down part on a font change. Until it is first needed
     // only the box changes; the drop-down part takes the box's font when it is built.
     void changeEvent(QEvent* event) override {

@@ -1,0 +1,82 @@
+// What the user must see is not covered or clipped: the radio circles of the main
+// window, and a chosen list row longer than its box.
+#include <QComboBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+#include "tests/ui/Fixture.h"
+#include "ui/RadioGroup.h"
+
+namespace tpcalc::test {
+namespace {
+
+using NothingHidden = UiFixture;
+
+// Where an item's circle is drawn, in the main window's coordinates.
+QRect Circle(QRadioButton* item, QWidget* form) {
+    QStyleOptionButton option;
+    option.initFrom(item);
+    const QRect circle = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item);
+    return QRect(item->mapTo(form, circle.topLeft()), circle.size());
+}
+
+// The region a caption paints, in the main window's coordinates.
+QRegion Painted(QWidget* caption) {
+    const QRegion own = caption->mask().isEmpty() ? QRegion(caption->rect()) : caption->mask();
+    return own.translated(caption->pos());
+}
+
+void ExpectCirclesWholeUncoveredAndApart(const Form1Ui& ui, QWidget* form) {
+    const std::vector<QLabel*> captions{ui.StaticText1, ui.StaticText2, ui.StaticText3, ui.StaticText7};
+    for (RadioGroup* group : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4, ui.RadioGroup5}) {
+        if (!group->isVisible()) continue;
+        QRect previous;
+        for (int i = 0; i < group->Count(); ++i) {
+            QRadioButton* item = group->Item(i);
+            SCOPED_TRACE(item->objectName().toStdString());
+            const QRect circle = Circle(item, form);
+            EXPECT_TRUE(QRect(item->mapTo(form, QPoint()), item->size()).contains(circle)) << "clipped";
+            EXPECT_GE(circle.height(), 9) << "too small to see";
+            for (QLabel* caption : captions)
+                EXPECT_FALSE(Painted(caption).intersects(circle)) << "under " << caption->objectName().toStdString();
+            if (!previous.isNull() && previous.left() == circle.left())
+                EXPECT_GT(circle.top(), previous.bottom() + 1) << "touches the circle above";
+            previous = circle;
+        }
+    }
+}
+
+TEST_F(NothingHidden, EveryRadioCircleIsWholeUncoveredAndApartFromTheNext) {
+    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1());
+    ClickRadio(3, 0);  // the per-kW method shows its own measure list
+    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1());
+}
+
+// A chosen row wider than its box shows as the row's text cut at a word's end with an
+// ellipsis: exactly what a plain list shows given that shortened text.
+TEST_F(NothingHidden, AChosenRowTooLongForItsBoxEndsInAnEllipsis) {
+    MeasureDialog* form2 = DialogNamed("Form2");
+    OpenDialog(form2, 3);
+    auto* list = form2->findChild<QComboBox*>("ComboBox3");
+    ASSERT_NE(list, nullptr);
+    list->setCurrentIndex(1);
+    const QString row = list->currentText();
+    ASSERT_GT(list->fontMetrics().horizontalAdvance(row), list->width()) << "the premise: a row wider than its box";
+
+    QComboBox plain(form2);
+    plain.setGeometry(list->geometry());
+    plain.setFont(list->font());
+    QStyleOptionComboBox option;
+    option.initFrom(&plain);
+    const int room = plain.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &plain).width() - 2;
+    const QString elided = plain.fontMetrics().elidedText(row, Qt::ElideRight, room);
+    ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+    plain.addItem(elided);
+    plain.show();
+    EXPECT_EQ(list->grab().toImage(), plain.grab().toImage());
+    form2->close();
+}
+
+}  // namespace
+}  // namespace tpcalc::test
