@@ -4,6 +4,17 @@
 #include "core/NumberText.h"
 
 namespace tpcalc {
+namespace {
+
+// The totals the charge assigns from the organisational amounts, each rounded once more.
+struct OrganisationalTotals {
+    double net, vat, gross;
+};
+OrganisationalTotals TotalsOf(double net, double vat, double gross) {
+    return {RoundMoney(net), RoundMoney(vat), RoundMoney(gross)};
+}
+
+}  // namespace
 
 void CalculationState::ZeroTotals() {
     LastMileNet = LastMileVat = LastMileGross = 0;
@@ -31,7 +42,7 @@ void CalculationState::ChargeOrganisational(int /*voltageItem*/, int categoryIte
     TotalGross = totalGross;
 }
 
-void CalculationState::AddMeasure(double cost, Extended vatFactor) {
+double CalculationState::AddMeasure(double cost, Extended vatFactor) {
     const double v = VatOf(cost, vatFactor);
     LastMileVat = static_cast<double>(Extended{LastMileVat} + Extended{v});
     LastMileNet = static_cast<double>(Extended{LastMileNet} + Extended{cost});
@@ -39,6 +50,26 @@ void CalculationState::AddMeasure(double cost, Extended vatFactor) {
     TotalNet = static_cast<double>(Extended{TotalNet} + Extended{cost});
     TotalVat = static_cast<double>(Extended{TotalVat} + Extended{v});
     TotalGross = static_cast<double>((Extended{TotalGross} + Extended{cost}) + Extended{v});
+    return v;
+}
+
+void CalculationState::AddRow(const RateRow& row, double cost, Extended vatFactor, const ReportSink& report) {
+    const double vat = AddMeasure(cost, vatFactor);
+    Measures.push_back({row.reportText, ReportLine(row, cost), cost, vat, vatFactor});
+    report(Measures.back().line);
+}
+
+bool CalculationState::TakeBackLastMeasure() {
+    if (Measures.empty()) return false;
+    Measures.pop_back();
+    // The state right after the charge: no measure yet, the totals as the charge assigned them.
+    const OrganisationalTotals totals = TotalsOf(OrgNet, OrgVat, OrgGross);
+    LastMileNet = LastMileVat = LastMileGross = 0;
+    TotalNet = totals.net;
+    TotalVat = totals.vat;
+    TotalGross = totals.gross;
+    for (const AddedMeasure& m : Measures) AddMeasure(m.cost, m.vatFactor);
+    return true;
 }
 
 std::array<std::string, 6> CalculationState::OrganisationalPanelTexts() const {

@@ -3,13 +3,24 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Extended.h"
+#include "core/RateRow.h"
 
 namespace tpcalc {
 
 // Appends one line to the report.
 using ReportSink = std::function<void(const std::string& line)>;
+
+// A charged row as it was added: kept for the calculation sheet and for taking it back.
+struct AddedMeasure {
+    std::string text;  // the row's report text, without the amount
+    std::string line;  // the report line written for it
+    double cost = 0;
+    double vat = 0;    // RoundMoney(vatFactor × cost), as the accumulation added it
+    Extended vatFactor = 0;
+};
 
 // Everything one calculation remembers between user actions. All zero at creation.
 struct CalculationState {
@@ -27,6 +38,7 @@ struct CalculationState {
     double TotalNet = 0;
     double TotalVat = 0;
     double TotalGross = 0;
+    std::vector<AddedMeasure> Measures;  // the charged rows, in the order added
 
     // The main window's creation: the six totals to 0, nothing else.
     void ZeroTotals();
@@ -36,8 +48,18 @@ struct CalculationState {
     // line first; a rounding failure then throws with that line written and OrgRate set.
     void ChargeOrganisational(int voltageItem, int categoryItem, const ReportSink& report);
 
-    // The add-measure accumulation of a cost (a RoundMoney result, or 0) with a VAT factor.
-    void AddMeasure(double cost, Extended vatFactor);
+    // The add-measure accumulation of a cost (a RoundMoney result, or 0) with a VAT factor;
+    // returns the VAT it added.
+    double AddMeasure(double cost, Extended vatFactor);
+
+    // A charged row: the accumulation, the row kept in Measures, then its report line
+    // written (so a report can number the line by Measures.size()).
+    void AddRow(const RateRow& row, double cost, Extended vatFactor, const ReportSink& report);
+
+    // Drops the last of Measures and recomputes the totals by replaying the others, in
+    // order, from the organisational amounts: floating-point addition does not undo, so
+    // the totals come out as if the measure had never been added. False when none is left.
+    bool TakeBackLastMeasure();
 
     // Texts of Panel6, Panel7, Panel8, Panel14, Panel15, Panel16 after the charge.
     std::array<std::string, 6> OrganisationalPanelTexts() const;
