@@ -55,8 +55,9 @@ double CalculationState::AddMeasure(double cost, Extended vatFactor) {
 
 void CalculationState::AddRow(const RateRow& row, double cost, Extended vatFactor, const ReportSink& report) {
     const double vat = AddMeasure(cost, vatFactor);
-    Measures.push_back({row.reportText, ReportLine(row, cost), cost, vat, vatFactor});
-    report(Measures.back().line);
+    const double gross = static_cast<double>(Extended{cost} + Extended{vat});
+    Measures.push_back({row.reportText, ReportLine(row, cost), cost, vat, gross, vatFactor});
+    if (report) report(Measures.back().line);
 }
 
 bool CalculationState::TakeBackLastMeasure() {

@@ -19,6 +19,7 @@ struct AddedMeasure {
     std::string line;  // the report line written for it
     double cost = 0;
     double vat = 0;    // RoundMoney(vatFactor × cost), as the accumulation added it
+    double gross = 0;  // cost + vat in extended, rounded to double once
     Extended vatFactor = 0;
 };
 

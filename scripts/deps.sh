@@ -9,8 +9,10 @@ packages=(
   fonts-liberation2 fontconfig qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
-  # file: the Debian package step (cpack) reads the binary's type with it
-  packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file)
+  # file: the Debian package step (cpack) reads the binary's type with it;
+  # poppler-utils: the calculation sheet's PDF is read back with its tools
+  packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file
+    poppler-utils)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb libx11-dev libxdamage-dev)

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "ui/Fonts.h"
+#include "ui/Form1Texts.h"
 #include "ui/Logo.h"
 #include "ui/Measures.h"
 #include "ui/NumericKeyFilter.h"
@@ -25,8 +26,8 @@ struct TextSpec {
 
 // Labels lie under every other control.
 const TextSpec kLabels[] = {
-    {&Form1Ui::Label3, "Label3", 120, 8, 929, 40, 16, "Калькулятор расчета стоимости технологического присоединения в соответствии с утвержденными ставками платы на текущий год с учетом мероприятий сетевой организации  АО ТАЛМИР, предусмотренных Техническими условиями"},
-    {&Form1Ui::Label4, "Label4", 120, 58, 939, 26, 8, "* выполненый расчет являеться ориентировочным, итоговая стоимость технорлогического присоединения будет определена сетевой организацией в соответствии с утвержденными ставками после подачи Вами заявки на ТХ при подготовке Договора об осуществлении технологического присоединения"},
+    {&Form1Ui::Label3, "Label3", 120, 8, 929, 40, 16, form1::kTitle},
+    {&Form1Ui::Label4, "Label4", 120, 58, 939, 26, 8, form1::kDisclaimer},
     {&Form1Ui::Label1, "Label1", 8, 142, 246, 40, 16, "Значение максимальной присоединяемой мощности, кВт"},
     {&Form1Ui::Label2, "Label2", 256, 171, 258, 26, 11, "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств"},
 };
@@ -42,15 +43,14 @@ const TextSpec kCaptions[] = {
 
 // Row labels of the result grid: fixed size, word-wrapped, over the blank panels.
 const TextSpec kRowLabels[] = {
-    {&Form1Ui::StaticText4, "StaticText4", 527, 137, 178, 81, 11, "Стоимость организационных мероприятий, не включающих в себя расходы на строительство объектов электросетевого хозяйства"},
-    {&Form1Ui::StaticText5, "StaticText5", 527, 223, 178, 65, 11, "Стоимость мероприятий, связанных со строительством \"последней мили\", выполняемых сетевой организацией"},
-    {&Form1Ui::StaticText6, "StaticText6", 526, 294, 179, 31, 11, "Ориентировочная стоимость технологического присоединения"},
+    {&Form1Ui::StaticText4, "StaticText4", 527, 137, 178, 81, 11, form1::kGridRows[0]},
+    {&Form1Ui::StaticText5, "StaticText5", 527, 223, 178, 65, 11, form1::kGridRows[1]},
+    {&Form1Ui::StaticText6, "StaticText6", 526, 294, 179, 31, 11, form1::kGridRows[2]},
 };
 
 // The result grid: four columns (left, width) by four rows (top, height).
 constexpr int kGridColumns[4][2] = {{524, 189}, {710, 130}, {837, 130}, {964, 130}};
 constexpr int kGridRows[4][2] = {{92, 41}, {130, 89}, {216, 75}, {288, 43}};
-const char* const kHeaderTexts[4] = {"Итого", "без НДС, руб.", "НДС, руб.", "с НДС, руб."};
 
 QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
     auto* label = new QLabel(QString::fromUtf8(table.text), parent);
@@ -126,7 +126,7 @@ void MakeGrid(QWidget& form, Form1Ui& ui) {
             panel->setFont(SansFont(value ? 16 : 21));
             panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
                                kGridRows[row][1]);
-            if (row == 0) panel->setText(QString::fromUtf8(kHeaderTexts[column]));
+            if (row == 0) panel->setText(QString::fromUtf8(form1::kGridHeaders[column]));
             ui.Panel[n] = panel;
         }
     const int headerPx = HeaderFontPx({ui.Panel[1], ui.Panel[2], ui.Panel[3], ui.Panel[4]});

@@ -12,22 +12,19 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
+#include "ui/CalculationCommands.h"
 #include "ui/Fonts.h"
 #include "ui/Form1Layout.h"
+#include "ui/Form1Texts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/LockedEdit.h"
 #include "ui/ProgramControl.h"
 #include "ui/RadioGroup.h"
+#include "ui/ReportMarks.h"
 #include "ui/Routing.h"
 
 namespace tpcalc {
 namespace {
-
-// Report lines of the steps, by the chosen item.
-const char* const kMethodLines[2] = {"Способ расчета: ставка за единицу мощности", "Способ расчета: по стандартизированной ставки"};
-const char* const kPowerLine = "Значение максимальной присоединяемой мощности, кВт: ";
-const char* const kVoltageLines[2] = {"Уровень напряжения: 0,4 кВ", "Уровень напряжения: 6-10 кВ"};
-const char* const kCategoryLines[3] = {"Максимальная мощность энергопринимающих установок заявителя: до 15 кВт (включительно)", "Максимальная мощность энергопринимающих установок заявителя: свыше 15 до 150 кВт (включительно)", "Максимальная мощность энергопринимающих установок заявителя: более 150 кВт"};
 
 constexpr std::array<int, 6> kOrganisationalPanels{6, 7, 8, 14, 15, 16};
 constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
@@ -60,10 +57,15 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, QWidget* parent)
     connect(ui_.RadioGroup2, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup2Click));
     connect(ui_.Button1, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button1Click(); }); });
     connect(ui_.Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
+    commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
     RunHandler(this, [this] { FormCreate(); });
 }
 
 void TForm1::AppendReportLine(const QString& line) { ui_.Memo1->appendPlainText(line); }
+
+void TForm1::AppendMeasureLine(const QString& line) {
+    tpcalc::AppendMeasureLine(*ui_.Memo1, line, static_cast<int>(state_.Measures.size()));
+}
 
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
@@ -81,7 +83,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormCreate() { state_.ZeroTotals(); }
 
-void TForm1::FormActivate() { ShowPanels(kActivationPanels, state_.ActivationPanelTexts()); }
+void TForm1::FormActivate() {
+    ShowPanels(kActivationPanels, state_.ActivationPanelTexts());
+    commands_->Update();
+}
 
 void TForm1::RadioGroup3Click(int item) {
     const bool standardized = item == 1;
@@ -90,7 +95,7 @@ void TForm1::RadioGroup3Click(int item) {
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
     ui_.RadioGroup5->setVisible(!standardized);
-    AppendReportLine(QString::fromUtf8(kMethodLines[item]));
+    AppendReportLine(QString::fromUtf8(form1::kMethodLines[item]));
     ui_.Edit1->setFocus();  // the power is the next thing to answer
 }
 
@@ -107,8 +112,8 @@ void TForm1::RadioGroup1Click(int item) {
     ui_.RadioGroup1->setEnabled(false);
     ui_.RadioGroup2->setEnabled(true);
     state_.EchoedPower = power;
-    AppendReportLine(QString::fromUtf8(kPowerLine) + Text(AmountToText(state_.EchoedPower)));
-    AppendReportLine(QString::fromUtf8(kVoltageLines[item]));
+    AppendReportLine(QString::fromUtf8(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
+    AppendReportLine(QString::fromUtf8(form1::kVoltageLines[item]));
     ui_.RadioGroup2->FocusFirstEnabledItem();
 }
 
@@ -122,8 +127,9 @@ void TForm1::RadioGroup2Click(int item) {
         throw;
     }
     ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
-    AppendReportLine(QString::fromUtf8(kCategoryLines[item]));
+    AppendReportLine(QString::fromUtf8(form1::kCategoryLines[item]));
     ui_.RadioGroup2->setEnabled(false);
+    commands_->SetCharged();
     EnableMeasureList();
     (state_.CalcMethod == 1 ? ui_.RadioGroup4 : ui_.RadioGroup5)->FocusFirstEnabledItem();
 }

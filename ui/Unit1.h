@@ -9,6 +9,7 @@
 
 namespace tpcalc {
 
+class CalculationCommands;
 struct DialogSpec;
 
 // The measure dialog built from this data, as the routing names it.
@@ -23,6 +24,11 @@ public:
 
     // Appends one line to the report Memo1.
     void AppendReportLine(const QString& line);
+    // Appends the report line of the measure just added, marked as its own.
+    void AppendMeasureLine(const QString& line);
+
+    // Print, PDF, copy and take-back: shortcuts and the report's context menu.
+    CalculationCommands& commands() const { return *commands_; }
 
     const Form1Ui& ui() const { return ui_; }
 
@@ -46,6 +52,7 @@ private:
     CalculationState& state_;
     DialogLookup dialogs_;
     Form1Ui ui_;
+    CalculationCommands* commands_ = nullptr;
 };
 
 }  // namespace tpcalc

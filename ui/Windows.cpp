@@ -31,7 +31,7 @@ Windows::~Windows() {
 DialogContext Windows::Context() {
     return {
         .state = state_,
-        .report = [this](const std::string& line) { form1_->AppendReportLine(QString::fromStdString(line)); },
+        .report = [this](const std::string& line) { form1_->AppendMeasureLine(QString::fromStdString(line)); },
         .closed =
             [this] {
                 if (!form1_->isVisible()) return;

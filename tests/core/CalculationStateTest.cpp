@@ -1,7 +1,12 @@
-// The calculation state: creation, the organisational charge, adding a measure.
+// The calculation state: creation, the organisational charge, adding a measure, taking
+// the last one back: the totals are those of a calculation that never had it.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -110,6 +115,106 @@ TEST(CalculationState, AddingAMeasure) {
     s.AddMeasure(0, kVat20);
     s.AddMeasure(0, kVat18);
     EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+}
+
+// Rows of each basis the dialogs use; the rates are of the real tables' kind.
+const RateRow kRows[] = {
+    {"", 371.32203_ext, Basis::PerMetre, "ВЛ по существующим опорам, "},
+    {"", 1234.5678_ext, Basis::PerKw, "ЛЭП на 1 кВт, "},
+    {"", 85448, Basis::Fixed, "Реклоузер"},
+    {"", 11.0131_ext, Basis::CablePerMetre, "Кабель в траншее, "},
+};
+
+std::array<std::uint64_t, 9> Bits(const CalculationState& s) {
+    const double amounts[9] = {s.OrgNet,     s.OrgVat,    s.OrgGross,  s.LastMileNet, s.LastMileVat,
+                               s.LastMileGross, s.TotalNet, s.TotalVat, s.TotalGross};
+    std::array<std::uint64_t, 9> bits{};
+    for (int i = 0; i < 9; ++i) bits[i] = std::bit_cast<std::uint64_t>(amounts[i]);
+    return bits;
+}
+
+struct Added {
+    const RateRow* row;
+    double basis;
+    Extended factor;
+};
+
+// A calculation of `power` kW with the first `count` of `added`, each written to `report`.
+CalculationState Session(double power, const std::vector<Added>& added, std::size_t count,
+                         std::vector<std::string>* report = nullptr) {
+    CalculationState s;
+    s.ZeroTotals();
+    s.RequestedPower = power;
+    s.ChargeOrganisational(0, 1, [](const std::string&) {});
+    for (std::size_t i = 0; i < count; ++i) {
+        const Added& a = added[i];
+        const double cost = RowCost(*a.row, a.basis, power);
+        s.AddRow(*a.row, cost, a.factor, [&](const std::string& line) {
+            if (report) report->push_back(line);
+        });
+    }
+    return s;
+}
+
+TEST(TakeBack, EveryStepBackIsTheSessionThatStoppedThere) {
+    std::mt19937_64 random(2718);
+    int subtractionWouldDiffer = 0;
+    for (int run = 0; run < 300; ++run) {
+        const double power = ReadAmount(std::to_string(random() % 2000) + "." + std::to_string(random() % 100));
+        std::vector<Added> added;
+        for (int i = 0, n = 1 + static_cast<int>(random() % 12); i < n; ++i)
+            added.push_back({&kRows[random() % 4], ReadAmount(std::to_string(random() % 5000) + ".7"),
+                             random() % 2 ? kVat20 : kVat18});
+        std::vector<std::string> lines;
+        CalculationState s = Session(power, added, added.size(), &lines);
+        ASSERT_EQ(s.Measures.size(), added.size());
+        for (std::size_t left = added.size(); left-- > 0;) {
+            const AddedMeasure last = s.Measures.back();
+            EXPECT_EQ(last.line, lines[left]);
+            // What subtracting would have left, to show the replay is needed.
+            const double subtracted = static_cast<double>(Extended{s.TotalGross} - Extended{last.cost} -
+                                                          Extended{last.vat});
+            ASSERT_TRUE(s.TakeBackLastMeasure());
+            std::vector<std::string> expectedLines;
+            const CalculationState expected = Session(power, added, left, &expectedLines);
+            ASSERT_EQ(Bits(s), Bits(expected)) << "run " << run << ", " << left << " left";
+            ASSERT_EQ(s.Measures.size(), left);
+            for (std::size_t i = 0; i < left; ++i) EXPECT_EQ(s.Measures[i].line, expectedLines[i]);
+            subtractionWouldDiffer += subtracted != s.TotalGross;
+        }
+        EXPECT_EQ(s.LastMileNet, 0);
+        EXPECT_EQ(s.ActivationPanelTexts()[0], "0");
+        EXPECT_FALSE(s.TakeBackLastMeasure());
+    }
+    EXPECT_GT(subtractionWouldDiffer, 0);
+}
+
+TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
+    CalculationState s;
+    s.ZeroTotals();
+    s.RequestedPower = 10;
+    s.ChargeOrganisational(0, 0, [](const std::string&) {});
+    std::vector<std::string> report;
+    const auto sink = [&](const std::string& line) { report.push_back(line); };
+    s.AddRow(kRows[0], RowCost(kRows[0], 100, 10), kVat20, sink);
+    s.AddRow(kRows[2], RowCost(kRows[2], 0, 10), kVat20, sink);
+    s.AddRow(kRows[3], RowCost(kRows[3], 10, 10), kVat18, sink);
+    const struct {
+        const char *text, *line, *cost, *vat;
+    } expected[] = {
+        {"ВЛ по существующим опорам, ", "ВЛ по существующим опорам, 37132.2", "37132.2", "7426.44"},
+        {"Реклоузер", "Реклоузер", "85448", "17089.6"},
+        {"Кабель в траншее, ", "Кабель в траншее, 556.16", "556.16", "100.11"},
+    };
+    ASSERT_EQ(s.Measures.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const AddedMeasure& m = s.Measures[i];
+        EXPECT_EQ(m.text, expected[i].text);
+        EXPECT_EQ(m.line, expected[i].line);
+        EXPECT_EQ(report[i], expected[i].line);
+        EXPECT_EQ(AmountToText(m.cost), expected[i].cost);
+        EXPECT_EQ(AmountToText(m.vat), expected[i].vat);
+    }
 }
 
 }  // namespace

@@ -275,13 +275,13 @@ void MeasureDialog::Add(const GroupSpec& group) {
         if (auto* edit = ControlAs<QLineEdit>(group.edit)) length = ReadAmount(edit->text().toStdString());
         const auto* combo = ControlAs<QComboBox>(group.combo);
         const int index = combo ? combo->currentIndex() : -1;
-        double cost = 0;
         if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
             const RateRow& row = group.rows[index];
-            cost = RowCost(row, length, context_.state.RequestedPower);
-            if (context_.report) context_.report(ReportLine(row, cost));
+            const double cost = RowCost(row, length, context_.state.RequestedPower);
+            context_.state.AddRow(row, cost, group.vatFactor, context_.report);
+        } else {
+            context_.state.AddMeasure(0, group.vatFactor);  // nothing chosen: 0 goes through too
         }
-        context_.state.AddMeasure(cost, group.vatFactor);
     });
     if (added) close();
 }

@@ -1,0 +1,113 @@
+// The calculation sheet of real sessions of both methods: every text and amount.
+#include <QLabel>
+#include <QRegularExpression>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "tests/ui/MeasureFixture.h"
+#include "ui/CalculationCommands.h"
+#include "ui/sheet/CalculationSheet.h"
+
+namespace tpcalc::test {
+namespace {
+
+struct Added {
+    int item, row;
+    const char* length;
+    const char* text;  // the report text without the amount
+    const char *net, *vat, *gross;
+};
+
+struct Scenario {
+    int method;
+    const char* power;
+    int voltage, category;
+    std::vector<Added> measures;
+    std::vector<const char*> inputs;
+    const char* preferential;
+    std::vector<const char*> grid;  // the nine amounts, row by row
+};
+
+const Scenario kScenarios[] = {
+    {1, "10", 0, 0,
+     {
+         {0, 0, "100", "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного участка:", "37132.2", "7426.44", "44558.64"},
+         {4, 1, "50", "Тип: одножильный с резиновой и пластмассовой изоляцией провод сечением от 50 до 100 мм2.  Ставка руб/км: 3306666.48  Стоимость нужного участка:", "165333.32", "33066.66", "198399.98"},
+         {12, 0, "0", "Тип: однотрансформаторные мощностью до 25 кВА включительно.  Ставка руб: 20651.06  Стоимость объекта:", "206510.6", "41302.12", "247812.72"},
+     },
+     {"Способ расчета: по стандартизированной ставки", "Значение максимальной присоединяемой мощности, кВт: 10",
+      "Уровень напряжения: 0,4 кВ", "Максимальная мощность энергопринимающих установок заявителя: до 15 кВт (включительно)"},
+     "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства",
+     {"463.7", "92.74", "556.44", "408976.12", "81795.22", "490771.34", "409439.82", "81887.96", "491327.78"}},
+    {0, "670", 1, 2,
+     {
+         {0, 0, "", "Тип: строительство ВЛЭ по существующим опорам.  Ставка руб/км: 1902.21  Стоимость нужного участка:", "1274480.7", "254896.14", "1529376.84"},
+         {1, 0, "", "Тип: строительство пунктов секционирования (СП, РП).  Ставка руб/км: 2239.94  Стоимость нужного участка:", "1500759.8", "300151.96", "1800911.76"},
+         {2, 0, "", "Тип: строительство трансформаторных подстанций.  Ставка руб/км: 7527.36  Стоимость нужного участка:", "5043331.2", "1008666.24", "6051997.44"},
+     },
+     {"Способ расчета: ставка за единицу мощности", "Значение максимальной присоединяемой мощности, кВт: 670",
+      "Уровень напряжения: 6-10 кВ", "Максимальная мощность энергопринимающих установок заявителя: более 150 кВт"},
+     "",
+     {"31067.9", "6213.58", "37281.48", "7818571.7", "1563714.34", "9382286.04", "7849639.6", "1569927.92", "9419567.52"}},
+};
+
+class CalculationSheetTest : public MeasureFixture {
+protected:
+    void Run(const Scenario& s) {
+        Steps(s.method, QString::fromUtf8(s.power), s.voltage, s.category);
+        for (const Added& m : s.measures) AddMeasure(s.method == 1 ? 4 : 5, m.item, m.row, QString::fromUtf8(m.length));
+    }
+    CalculationCommands& Commands() const { return form1()->commands(); }
+};
+
+QStringList Utf8(const std::vector<const char*>& texts) {
+    QStringList list;
+    for (const char* t : texts) list << QString::fromUtf8(t);
+    return list;
+}
+
+TEST_F(CalculationSheetTest, EachMethodsSheetHoldsEveryTextAndTheAmountsThePanelsShow) {
+    for (const Scenario& s : kScenarios) {
+        SCOPED_TRACE(s.power);
+        NewWindows();
+        form1()->show();
+        ActivateForm1();
+        Run(s);
+        const CalculationSheet sheet = Commands().Sheet();
+        EXPECT_EQ(sheet.title, form1()->ui().Label3->text());
+        EXPECT_EQ(sheet.disclaimer, form1()->ui().Label4->text());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(sheet.madeAt).hasMatch())
+            << sheet.madeAt.toStdString();
+        EXPECT_EQ(sheet.inputs, Utf8(s.inputs));
+        EXPECT_EQ(sheet.preferential, QString::fromUtf8(s.preferential));
+        // Every input the sheet states is a line of the report.
+        for (const QString& line : sheet.inputs) EXPECT_TRUE(ReportLines().contains(line)) << line.toStdString();
+
+        ASSERT_EQ(sheet.measures.size(), s.measures.size());
+        for (std::size_t i = 0; i < s.measures.size(); ++i) {
+            const SheetMeasure& m = sheet.measures[i];
+            const Added& e = s.measures[i];
+            EXPECT_EQ(m.number, static_cast<int>(i + 1));
+            EXPECT_EQ(m.text, QString::fromUtf8(e.text));
+            EXPECT_EQ((QStringList{m.amounts.net, m.amounts.vat, m.amounts.gross}), Utf8({e.net, e.vat, e.gross}));
+        }
+        QStringList grid;
+        for (const SheetResult& r : sheet.results) grid << r.amounts.net << r.amounts.vat << r.amounts.gross;
+        EXPECT_EQ(grid, Utf8(s.grid));
+        EXPECT_EQ(grid, Grid());
+        EXPECT_EQ(sheet.results[0].label, form1()->ui().StaticText4->text());
+        EXPECT_EQ(sheet.results[2].label, form1()->ui().StaticText6->text());
+    }
+}
+
+TEST_F(CalculationSheetTest, AmountsTakeTheLocalesSeparatorLikeThePanels) {
+    SetDecimalSeparator(',');
+    Run(kScenarios[0]);
+    const CalculationSheet sheet = Commands().Sheet();
+    SetDecimalSeparator('.');
+    EXPECT_EQ(sheet.measures[0].amounts.gross, QStringLiteral("44558,64"));
+    EXPECT_EQ(sheet.results[0].amounts.vat, PanelText(7));
+}
+
+}  // namespace
+}  // namespace tpcalc::test

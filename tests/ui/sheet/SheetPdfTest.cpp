@@ -1,0 +1,171 @@
+// The sheet on paper: a PDF through the save command, read back with poppler's tools, and
+// the print command into a PDF printer.
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "tests/ui/MeasureFixture.h"
+#include "ui/CalculationCommands.h"
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetPdf.h"
+
+namespace tpcalc::test {
+namespace {
+
+QString Tool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Every figure and every short text of the sheet; the long texts wrap on paper.
+QStringList Figures(const CalculationSheet& sheet) {
+    QStringList figures = sheet.inputs;
+    if (!sheet.preferential.isEmpty()) figures << sheet.preferential;
+    for (const SheetMeasure& m : sheet.measures) figures << m.amounts.net << m.amounts.vat << m.amounts.gross;
+    for (const SheetResult& r : sheet.results) figures << r.amounts.net << r.amounts.vat << r.amounts.gross;
+    figures << QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt;
+    return figures;
+}
+
+// pdftotext breaks lines where the page does: compare with single blanks.
+QString Flat(QString text) { return text.simplified(); }
+
+class SheetPdfTest : public MeasureFixture {
+protected:
+    void SetUp() override {
+        MeasureFixture::SetUp();
+        previousDialogs_ = SetSheetDialogs({
+            [this](QWidget*, const QString& proposed) {
+                proposed_ = proposed;
+                return savePath_;
+            },
+            [this](QWidget*, QPrinter& printer) {
+                if (printTo_.isEmpty()) return false;
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(printTo_);
+                return true;
+            },
+        });
+    }
+    void TearDown() override {
+        SetSheetDialogs(previousDialogs_);
+        MeasureFixture::TearDown();
+    }
+
+    // Standardized, 10 kW, 0,4 kV, up to 15 kW, and `count` lines on existing poles.
+    void Calculate(int count) {
+        Steps(1, "10", 0, 0);
+        for (int i = 0; i < count; ++i) AddMeasure(4, 0, i % 5, QString::number(10 + i));
+    }
+    void Press(const QKeySequence& keys) {
+        QTest::keySequence(form1(), keys);
+    }
+    // The PDF's text, checked for every figure of the sheet the window holds now.
+    void ExpectEveryFigure(const QString& pdf) {
+        const QString text = Flat(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+        for (const QString& figure : Figures(form1()->commands().Sheet()))
+            EXPECT_TRUE(text.contains(Flat(figure))) << figure.toStdString();
+        EXPECT_TRUE(text.contains(Flat(form1()->commands().Sheet().measures.front().text)));
+    }
+
+    QTemporaryDir dir_;
+    QString savePath_, printTo_, proposed_;
+    SheetDialogs previousDialogs_;
+};
+
+TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
+    Calculate(4);
+    savePath_ = dir_.filePath(QStringLiteral("расчет.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    ASSERT_TRUE(QFile::exists(savePath_));
+    EXPECT_EQ(QFileInfo(proposed_).fileName(), ProposedPdfName(QDateTime::currentDateTime()));
+    EXPECT_TRUE(QFileInfo(proposed_).fileName().startsWith(QString::fromUtf8("Расчет ТП ")));
+    ExpectEveryFigure(savePath_);
+
+    // Every font is embedded (the "emb" column of pdffonts), and there is one at least.
+    const QStringList fonts = Tool(QStringLiteral("pdffonts"), {savePath_}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(fonts.isEmpty());
+    for (const QString& font : fonts) {
+        const QStringList columns = font.split(u' ', Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 5) << font.toStdString();
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << font.toStdString();
+    }
+    // Page one draws: poppler renders it.
+    const QString png = dir_.filePath(QStringLiteral("page"));
+    Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
+                                     QStringLiteral("-singlefile"), savePath_, png});
+    EXPECT_GT(QFileInfo(png + QStringLiteral(".png")).size(), 5000);
+}
+
+TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
+    Calculate(60);
+    savePath_ = dir_.filePath(QStringLiteral("long.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    const QString info = Tool(QStringLiteral("pdfinfo"), {savePath_});
+    const int pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+    ASSERT_GE(pages, 2) << info.toStdString();
+    const QString header = QString::fromUtf8(sheet::kMeasureColumns[1]);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                               QString::number(page), savePath_, QStringLiteral("-")});
+        // Every measure's text names its rate; the last page may hold only the result grid.
+        if (text.contains(QString::fromUtf8("Ставка руб/км"))) {
+            EXPECT_TRUE(text.contains(header)) << "page " << page;
+        }
+    }
+    ExpectEveryFigure(savePath_);
+}
+
+TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
+    Calculate(1);
+    savePath_.clear();  // cancelled in the dialog
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+
+    savePath_ = dir_.filePath(QStringLiteral("нет такой папки/расчет.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    const QStringList errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8("Расчет не сохранен в файл «%1»: ").arg(savePath_))) << errors[0].toStdString();
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+
+    // A folder where the file should go: the write fails, the folder is as it was.
+    savePath_ = dir_.filePath(QStringLiteral("папка"));
+    QDir(dir_.path()).mkdir(QStringLiteral("папка"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(TakeErrors().size(), 1);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("папка")});
+    EXPECT_TRUE(QDir(savePath_).isEmpty());
+}
+
+TEST_F(SheetPdfTest, SavingOverAFileReplacesItWhole) {
+    Calculate(2);
+    savePath_ = dir_.filePath(QStringLiteral("расчет.pdf"));
+    QFile old(savePath_);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(200000, 'x'));
+    old.close();
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    QFile saved(savePath_);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("%PDF-"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("расчет.pdf")});
+}
+
+TEST_F(SheetPdfTest, PrintingDrawsTheSameSheetOnThePrinter) {
+    Calculate(3);
+    Press(QKeySequence(QStringLiteral("Ctrl+P")));  // the print dialog cancelled
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+    printTo_ = dir_.filePath(QStringLiteral("printed.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+P")));
+    ASSERT_TRUE(QFile::exists(printTo_));
+    ExpectEveryFigure(printTo_);
+}
+
+}  // namespace
+}  // namespace tpcalc::test

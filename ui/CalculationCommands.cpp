@@ -1,0 +1,155 @@
+#include "ui/CalculationCommands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+#include <stdexcept>
+
+#include "core/CalculationState.h"
+#include "ui/Form1Ui.h"
+#include "ui/HandlerBoundary.h"
+#include "ui/RadioGroup.h"
+#include "ui/ReportMarks.h"
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetHtml.h"
+#include "ui/sheet/SheetPages.h"
+#include "ui/sheet/SheetPdf.h"
+#include "ui/sheet/SheetText.h"
+
+namespace tpcalc {
+namespace {
+
+QString AskSavePath(QWidget* parent, const QString& proposedPath) {
+    QFileDialog dialog(parent, QString::fromUtf8("Сохранить расчет в PDF"), proposedPath,
+                       QString::fromUtf8("Документ PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(proposedPath);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
+bool AskPrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QString::fromUtf8("Печать расчета"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+SheetDialogs& Dialogs() {
+    static SheetDialogs dialogs{AskSavePath, AskPrinter};
+    return dialogs;
+}
+
+// The user's documents folder; the home folder where there is none.
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+SheetDialogs SetSheetDialogs(SheetDialogs dialogs) {
+    SheetDialogs previous = std::move(Dialogs());
+    Dialogs() = std::move(dialogs);
+    return previous;
+}
+
+CalculationCommands::CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
+                                         std::function<void()> refreshPanels)
+    : QObject(&window), window_(window), state_(state), ui_(ui), refreshPanels_(std::move(refreshPanels)) {
+    print = AddAction("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &CalculationCommands::Print);
+    savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
+    copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
+    takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                         &CalculationCommands::TakeBack);
+    ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
+    Update();
+}
+
+QAction* CalculationCommands::AddAction(const char* text, const QKeySequence& keys,
+                                        void (CalculationCommands::*handler)()) {
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { RunHandler(&window_, [&] { (this->*handler)(); }); });
+    window_.addAction(action);
+    return action;
+}
+
+void CalculationCommands::SetCharged() {
+    charged_ = true;
+    Update();
+}
+
+void CalculationCommands::Update() {
+    for (QAction* action : {print, savePdf, copy}) action->setEnabled(charged_);
+    takeBack->setEnabled(!state_.Measures.empty());
+}
+
+CalculationSheet CalculationCommands::Sheet() const {
+    return MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(),
+                     QDateTime::currentDateTime());
+}
+
+void CalculationCommands::Print() {
+    if (!charged_) return;
+    const CalculationSheet sheet = Sheet();
+    QPrinter printer(QPrinter::HighResolution);
+    SetSheetPage(printer);
+    printer.setDocName(ProposedPdfName(QDateTime::currentDateTime()).chopped(4));
+    if (!Dialogs().print(&window_, printer)) return;
+    PrintSheet(sheet, printer);
+    if (printer.printerState() == QPrinter::Error)
+        throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
+}
+
+void CalculationCommands::SavePdf() {
+    if (!charged_) return;
+    const CalculationSheet sheet = Sheet();
+    const QString proposed = QDir(DocumentsFolder()).filePath(ProposedPdfName(QDateTime::currentDateTime()));
+    const QString path = Dialogs().savePath(&window_, proposed);
+    if (path.isEmpty()) return;
+    tpcalc::SavePdf(sheet, path);
+}
+
+void CalculationCommands::Copy() {
+    if (!charged_) return;
+    const CalculationSheet sheet = Sheet();
+    auto* data = new QMimeData;
+    data->setText(SheetPlainText(sheet));
+    data->setHtml(SheetHtml(sheet));
+    data->setData(QStringLiteral("text/tab-separated-values"), SheetTables(sheet).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CalculationCommands::TakeBack() {
+    if (state_.Measures.empty()) return;
+    const int number = static_cast<int>(state_.Measures.size());
+    const QString line = QString::fromStdString(state_.Measures.back().line);
+    state_.TakeBackLastMeasure();
+    RemoveMeasureLine(*ui_.Memo1, line, number);
+    refreshPanels_();
+    Update();
+}
+
+void CalculationCommands::ShowReportMenu(const QPoint& at) {
+    Update();
+    QMenu* menu = ui_.Memo1->createStandardContextMenu(at);
+    menu->addSeparator();
+    menu->addActions({print, savePdf, copy});
+    menu->addSeparator();
+    menu->addAction(takeBack);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(ui_.Memo1->viewport()->mapToGlobal(at));
+}
+
+}  // namespace tpcalc

@@ -1,0 +1,65 @@
+#pragma once
+// The commands beyond the fixed layout: print the calculation sheet, save it as PDF, copy
+// it, take back the last measure. They live in the main window's shortcuts and in the
+// report's context menu; the sheet's are greyed until the organisational row is charged,
+// the take-back until a measure has been added.
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QPlainTextEdit;
+class QPoint;
+class QPrinter;
+class QWidget;
+
+namespace tpcalc {
+
+struct CalculationSheet;
+struct CalculationState;
+struct Form1Ui;
+
+// The modal dialogs the commands open; tests put their own answers in.
+struct SheetDialogs {
+    // The path to save to, proposed in full; empty when the user cancels.
+    std::function<QString(QWidget* parent, const QString& proposedPath)> savePath;
+    // The user sets the printer up; false when cancelled.
+    std::function<bool(QWidget* parent, QPrinter& printer)> print;
+};
+// Returns the previous dialogs.
+SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
+
+class CalculationCommands : public QObject {
+    Q_OBJECT
+public:
+    // `window` gets the shortcuts; `refreshPanels` shows the totals again after a take-back.
+    CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
+                        std::function<void()> refreshPanels);
+
+    // The category step has charged the organisational row: the sheet is there to hand over.
+    void SetCharged();
+    // Enables each command by what the calculation holds now.
+    void Update();
+
+    CalculationSheet Sheet() const;
+
+    QAction* print = nullptr;       // Ctrl+P
+    QAction* savePdf = nullptr;     // Ctrl+S
+    QAction* copy = nullptr;        // Ctrl+Shift+C
+    QAction* takeBack = nullptr;    // Ctrl+Z
+
+private:
+    QAction* AddAction(const char* text, const QKeySequence& keys, void (CalculationCommands::*handler)());
+    void Print();
+    void SavePdf();
+    void Copy();
+    void TakeBack();
+    void ShowReportMenu(const QPoint& at);
+
+    QWidget& window_;
+    CalculationState& state_;
+    const Form1Ui& ui_;
+    std::function<void()> refreshPanels_;
+    bool charged_ = false;
+};
+
+}  // namespace tpcalc

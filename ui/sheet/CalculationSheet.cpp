@@ -1,0 +1,38 @@
+#include "ui/sheet/CalculationSheet.h"
+
+#include "core/NumberText.h"
+#include "ui/Form1Texts.h"
+
+namespace tpcalc {
+namespace {
+
+QString Amount(double x) { return QString::fromStdString(AmountToText(x)); }
+
+SheetAmounts Amounts(double net, double vat, double gross) { return {Amount(net), Amount(vat), Amount(gross)}; }
+
+}  // namespace
+
+CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem,
+                           const QDateTime& madeAt) {
+    CalculationSheet sheet;
+    sheet.title = QString::fromUtf8(form1::kTitle);
+    sheet.madeAt = madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    // CalcMethod 1 is item 1 of the method group, 2 is item 0.
+    sheet.inputs << QString::fromUtf8(form1::kMethodLines[state.CalcMethod == 1 ? 1 : 0])
+                 << QString::fromUtf8(form1::kPowerLine) + Amount(state.EchoedPower)
+                 << QString::fromUtf8(form1::kVoltageLines[voltageItem])
+                 << QString::fromUtf8(form1::kCategoryLines[categoryItem]);
+    if (categoryItem == 0) sheet.preferential = QString::fromUtf8(kPreferentialRateLine);
+    int number = 0;
+    for (const AddedMeasure& m : state.Measures)
+        sheet.measures.push_back({++number, QString::fromStdString(m.text).trimmed(), Amounts(m.cost, m.vat, m.gross)});
+    sheet.results = {{
+        {QString::fromUtf8(form1::kGridRows[0]), Amounts(state.OrgNet, state.OrgVat, state.OrgGross)},
+        {QString::fromUtf8(form1::kGridRows[1]), Amounts(state.LastMileNet, state.LastMileVat, state.LastMileGross)},
+        {QString::fromUtf8(form1::kGridRows[2]), Amounts(state.TotalNet, state.TotalVat, state.TotalGross)},
+    }};
+    sheet.disclaimer = QString::fromUtf8(form1::kDisclaimer);
+    return sheet;
+}
+
+}  // namespace tpcalc

@@ -1,0 +1,54 @@
+#pragma once
+// The calculation sheet: what is handed to the applicant, as data. Print, PDF and the
+// clipboard all write this one model; every amount in it is the text the panels show.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+#include "core/CalculationState.h"
+
+namespace tpcalc {
+
+struct SheetAmounts {
+    QString net, vat, gross;  // without VAT, VAT, with VAT
+};
+
+struct SheetMeasure {
+    int number;    // 1 for the first added
+    QString text;  // the report text without its amount
+    SheetAmounts amounts;
+};
+
+struct SheetResult {
+    QString label;  // the result grid's row label
+    SheetAmounts amounts;
+};
+
+struct CalculationSheet {
+    QString title;
+    QString madeAt;       // "дд.мм.гггг чч:мм"
+    QStringList inputs;   // method, power, voltage, category, as the report states them
+    QString preferential;  // the report's preferential-rate notice, or empty
+    std::vector<SheetMeasure> measures;
+    std::array<SheetResult, 3> results;  // organisational, last mile, estimated total
+    QString disclaimer;
+};
+
+// Headings of the sheet's parts and of its tables' columns.
+namespace sheet {
+inline constexpr const char* kMadeAt = "Дата и время расчета: ";
+inline constexpr const char* kInputsHeading = "Исходные данные";
+inline constexpr const char* kMeasuresHeading = "Мероприятия последней мили";
+inline constexpr const char* kNoMeasures = "Мероприятия не добавлены";
+inline constexpr const char* kResultsHeading = "Результат расчета";
+inline constexpr const char* kMeasureColumns[5] = {"№", "Мероприятие", "без НДС, руб.", "НДС, руб.", "с НДС, руб."};
+}  // namespace sheet
+
+// The sheet of a charged calculation; the items are those chosen in the voltage and
+// power-category groups of the main window.
+CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem,
+                           const QDateTime& madeAt);
+
+}  // namespace tpcalc

@@ -1,0 +1,43 @@
+#include "ui/sheet/SheetHtml.h"
+
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetTables.h"
+
+namespace tpcalc {
+namespace {
+
+QString Esc(const QString& text) { return text.toHtmlEscaped(); }
+
+QString Paragraph(const QString& text, const char* tag = "p") {
+    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), Esc(text));
+}
+
+QString Table(const SheetTable& table) {
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
+    for (const SheetColumn& c : table.columns) html += QStringLiteral("<th>%1</th>").arg(Esc(c.title));
+    html += QStringLiteral("</tr>");
+    for (const QStringList& row : table.rows) {
+        html += QStringLiteral("<tr>");
+        for (qsizetype i = 0; i < row.size(); ++i)
+            html += QStringLiteral("<td%1>%2</td>")
+                        .arg(table.columns[i].right ? QStringLiteral(" align=\"right\"") : QString(), Esc(row[i]));
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+}  // namespace
+
+QString SheetHtml(const CalculationSheet& sheet) {
+    QString html = QStringLiteral("<html><body>") + Paragraph(sheet.title, "h3") +
+                   Paragraph(QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt) +
+                   Paragraph(QString::fromUtf8(sheet::kInputsHeading), "h4");
+    for (const QString& line : sheet.inputs) html += Paragraph(line);
+    if (!sheet.preferential.isEmpty()) html += Paragraph(sheet.preferential);
+    html += Paragraph(QString::fromUtf8(sheet::kMeasuresHeading), "h4");
+    html += sheet.measures.empty() ? Paragraph(QString::fromUtf8(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));
+    html += Paragraph(QString::fromUtf8(sheet::kResultsHeading), "h4") + Table(ResultsTable(sheet));
+    return html + Paragraph(sheet.disclaimer) + QStringLiteral("</body></html>");
+}
+
+}  // namespace tpcalc

@@ -1,0 +1,185 @@
+#include "ui/sheet/SheetPages.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/Fonts.h"
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetTables.h"
+
+namespace tpcalc {
+namespace {
+
+constexpr qreal kMarginMm = 20;
+constexpr qreal kPointsPerInch = 72, kMmPerInch = 25.4;
+
+QFont Font(qreal points, bool bold = false) {
+    QFont font = SansFont(13);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// Lays the sheet out page by page; without a painter it only counts the pages.
+class Pages {
+public:
+    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount)
+        : device_(device), painter_(painter), pageCount_(pageCount) {
+        footer_ = Height(Footer(), small_, device.width()) + Mm(3);
+        bottom_ = device.height() - footer_;
+    }
+
+    int PageCount() const { return page_; }
+
+    void Paragraph(const QString& text, const QFont& font, qreal spaceAfterMm = 1.5) {
+        const qreal h = Height(text, font, device_.width());
+        if (y_ + h > bottom_ && y_ > 0) NewPage();
+        Draw(QRectF(0, y_, device_.width(), h), text, font, Qt::AlignLeft);
+        y_ += h + Mm(spaceAfterMm);
+    }
+
+    void Space(qreal mm) { y_ += Mm(mm); }
+
+    // A heading stays on the page of what follows it.
+    void Heading(const QString& text, qreal keepBelow) {
+        y_ += Mm(2);
+        if (y_ + Height(text, heading_, device_.width()) + keepBelow > bottom_) NewPage();
+        Paragraph(text, heading_, 1);
+    }
+
+    // Rows are never split; the header is drawn again at the top of every page.
+    void Table(const SheetTable& table, bool lastRowBold) {
+        const qreal headerHeight = RowHeight(table, Titles(table), bold_);
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            const QFont& font = lastRowBold && r + 1 == table.rows.size() ? bold_ : body_;
+            const qreal h = RowHeight(table, table.rows[r], font);
+            if (r == 0 || y_ + h > bottom_) {
+                if (r > 0 || y_ + headerHeight + h > bottom_) NewPage();
+                DrawRow(table, Titles(table), bold_, headerHeight, true);
+            }
+            DrawRow(table, table.rows[r], font, h, false);
+        }
+        y_ += Mm(1);
+    }
+
+    // The first row of a table and its header, to keep a heading with them.
+    qreal TableStart(const SheetTable& table) const {
+        const qreal header = RowHeight(table, Titles(table), bold_);
+        return table.rows.empty() ? header : header + RowHeight(table, table.rows.front(), body_);
+    }
+
+    void Finish() { DrawFooter(); }
+
+    const QFont title_ = Font(12, true), heading_ = Font(10.5, true), body_ = Font(10), bold_ = Font(10, true),
+                small_ = Font(8);
+
+private:
+    qreal Mm(qreal mm) const { return mm * device_.logicalDpiY() / kMmPerInch; }
+    qreal Pad() const { return Mm(1.2); }
+
+    qreal Height(const QString& text, const QFont& font, qreal width) const {
+        const QFontMetricsF metrics(font, &device_);
+        return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+    }
+
+    void Draw(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align) {
+        if (!painter_) return;
+        painter_->setFont(font);
+        painter_->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+    }
+
+    static QStringList Titles(const SheetTable& table) {
+        QStringList titles;
+        for (const SheetColumn& c : table.columns) titles << c.title;
+        return titles;
+    }
+
+    qreal ColumnWidth(const SheetTable& table, std::size_t c) const { return device_.width() * table.columns[c].share; }
+
+    qreal RowHeight(const SheetTable& table, const QStringList& cells, const QFont& font) const {
+        qreal h = 0;
+        for (std::size_t c = 0; c < table.columns.size(); ++c)
+            h = std::max(h, Height(cells[c], font, ColumnWidth(table, c) - 2 * Pad()));
+        return h + 2 * Pad();
+    }
+
+    void DrawRow(const SheetTable& table, const QStringList& cells, const QFont& font, qreal h, bool header) {
+        if (painter_) {
+            painter_->setPen(QPen(Qt::black, device_.logicalDpiY() / (2 * kPointsPerInch)));
+            qreal x = 0;
+            for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                const QRectF cell(x, y_, ColumnWidth(table, c), h);
+                if (header) painter_->fillRect(cell, QColor(0xe8, 0xe8, 0xe8));
+                painter_->drawRect(cell);
+                const Qt::Alignment align = header ? Qt::AlignHCenter : table.columns[c].right ? Qt::AlignRight : Qt::AlignLeft;
+                Draw(cell.adjusted(Pad(), Pad(), -Pad(), -Pad()), cells[c], font, align);
+                x += cell.width();
+            }
+        }
+        y_ += h;
+    }
+
+    QString Footer() const { return QString::fromUtf8("Страница %1 из %2").arg(page_).arg(std::max(pageCount_, page_)); }
+
+    void DrawFooter() {
+        const qreal h = Height(Footer(), small_, device_.width());
+        Draw(QRectF(0, device_.height() - h, device_.width(), h), Footer(), small_, Qt::AlignRight);
+    }
+
+    void NewPage() {
+        DrawFooter();
+        if (painter_) device_.newPage();
+        ++page_;
+        y_ = 0;
+    }
+
+    QPagedPaintDevice& device_;
+    QPainter* painter_;
+    int pageCount_;
+    int page_ = 1;
+    qreal y_ = 0, footer_ = 0, bottom_ = 0;
+};
+
+// The same layout serves to count the pages and to draw them.
+int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount) {
+    Pages pages(device, painter, pageCount);
+    pages.Paragraph(sheet.title, pages.title_, 2);
+    pages.Paragraph(QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt, pages.body_);
+
+    pages.Heading(QString::fromUtf8(sheet::kInputsHeading), 0);
+    for (const QString& line : sheet.inputs) pages.Paragraph(line, pages.body_, 0.5);
+    if (!sheet.preferential.isEmpty()) pages.Paragraph(sheet.preferential, pages.body_, 0.5);
+
+    const SheetTable measures = MeasuresTable(sheet);
+    pages.Heading(QString::fromUtf8(sheet::kMeasuresHeading), pages.TableStart(measures));
+    if (sheet.measures.empty())
+        pages.Paragraph(QString::fromUtf8(sheet::kNoMeasures), pages.body_);
+    else
+        pages.Table(measures, false);
+
+    const SheetTable results = ResultsTable(sheet);
+    pages.Heading(QString::fromUtf8(sheet::kResultsHeading), pages.TableStart(results));
+    pages.Table(results, true);
+    pages.Space(2);
+    pages.Paragraph(sheet.disclaimer, pages.small_);
+    pages.Finish();
+    return pages.PageCount();
+}
+
+}  // namespace
+
+void SetSheetPage(QPagedPaintDevice& device) {
+    const QMarginsF margins(kMarginMm, kMarginMm, kMarginMm * 0.75, kMarginMm * 0.75);
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+}
+
+void PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device) {
+    const int pageCount = Lay(sheet, device, nullptr, 0);
+    QPainter painter(&device);
+    Lay(sheet, device, &painter, pageCount);
+}
+
+}  // namespace tpcalc

@@ -1,0 +1,17 @@
+#pragma once
+// The sheet drawn on paper: A4, 2 cm margins, a table row never split, the measures
+// table's header repeated on every page it runs over, "Страница N из M" at each foot.
+// Print and PDF both draw it.
+class QPagedPaintDevice;
+
+namespace tpcalc {
+
+struct CalculationSheet;
+
+// A4 portrait with the sheet's margins.
+void SetSheetPage(QPagedPaintDevice& device);
+
+// Draws every page of the sheet on the device as it is set up.
+void PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device);
+
+}  // namespace tpcalc

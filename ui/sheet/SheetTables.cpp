@@ -1,0 +1,37 @@
+#include "ui/sheet/SheetTables.h"
+
+#include "ui/Form1Texts.h"
+#include "ui/sheet/CalculationSheet.h"
+
+namespace tpcalc {
+namespace {
+
+QStringList Amounts(const SheetAmounts& a) { return {a.net, a.vat, a.gross}; }
+
+}  // namespace
+
+SheetTable MeasuresTable(const CalculationSheet& sheet) {
+    const auto& c = sheet::kMeasureColumns;
+    SheetTable table{{{QString::fromUtf8(c[0]), 0.06, true},
+                      {QString::fromUtf8(c[1]), 0.49, false},
+                      {QString::fromUtf8(c[2]), 0.15, true},
+                      {QString::fromUtf8(c[3]), 0.15, true},
+                      {QString::fromUtf8(c[4]), 0.15, true}},
+                     {}};
+    for (const SheetMeasure& m : sheet.measures)
+        table.rows.push_back(QStringList{QString::number(m.number), m.text} + Amounts(m.amounts));
+    return table;
+}
+
+SheetTable ResultsTable(const CalculationSheet& sheet) {
+    const auto& h = form1::kGridHeaders;
+    SheetTable table{{{QString::fromUtf8(h[0]), 0.55, false},
+                      {QString::fromUtf8(h[1]), 0.15, true},
+                      {QString::fromUtf8(h[2]), 0.15, true},
+                      {QString::fromUtf8(h[3]), 0.15, true}},
+                     {}};
+    for (const SheetResult& r : sheet.results) table.rows.push_back(QStringList{r.label} + Amounts(r.amounts));
+    return table;
+}
+
+}  // namespace tpcalc

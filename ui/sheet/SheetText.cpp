@@ -1,0 +1,46 @@
+#include "ui/sheet/SheetText.h"
+
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetTables.h"
+
+namespace tpcalc {
+namespace {
+
+// A cell never holds a tab or a line break of its own.
+QString Cell(QString text) {
+    for (QChar& c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r') c = u' ';
+    return text;
+}
+
+QString Row(const QStringList& cells) {
+    QStringList row;
+    for (const QString& cell : cells) row << Cell(cell);
+    return row.join(u'\t') + u'\n';
+}
+
+QString Tsv(const SheetTable& table) {
+    QStringList header;
+    for (const SheetColumn& c : table.columns) header << c.title;
+    QString text = Row(header);
+    for (const QStringList& row : table.rows) text += Row(row);
+    return text;
+}
+
+}  // namespace
+
+QString SheetPlainText(const CalculationSheet& sheet) {
+    QString text = sheet.title + u'\n' + QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt + QStringLiteral("\n\n");
+    text += QString::fromUtf8(sheet::kInputsHeading) + u'\n';
+    for (const QString& line : sheet.inputs) text += line + u'\n';
+    if (!sheet.preferential.isEmpty()) text += sheet.preferential + u'\n';
+    text += u'\n' + QString::fromUtf8(sheet::kMeasuresHeading) + u'\n';
+    text += sheet.measures.empty() ? QString::fromUtf8(sheet::kNoMeasures) + u'\n' : Tsv(MeasuresTable(sheet));
+    text += u'\n' + QString::fromUtf8(sheet::kResultsHeading) + u'\n' + Tsv(ResultsTable(sheet));
+    text += u'\n' + sheet.disclaimer + u'\n';
+    return text;
+}
+
+QString SheetTables(const CalculationSheet& sheet) { return Tsv(MeasuresTable(sheet)) + u'\n' + Tsv(ResultsTable(sheet)); }
+
+}  // namespace tpcalc
