@@ -24,6 +24,12 @@
 
 // Failures show texts, not code units.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+// ... and places and sizes, not bytes.
+inline void PrintTo(const QPoint& p, std::ostream* out) { *out << '(' << p.x() << ", " << p.y() << ')'; }
+inline void PrintTo(const QSize& s, std::ostream* out) { *out << s.width() << " x " << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* out) {
+    *out << '(' << r.x() << ", " << r.y() << ' ' << r.width() << " x " << r.height() << ')';
+}
 
 namespace tpcalc::test {
 

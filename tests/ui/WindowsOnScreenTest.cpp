@@ -7,12 +7,6 @@
 #include "tests/ui/Fixture.h"
 #include "ui/ScreenFit.h"
 
-// Failures show places, not bytes.
-inline void PrintTo(const QPoint& p, std::ostream* out) { *out << '(' << p.x() << ", " << p.y() << ')'; }
-inline void PrintTo(const QRect& r, std::ostream* out) {
-    *out << '(' << r.x() << ", " << r.y() << ' ' << r.width() << " x " << r.height() << ')';
-}
-
 namespace tpcalc::test {
 namespace {
 
