@@ -22,14 +22,13 @@
 #include "ui/RadioGroup.h"
 #include "ui/ReportMarks.h"
 #include "ui/Routing.h"
+#include "ui/Text.h"
 
 namespace tpcalc {
 namespace {
 
 constexpr std::array<int, 6> kOrganisationalPanels{6, 7, 8, 14, 15, 16};
 constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
-
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 }  // namespace
 
@@ -95,7 +94,7 @@ void TForm1::RadioGroup3Click(int item) {
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
     ui_.RadioGroup5->setVisible(!standardized);
-    AppendReportLine(QString::fromUtf8(form1::kMethodLines[item]));
+    AppendReportLine(Text(form1::kMethodLines[item]));
     ui_.Edit1->setFocus();  // the power is the next thing to answer
 }
 
@@ -112,8 +111,8 @@ void TForm1::RadioGroup1Click(int item) {
     ui_.RadioGroup1->setEnabled(false);
     ui_.RadioGroup2->setEnabled(true);
     state_.EchoedPower = power;
-    AppendReportLine(QString::fromUtf8(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
-    AppendReportLine(QString::fromUtf8(form1::kVoltageLines[item]));
+    AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
+    AppendReportLine(Text(form1::kVoltageLines[item]));
     ui_.RadioGroup2->FocusFirstEnabledItem();
 }
 
@@ -127,7 +126,7 @@ void TForm1::RadioGroup2Click(int item) {
         throw;
     }
     ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
-    AppendReportLine(QString::fromUtf8(form1::kCategoryLines[item]));
+    AppendReportLine(Text(form1::kCategoryLines[item]));
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();
     EnableMeasureList();

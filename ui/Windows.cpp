@@ -6,6 +6,7 @@
 #include "ui/Logo.h"
 #include "ui/Measures.h"
 #include "ui/ScreenFit.h"
+#include "ui/Text.h"
 #include "ui/Unit1.h"
 
 namespace tpcalc {
@@ -31,7 +32,7 @@ Windows::~Windows() {
 DialogContext Windows::Context() {
     return {
         .state = state_,
-        .report = [this](const std::string& line) { form1_->AppendMeasureLine(QString::fromStdString(line)); },
+        .report = [this](const std::string& line) { form1_->AppendMeasureLine(Text(line)); },
         .closed =
             [this] {
                 if (!form1_->isVisible()) return;

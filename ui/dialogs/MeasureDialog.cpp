@@ -17,6 +17,7 @@
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
+#include "ui/Text.h"
 
 namespace tpcalc {
 
@@ -93,8 +94,6 @@ private:
     int itemHeight_;
     bool popupBuilt_ = false;
 };
-
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 }  // namespace
 
