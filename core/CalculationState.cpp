@@ -21,8 +21,7 @@ void CalculationState::ZeroTotals() {
     TotalNet = TotalVat = TotalGross = 0;
 }
 
-void CalculationState::ChargeOrganisational(int /*voltageItem*/, int categoryItem,
-                                            const ReportSink& report) {
+void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& report) {
     if (categoryItem == 0) report(kPreferentialRateLine);
     // Every voltage and category pair charges the same rate.
     OrgRate = kOrgRate;

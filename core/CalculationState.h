@@ -13,6 +13,13 @@ namespace tpcalc {
 // Appends one line to the report.
 using ReportSink = std::function<void(const std::string& line)>;
 
+// The calculation method chosen in RadioGroup3; None until it is chosen.
+enum class Method : std::int32_t {
+    None = 0,
+    Standardized = 1,  // the standardized rate
+    PerKw = 2,         // the rate per unit of power
+};
+
 // A charged row as it was added: kept for the calculation sheet and for taking it back.
 struct AddedMeasure {
     std::string text;  // the row's report text, without the amount
@@ -25,7 +32,7 @@ struct AddedMeasure {
 
 // Everything one calculation remembers between user actions. All zero at creation.
 struct CalculationState {
-    std::int32_t CalcMethod = 0;   // 1 standardized rate, 2 rate per kW
+    Method CalcMethod = Method::None;
     std::int32_t VariantCode = 0;  // the control group the next dialog shows
     double RequestedPower = 0;
     double EchoedPower = 0;
@@ -44,10 +51,11 @@ struct CalculationState {
     // The main window's creation: the six totals to 0, nothing else.
     void ZeroTotals();
 
-    // The organisational-measures charge for RequestedPower (already set by the caller).
-    // voltageItem 0 or 1, categoryItem 0..2. Category 0 appends the preferential-rate
-    // line first; a rounding failure then throws with that line written and OrgRate set.
-    void ChargeOrganisational(int voltageItem, int categoryItem, const ReportSink& report);
+    // The organisational-measures charge for RequestedPower (already set by the caller),
+    // the same at every voltage. categoryItem 0..2; category 0 appends the
+    // preferential-rate line first; a rounding failure then throws with that line written
+    // and OrgRate set.
+    void ChargeOrganisational(int categoryItem, const ReportSink& report);
 
     // The add-measure accumulation of a cost (a RoundMoney result, or 0) with a VAT factor;
     // returns the VAT it added.
@@ -70,6 +78,5 @@ struct CalculationState {
 
 inline constexpr const char* kPreferentialRateLine =
     "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства";
-inline constexpr double kOrgRate = 46.37;
 
 }  // namespace tpcalc

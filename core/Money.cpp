@@ -16,12 +16,12 @@ double StoreDouble(Extended x) {
 }
 
 double RoundMoney(double x) {
-    const Extended q = Extended{x} / Extended{KopeckStep};
+    const Extended q = Extended{x} / Extended{kKopeckStep};
     // Rounded first, then checked: a quotient just below 2^63 can round up to it. The
     // kopecks must fit a signed 64-bit integer; a NaN fails too.
     const std::optional<std::int64_t> n = RoundToInt64(q);
     if (!n) throw InvalidOperationError();
-    return static_cast<double>(Extended{*n} * Extended{KopeckStep});
+    return static_cast<double>(Extended{*n} * Extended{kKopeckStep});
 }
 
 double CostOf(double basis, Extended rate) {

@@ -4,8 +4,9 @@
 
 namespace tpcalc {
 
-// The double nearest to 0.01, formed as 1/100 in extended and rounded to double.
-inline constexpr double KopeckStep = static_cast<double>(Extended{1} / Extended{100});
+// The double nearest to 0.01, formed as 1/100 in extended and rounded to double: a hair
+// above 0.01 (0x3F847AE147AE147B).
+inline constexpr double kKopeckStep = static_cast<double>(Extended{1} / Extended{100});
 
 // VAT factors, each the extended value nearest to its decimal.
 inline constexpr Extended kVat20 = 0.2_ext;
@@ -14,12 +15,17 @@ inline constexpr Extended kVat18 = 0.18_ext;
 // Cable-brand rows multiply by this factor, held as a double.
 inline constexpr double kCableFactor = 5.05;
 
+// The organisational measures, roubles per kW at every voltage and category, a double.
+inline constexpr double kOrgRate = 46.37;
+
 // x stored as a double; OverflowError when it lies beyond the largest double.
 double StoreDouble(Extended x);
 
-// x rounded to whole kopecks: x / KopeckStep in extended, to int64 ties-to-even,
-// times KopeckStep in extended, to double. Throws InvalidOperationError when the
-// kopecks do not fit a signed 64-bit integer.
+// x rounded to whole kopecks: x / kKopeckStep in extended, to int64 ties-to-even,
+// times kKopeckStep in extended, to double. Throws InvalidOperationError when the
+// kopecks do not fit a signed 64-bit integer. Since the step lies a hair above 0.01, a
+// halfway case goes towards zero: RoundMoney(0.125) is 0.12, RoundMoney(73210.875) is
+// 73210.87, RoundMoney(-0.125) is -0.12.
 double RoundMoney(double x);
 
 // RoundMoney(double(basis * rate)): the product in extended, rounded to double once.

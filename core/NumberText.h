@@ -17,7 +17,10 @@ char SeparatorFromUserLocale();
 // SetDecimalSeparator(SeparatorFromUserLocale()): at start and on a settings change.
 void ReadDecimalSeparator();
 
-// The text of an amount, 15 significant digits, plain or exponent notation. Never fails.
+// The text of an amount, 15 significant digits without trailing zeros, plain from 0.0001
+// up to 10^15 and in exponent notation outside. Never fails. 1234.5 is "1234.5",
+// 1.0 / 3 is "0.333333333333333", 1.5e15 is "1.5E15", 0.00001 is "1E-5", 1.25e-10 is
+// "1.25E-10"; the decimal separator is DecimalSeparator().
 std::string AmountToText(double x);
 
 // The value of an edit's text, accumulated digit by digit in extended.

@@ -89,7 +89,7 @@ void TForm1::FormActivate() {
 
 void TForm1::RadioGroup3Click(int item) {
     const bool standardized = item == 1;
-    state_.CalcMethod = standardized ? 1 : 2;
+    state_.CalcMethod = standardized ? Method::Standardized : Method::PerKw;
     ui_.RadioGroup3->setEnabled(false);
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
@@ -119,8 +119,7 @@ void TForm1::RadioGroup1Click(int item) {
 void TForm1::RadioGroup2Click(int item) {
     try {
         state_.RequestedPower = ReadAmount(ui_.Edit1->text().toStdString());
-        state_.ChargeOrganisational(ui_.RadioGroup1->ItemIndex(), item,
-                                    [this](const std::string& line) { AppendReportLine(Text(line)); });
+        state_.ChargeOrganisational(item, [this](const std::string& line) { AppendReportLine(Text(line)); });
     } catch (...) {
         ui_.RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
         throw;
@@ -130,16 +129,16 @@ void TForm1::RadioGroup2Click(int item) {
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();
     EnableMeasureList();
-    (state_.CalcMethod == 1 ? ui_.RadioGroup4 : ui_.RadioGroup5)->FocusFirstEnabledItem();
+    (state_.CalcMethod == Method::Standardized ? ui_.RadioGroup4 : ui_.RadioGroup5)->FocusFirstEnabledItem();
 }
 
 void TForm1::EnableMeasureList() {
-    if (state_.CalcMethod == 1) {
+    if (state_.CalcMethod == Method::Standardized) {
         ui_.RadioGroup4->setEnabled(true);
         const int voltage = ui_.RadioGroup1->ItemIndex();
         for (int i = 0; i < ui_.RadioGroup4->Count(); ++i)
             ui_.RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
-    } else if (state_.CalcMethod == 2) {
+    } else if (state_.CalcMethod == Method::PerKw) {
         ui_.RadioGroup5->setEnabled(true);
     }
 }

@@ -22,7 +22,7 @@ namespace {
 // The state with sentinels, so that an untouched member is seen as untouched.
 CalculationState Sentinels() {
     CalculationState s;
-    s.CalcMethod = 1;
+    s.CalcMethod = Method::Standardized;
     s.VariantCode = 3;
     s.EchoedPower = 11;
     s.OrgRate = s.OrgNet = s.OrgVat = s.OrgGross = 7;
@@ -37,7 +37,7 @@ TEST(CalculationState, StartsAtZeroAndCreationZeroesOnlyTheTotals) {
                      fresh.OrgGross, fresh.LastMileNet, fresh.LastMileVat, fresh.LastMileGross,
                      fresh.TotalNet, fresh.TotalVat, fresh.TotalGross})
         EXPECT_EQ(v, 0);
-    EXPECT_EQ(fresh.CalcMethod, 0);
+    EXPECT_EQ(fresh.CalcMethod, Method::None);
     EXPECT_EQ(fresh.VariantCode, 0);
 
     CalculationState s = Sentinels();
@@ -64,18 +64,16 @@ TEST(CalculationState, OrganisationalAmounts) {
         {670, "31067.9", "6213.58", "37281.48"},
     };
     for (const auto& c : cases) {
-        for (int voltage : {0, 1}) {
-            for (int category : {0, 1, 2}) {
-                CalculationState s;
-                s.RequestedPower = c.power;
-                std::vector<std::string> report;
-                s.ChargeOrganisational(voltage, category, [&](const std::string& l) { report.push_back(l); });
-                EXPECT_EQ(s.OrgRate, 46.37);
-                const std::array<std::string, 6> expected{c.net, c.vat, c.gross, c.net, c.vat, c.gross};
-                EXPECT_EQ(s.OrganisationalPanelTexts(), expected) << c.power;
-                EXPECT_EQ(report, category == 0 ? std::vector<std::string>{kPreferentialRateLine}
-                                                : std::vector<std::string>{});
-            }
+        for (int category : {0, 1, 2}) {
+            CalculationState s;
+            s.RequestedPower = c.power;
+            std::vector<std::string> report;
+            s.ChargeOrganisational(category, [&](const std::string& l) { report.push_back(l); });
+            EXPECT_EQ(s.OrgRate, 46.37);
+            const std::array<std::string, 6> expected{c.net, c.vat, c.gross, c.net, c.vat, c.gross};
+            EXPECT_EQ(s.OrganisationalPanelTexts(), expected) << c.power;
+            EXPECT_EQ(report, category == 0 ? std::vector<std::string>{kPreferentialRateLine}
+                                            : std::vector<std::string>{});
         }
     }
 }
@@ -86,7 +84,7 @@ TEST(CalculationState, AFailedChargeWritesItsLineSetsTheRateAndNothingElse) {
         CalculationState s = Sentinels();
         s.RequestedPower = power;
         std::vector<std::string> report;
-        EXPECT_THROW(s.ChargeOrganisational(0, 0, [&](const std::string& l) { report.push_back(l); }),
+        EXPECT_THROW(s.ChargeOrganisational(0, [&](const std::string& l) { report.push_back(l); }),
                      InvalidOperationError);
         EXPECT_EQ(report, std::vector<std::string>{kPreferentialRateLine});
         CalculationState expected = Sentinels();
@@ -100,7 +98,7 @@ TEST(CalculationState, AddingAMeasure) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, 0, [](const std::string&) {});
+    s.ChargeOrganisational(0, [](const std::string&) {});
     s.AddMeasure(CostOf(100, 371.32203_ext), kVat20);
     const std::array<std::string, 6> panels{"37132.2", "7426.44", "44558.64",
                                             "37595.9", "7519.18", "45115.08"};
@@ -145,7 +143,7 @@ CalculationState Session(double power, const std::vector<Added>& added, std::siz
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = power;
-    s.ChargeOrganisational(0, 1, [](const std::string&) {});
+    s.ChargeOrganisational(1, [](const std::string&) {});
     for (std::size_t i = 0; i < count; ++i) {
         const Added& a = added[i];
         const double cost = RowCost(*a.row, a.basis, power);
@@ -193,7 +191,7 @@ TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, 0, [](const std::string&) {});
+    s.ChargeOrganisational(0, [](const std::string&) {});
     std::vector<std::string> report;
     const auto sink = [&](const std::string& line) { report.push_back(line); };
     s.AddRow(kRows[0], RowCost(kRows[0], 100, 10), kVat20, sink);

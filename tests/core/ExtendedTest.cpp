@@ -38,7 +38,7 @@ static_assert(Encodes(1e4932_ext, 0x7FFE, 0xD72CB2A95C7EF6CD));
 static_assert(Encodes(1'000.5_ext, 0x4008, 0xFA20000000000000));
 static_assert(Encodes(-0.05_ext, 0xBFFA, 0xCCCCCCCCCCCCCCCD));
 static_assert(0_ext == Extended{} && 16549_ext == Extended{16549});
-static_assert(std::bit_cast<std::uint64_t>(KopeckStep) == 0x3F847AE147AE147B);
+static_assert(std::bit_cast<std::uint64_t>(kKopeckStep) == 0x3F847AE147AE147B);
 #if defined(__x86_64__) || defined(__i386__)
 // Where long double is the x87 format, the compiler's own reading agrees.
 struct X87Layout {

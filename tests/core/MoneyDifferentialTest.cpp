@@ -184,7 +184,7 @@ TEST(MoneyDifferential, AccumulationOverLongSequencesOfCosts) {
         state.ZeroTotals();
         ModelState expected;
         state.RequestedPower = ReadAmount(std::to_string(r.Digits(7)) + "." + std::to_string(r.Below(1000)));
-        state.ChargeOrganisational(0, static_cast<int>(r.Below(3)), [](const std::string&) {});
+        state.ChargeOrganisational(static_cast<int>(r.Below(3)), [](const std::string&) {});
         expected.Charge(state.RequestedPower);
         ASSERT_TRUE(SameState(state, expected)) << "charge of " << state.RequestedPower;
         for (int m = 0; m < kMeasures; ++m) {

@@ -17,7 +17,7 @@ namespace tpcalc {
 namespace {
 
 TEST(Money, KopeckStepIsTheDoubleJustAboveOneHundredth) {
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(KopeckStep), 0x3F847AE147AE147Bu);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(kKopeckStep), 0x3F847AE147AE147Bu);
 }
 
 TEST(Money, RoundMoneyGoesTowardsZeroAtExactHalves) {

@@ -41,7 +41,7 @@ TEST_F(Keyboard, WholeCalculationWithoutTheMouse) {
     Press(Qt::Key_Right);
     ASSERT_EQ(FocusName(), "RadioGroup3Item1");
     Press(Qt::Key_Space);
-    EXPECT_EQ(State().CalcMethod, 1);
+    EXPECT_EQ(State().CalcMethod, Method::Standardized);
     // The power is next: the focus is back in it, its text selected to be typed over.
     EXPECT_EQ(FocusName(), "Edit1");
     EXPECT_EQ(form1()->ui().Edit1->selectedText(), "10");

@@ -79,7 +79,7 @@ TEST_P(Form1Steps, ReportPanelsAndEnablingAfterEveryStep) {
         QTest::keyClicks(form1()->ui().Edit1, c.power);
     }
     ClickRadio(3, c.method);
-    EXPECT_EQ(State().CalcMethod, std ? 1 : 2);
+    EXPECT_EQ(State().CalcMethod, std ? Method::Standardized : Method::PerKw);
     EXPECT_EQ(Observe(), (Inputs{true, false, true, false, std, false, !std, false}));
 
     ClickRadio(1, c.voltage);
