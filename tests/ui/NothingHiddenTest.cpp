@@ -1,9 +1,11 @@
 // What the user must see is not covered or clipped: the radio circles of the main
 // window, and a chosen list row longer than its box.
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QToolTip>
 
 #include "tests/ui/Fixture.h"
 #include "ui/RadioGroup.h"
@@ -53,8 +55,9 @@ TEST_F(NothingHidden, EveryRadioCircleIsWholeUncoveredAndApartFromTheNext) {
     ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1());
 }
 
-// A chosen row wider than its box shows as the row's text cut at a word's end with an
-// ellipsis: exactly what a plain list shows given that shortened text.
+// A chosen row wider than its box shows as the row's text cut short with an ellipsis:
+// exactly what a plain list shows given that shortened text; the whole row shows under
+// the pointer.
 TEST_F(NothingHidden, AChosenRowTooLongForItsBoxEndsInAnEllipsis) {
     MeasureDialog* form2 = DialogNamed("Form2");
     OpenDialog(form2, 3);
@@ -75,6 +78,15 @@ TEST_F(NothingHidden, AChosenRowTooLongForItsBoxEndsInAnEllipsis) {
     plain.addItem(elided);
     plain.show();
     EXPECT_EQ(list->grab().toImage(), plain.grab().toImage());
+
+    // The whole row shows under the pointer, in the box and in the drop-down part.
+    QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(list, &hover);
+    EXPECT_EQ(QToolTip::text(), row);
+    QToolTip::hideText();
+    list->showPopup();
+    list->hidePopup();
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->itemData(i, Qt::ToolTipRole).toString(), list->itemText(i));
     form2->close();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 
@@ -56,6 +58,8 @@ public:
         if (!popupBuilt_) {
             popupBuilt_ = true;
             if (itemHeight_ > 0) setItemDelegate(new FixedHeightDelegate(itemHeight_, this));
+            // A row shortened to the drop-down part's width shows whole under the pointer.
+            for (int i = 0; i < count(); ++i) setItemData(i, itemText(i), Qt::ToolTipRole);
         }
         QStringList items;
         for (int i = 0; i < count(); ++i) items << itemText(i);
@@ -74,13 +78,23 @@ protected:
         QStyleOptionComboBox option;
         initStyleOption(&option);
         painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        // The label is drawn a pixel in from each side of the edit field.
-        const int room = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width() - 2;
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, room);
+        option.currentText = ShownText(option);
         painter.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 
-    // Qt builds the whole drop-down part on a font change. Until it is first needed
+    // ... and shows whole under the pointer.
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QComboBox::event(event);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (ShownText(option) != currentText())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), currentText(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+        // Qt builds the whole drop-down part on a font change. Until it is first needed
     // only the box changes; the drop-down part takes the box's font when it is built.
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange && !popupBuilt_)
@@ -90,6 +104,13 @@ protected:
     }
 
 private:
+    // The chosen row as the box has room for it: the label is drawn a pixel in from
+    // each side of the edit field.
+    QString ShownText(const QStyleOptionComboBox& option) const {
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
+    }
+
     int margin_;
     int itemHeight_;
     bool popupBuilt_ = false;
