@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -72,6 +73,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
                          &CalculationCommands::TakeBack);
     ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
+    ui_.Memo1->installEventFilter(this);
     Update();
 }
 
@@ -83,6 +85,17 @@ QAction* CalculationCommands::AddAction(const char* text, const QKeySequence& ke
     connect(action, &QAction::triggered, this, [this, handler] { RunHandler(&window_, [&] { (this->*handler)(); }); });
     window_.addAction(action);
     return action;
+}
+
+// The report keeps no undo history, so its own Ctrl+Z would do nothing: the window's
+// take-back gets the key there too.
+bool CalculationCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_.Memo1 && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == takeBack->shortcut()[0]) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void CalculationCommands::SetCharged() {

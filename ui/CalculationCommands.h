@@ -47,6 +47,9 @@ public:
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QAction* AddAction(const char* text, const QKeySequence& keys, void (CalculationCommands::*handler)());
     void Print();

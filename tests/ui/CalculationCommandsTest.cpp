@@ -166,7 +166,9 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
                            QString::fromUtf8("Отменить последнее мероприятие")}));
     menu->close();
 
-    QTest::keyClick(form1(), Qt::Key_Z, Qt::ControlModifier);
+    // The report keeps no undo history of its own: Ctrl+Z takes back there too.
+    form1()->ui().Memo1->setFocus();
+    QTest::keyClick(form1()->ui().Memo1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false}));
 }
 

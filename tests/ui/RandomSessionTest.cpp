@@ -87,7 +87,7 @@ void RandomSessionTest::QuietHandler(QtMsgType type, const QMessageLogContext& c
 }
 
 Expect RandomSessionTest::Act(std::string& action) {
-    static const std::vector<double> kWeights{30, 10, 8, 10, 10, 12, 6, 8, 2, 0.3, 0.1};
+    static const std::vector<double> kWeights{30, 10, 8, 10, 10, 12, 6, 8, 2, 0.3, 0.1, 3, 1.5};
     std::discrete_distribution<int> pick(kWeights.begin(), kWeights.end());
     switch (pick(rng_)) {
         case PickMeasure: if (auto e = PickAndRoute(action)) return *e; break;
@@ -100,6 +100,8 @@ Expect RandomSessionTest::Act(std::string& action) {
         case TypeInMemo: return TypeMemo(action);
         case NewCalculation: return PressNewCalculation(action);
         case CloseMain: return CloseMainWindow(action);
+        case TakeBack: return TakeBackLast(action);
+        case Copy: return CopyCalculation(action);
         default: break;
     }
     return ClickAny(action);
@@ -113,7 +115,8 @@ TEST_F(RandomSessionTest, EveryActionKeepsTheTotalsTheReportAndThePanelsRight) {
     const Stats& s = stats_;
     std::cout << s.lines << " measures written, " << s.noRow << " adds without a row, " << s.errors
               << " error boxes, " << s.closeBoxes << " close boxes, " << s.popups << " drop-downs, " << s.restarts
-              << " new calculations, at most " << s.mostOpen << " dialogs open at once" << std::endl;
+              << " new calculations, at most " << s.mostOpen << " dialogs open at once, " << s.takenBack
+              << " measures taken back, " << s.copies << " copies" << std::endl;
     // A session this long must have reached every kind of outcome, or it proves little.
     if (actions >= kDefaultActions && !HasFailure()) {
         EXPECT_GT(s.lines, 20);
@@ -121,6 +124,8 @@ TEST_F(RandomSessionTest, EveryActionKeepsTheTotalsTheReportAndThePanelsRight) {
         EXPECT_GT(s.errors, 5);
         EXPECT_GT(s.restarts, 2);
         EXPECT_GE(s.mostOpen, 3);
+        EXPECT_GT(s.takenBack, 5);
+        EXPECT_GT(s.copies, 5);
     }
 }
 

@@ -166,6 +166,7 @@ Expect RandomSessionTest::TypeMemo(std::string& action) {
     const QString text = session::RandomText(rng_);
     action = "type '" + Printable(text).toStdString() + "' into the report";
     TypeText(form1()->ui().Memo1, text);
+    memoTyped_ = true;
     Expect e = Unchanged();
     e.memo = Expect::Memo::Free;
     return e;
@@ -185,6 +186,49 @@ Expect RandomSessionTest::CloseMainWindow(std::string& action) {
     form1()->close();
     Expect e = Unchanged();
     e.quits = true;
+    return e;
+}
+
+// Ctrl+Z wherever the focus is in the main window, or the report's context menu.
+Expect RandomSessionTest::TakeBackLast(std::string& action) {
+    Focus(form1());
+    Expect e = Unchanged();
+    if (!e.model.added.empty()) {
+        e.memo = Expect::Memo::LosesLine;
+        e.line = e.model.added.back().line;
+        ++stats_.takenBack;
+    }
+    e.model.TakeBack();
+    if (Between(0, 1) == 0) {
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form1();
+        action = "Ctrl+Z in " + NameOf(focus);
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+        return e;
+    }
+    action = "take back from the report's menu";
+    emit form1()->ui().Memo1->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QAction* item = form1()->commands().takeBack;
+    if (!menu || !menu->actions().contains(item)) {
+        strays_.push_back("the report's menu did not open with the take-back");
+        return e;
+    }
+    // A greyed item closes nothing: the menu is left for Escape.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    if (QApplication::activePopupWidget() == menu) menu->close();
+    return e;
+}
+
+Expect RandomSessionTest::CopyCalculation(std::string& action) {
+    Focus(form1());
+    QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form1();
+    action = "Ctrl+Shift+C in " + NameOf(focus);
+    QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    Expect e = Unchanged();
+    e.copyPressed = true;
+    e.copies = model_.charged;
+    stats_.copies += e.copies;
     return e;
 }
 

@@ -42,8 +42,10 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
             ++stats_.lines;
             break;
         }
+        case Expect::Memo::LosesLine: CheckReport(e, memoBefore, memo, problems); break;
         case Expect::Memo::Free: break;
     }
+    CheckCopy(e, problems);
     for (const std::string& d : session::Differences(e.model, State())) problems.push_back(d);
     model_ = e.model;
 
@@ -107,12 +109,65 @@ void RandomSessionTest::CheckPanels(std::vector<std::string>& problems) const {
                                "', expected '" + expected.toStdString() + "'");
 }
 
+// A take-back removes its measure's line, the last line of a report nobody typed into;
+// in one the user typed into, that line or nothing (a line the user changed is theirs).
+void RandomSessionTest::CheckReport(const Expect& e, const QString& before, const QString& now,
+                                    std::vector<std::string>& problems) {
+    QStringList lines = before.split(u'\n');
+    if (!memoTyped_) {
+        if (lines.last() != e.line) problems.push_back("the report's last line is not the measure's");
+        lines.removeLast();
+        if (now != lines.join(u'\n')) problems.push_back("take-back left the report '" + now.toStdString() + "'");
+        return;
+    }
+    if (now == before) return;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] != e.line) continue;
+        QStringList without = lines;
+        without.removeAt(i);
+        if (now == without.join(u'\n')) return;
+    }
+    problems.push_back("take-back changed the report other than by the measure's line");
+}
+
+// The copied tables hold the model's measures and amounts, as the program writes amounts.
+void RandomSessionTest::CheckCopy(const Expect& e, std::vector<std::string>& problems) const {
+    if (!e.copyPressed) return;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!e.copies) {
+        if (!data || data->text() != QStringLiteral("-")) problems.push_back("the clipboard changed without a calculation");
+        return;
+    }
+    std::vector<QStringList> rows;
+    for (const QString& row : QString::fromUtf8(data->data(QStringLiteral("text/tab-separated-values"))).split(u'\n'))
+        rows.push_back(row.split(u'\t'));
+    const auto text = [](double x) { return QString::fromStdString(AmountToText(x)); };
+    std::vector<QStringList> expected{{}};  // the header, not compared
+    for (const Model::Added& a : model_.added) {
+        const double vat = RoundMoney(static_cast<double>(a.vatFactor * Extended{a.cost}));
+        expected.push_back({text(a.cost), text(vat), text(static_cast<double>(Extended{a.cost} + Extended{vat}))});
+    }
+    expected.push_back({});
+    expected.push_back({});
+    expected.push_back({text(model_.orgNet), text(model_.orgVat), text(model_.orgGross)});
+    expected.push_back({text(model_.lastMileNet), text(model_.lastMileVat), text(model_.lastMileGross)});
+    expected.push_back({text(model_.totalNet), text(model_.totalVat), text(model_.totalGross)});
+    if (rows.size() != expected.size() + 1) {
+        problems.push_back("copied " + std::to_string(rows.size()) + " rows, expected " + std::to_string(expected.size() + 1));
+        return;
+    }
+    for (std::size_t r = 0; r < expected.size(); ++r)
+        if (!expected[r].isEmpty() && rows[r].mid(rows[r].size() - 3) != expected[r])
+            problems.push_back("copied row " + std::to_string(r) + " '" + rows[r].join(u'|').toStdString() + "'");
+}
+
 // "Новый расчет" and the main window's close box end the program; here the next
 // instance is a fresh set of windows and a fresh state, as a new process would have.
 void RandomSessionTest::StartOver() {
     ++stats_.restarts;
     NewWindows();
     model_ = Model{};
+    memoTyped_ = false;
     form1()->show();
     Focus(form1());
     quitsSeen_ = Quits();

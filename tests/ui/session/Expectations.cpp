@@ -56,15 +56,16 @@ Expect RandomSessionTest::ExpectAdd(MeasureDialog* dialog, const GroupSpec& grou
         double length = 0;
         if (group.edit) length = ReadAmount(Edit(dialog, group.edit)->text().toStdString());
         const int index = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo))->currentIndex();
-        double cost = 0;
         if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
             const RateRow& row = group.rows[index];
-            cost = session::RowCostModel(row, length, model_.power);
+            const double cost = session::RowCostModel(row, length, model_.power);
             e.memo = Expect::Memo::OneLine;
             e.line = QString::fromUtf8(row.reportText);
             if (row.basis != Basis::Fixed) e.line += QString::fromStdString(AmountToText(cost));
+            e.model.AddRow(cost, group.vatFactor, e.line);
+        } else {
+            e.model.Add(0, group.vatFactor);
         }
-        e.model.Add(cost, group.vatFactor);
         e.closes = dialog;
     } catch (const CalcError& error) {
         e = Unchanged();

@@ -4,6 +4,7 @@
 // texts a user types or pastes.
 #include <QString>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <sstream>
@@ -24,6 +25,13 @@ struct Model {
     double orgNet = 0, orgVat = 0, orgGross = 0;
     double lastMileNet = 0, lastMileVat = 0, lastMileGross = 0;
     double totalNet = 0, totalVat = 0, totalGross = 0;
+    // The charged rows in the order added, with their report lines.
+    struct Added {
+        double cost;
+        Extended vatFactor;
+        QString line;
+    };
+    std::vector<Added> added;
 
     // The power read, then the organisational charge at 46.37 roubles per kW; throws
     // where RoundMoney does, with only the power changed.
@@ -36,6 +44,21 @@ struct Model {
         charged = true;
         orgNet = net, orgVat = vat, orgGross = gross;
         totalNet = tNet, totalVat = tVat, totalGross = tGross;
+    }
+
+    // A charged row: its cost added, and kept for taking it back.
+    void AddRow(double cost, Extended vatFactor, const QString& line) {
+        Add(cost, vatFactor);
+        added.push_back({cost, vatFactor, line});
+    }
+
+    // The last row dropped: the totals of a calculation that never had it, from the charge on.
+    void TakeBack() {
+        if (added.empty()) return;
+        added.pop_back();
+        lastMileNet = lastMileVat = lastMileGross = 0;
+        totalNet = RoundMoney(orgNet), totalVat = RoundMoney(orgVat), totalGross = RoundMoney(orgGross);
+        for (const Added& a : added) Add(a.cost, a.vatFactor);
     }
 
     // One added cost and its VAT, each sum formed in extended and stored once.
@@ -54,15 +77,20 @@ struct Model {
     }
 };
 
-// A row's cost by its basis; throws MissingRateError for a row without a rate and
-// InvalidOperationError where the kopecks do not fit.
+// A row's cost by its basis; throws MissingRateError for a row without a rate,
+// OverflowError where the product does not fit a double and InvalidOperationError where
+// the kopecks do not fit.
 inline double RowCostModel(const RateRow& row, double length, double power) {
+    const auto stored = [](Extended x) {
+        const double d = static_cast<double>(x);
+        if (std::isinf(d)) throw OverflowError();
+        return d;
+    };
     switch (row.basis) {
-        case Basis::PerMetre: return RoundMoney(static_cast<double>(row.rate * Extended{length}));
-        case Basis::PerKw: return RoundMoney(static_cast<double>(row.rate * Extended{power}));
+        case Basis::PerMetre: return RoundMoney(stored(row.rate * Extended{length}));
+        case Basis::PerKw: return RoundMoney(stored(row.rate * Extended{power}));
         case Basis::Fixed: return RoundMoney(static_cast<double>(row.rate));
-        case Basis::CablePerMetre:
-            return RoundMoney(static_cast<double>((row.rate * Extended{length}) * Extended{5.05}));
+        case Basis::CablePerMetre: return RoundMoney(stored((row.rate * Extended{length}) * Extended{5.05}));
         case Basis::NoRate: break;
     }
     throw MissingRateError();

@@ -5,9 +5,13 @@
 // tests/ui/RandomSessionTest.cpp; the oracle of the totals and the typed texts, Model.h.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <deque>
@@ -20,6 +24,7 @@
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
 #include "tests/ui/session/Model.h"
+#include "ui/CalculationCommands.h"
 #include "ui/RadioGroup.h"
 #include "ui/Routing.h"
 
@@ -27,8 +32,8 @@ namespace tpcalc::test::session {
 
 // What one action must leave behind.
 struct Expect {
-    enum class Memo { Unchanged, Appended, OneLine, Free } memo = Memo::Unchanged;
-    QString line;                       // the one line of Memo::OneLine
+    enum class Memo { Unchanged, Appended, OneLine, LosesLine, Free } memo = Memo::Unchanged;
+    QString line;                       // the one line of Memo::OneLine and Memo::LosesLine
     QStringList errors;                 // the error box texts, in order
     Model model;                        // the totals after the action
     MeasureDialog* closes = nullptr;    // hidden, reset, and Form1 active again
@@ -38,10 +43,13 @@ struct Expect {
     bool quits = false;                 // the program ends (and maybe starts anew)
     bool starts = false;
     bool fromCloseBox = false;
+    bool copyPressed = false;           // Ctrl+Shift+C: with `copies`, the clipboard gets the sheet,
+    bool copies = false;                // without, it keeps what it held
 };
 
 struct Stats {
-    int lines = 0, noRow = 0, errors = 0, closeBoxes = 0, restarts = 0, mostOpen = 0, popups = 0;
+    int lines = 0, noRow = 0, errors = 0, closeBoxes = 0, restarts = 0, mostOpen = 0, popups = 0, takenBack = 0,
+        copies = 0;
 };
 
 inline QString Printable(QString text) {
@@ -73,7 +81,8 @@ private:
     static void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static inline QtMessageHandler previousHandler_ = nullptr;
     enum Action {
-        Click, PickMeasure, FillAndAdd, Type, Paste, Choose, CloseBox, Activate, TypeInMemo, NewCalculation, CloseMain
+        Click, PickMeasure, FillAndAdd, Type, Paste, Choose, CloseBox, Activate, TypeInMemo, NewCalculation, CloseMain,
+        TakeBack, Copy
     };
     Expect Act(std::string& action);
 
@@ -111,6 +120,8 @@ private:
     Expect TypeMemo(std::string& action);
     Expect PressNewCalculation(std::string& action);
     Expect CloseMainWindow(std::string& action);
+    Expect TakeBackLast(std::string& action);
+    Expect CopyCalculation(std::string& action);
 
     // The expectations (Expectations.cpp).
     Expect Unchanged() const;
@@ -125,6 +136,8 @@ private:
     void Settle(const Expect& e);
     void Check(const Expect& e, const QString& memoBefore, std::vector<std::string>& problems);
     void CheckPanels(std::vector<std::string>& problems) const;
+    void CheckReport(const Expect& e, const QString& before, const QString& now, std::vector<std::string>& problems);
+    void CheckCopy(const Expect& e, std::vector<std::string>& problems) const;
     void StartOver();
 
     std::uint64_t seed_ = 0;
@@ -135,6 +148,7 @@ private:
     QTimer watchdog_;
     int quitsSeen_ = 0;
     int startsSeen_ = 0;
+    bool memoTyped_ = false;  // the user has typed into this calculation's report
 };
 
 }  // namespace tpcalc::test::session
