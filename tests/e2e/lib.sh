@@ -25,7 +25,8 @@ fail() {
 # Starts Xvfb (E2E_SCREEN pixels, 1600x1000 unless set) on a display number it picks
 # itself; exports DISPLAY.
 start_x_server() {
-    local fifo=$E2E_DIR/displayfd n=""
+    local fifo n=""
+    fifo=$(mktemp -u "$E2E_DIR/displayfd.XXXXXX")
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1600x1000}x24" -nolisten tcp -noreset 3>"$fifo" \
         >"$E2E_DIR/xvfb.log" 2>&1 &

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The real binary under a window manager on a laptop's 1366 × 768 screen and on a
+# 2560 × 1600 screen at 192 dpi (the desktop's Xft.dpi, as a 200 % setting writes it):
+# the main window and a dialog placed off the screen move onto it, and the dialog
+# belongs to the main window: transient for it, and above it when the main window is
+# active.
+source "$(dirname "$0")/lib.sh"
+tpcalc=${1:?path of tpcalc}
+
+# The frame the window manager put around a window: left top width height.
+frame_of() {
+    local frame
+    frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
+}
+
+# Fails unless the whole frame lies on the screen.
+expect_on_screen() {
+    local x y w h
+    read -r x y w h < <(frame_of "$2")
+    [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$width" ] && [ $((y + h)) -le "$height" ] ||
+        fail "$1 is not whole on the ${width}x$height screen: frame at $x,$y size ${w}x$h"
+    echo "$1: frame at $x,$y size ${w}x$h"
+}
+
+# Clicks at a point given in the layout's pixels.
+click() { click_at "$1" $(($2 * scale)) $(($3 * scale)); }
+
+# One screen: width height scale.
+on_screen() {
+    width=$1 height=$2 scale=$3
+    E2E_SCREEN=${width}x$height start_display
+    [ "$scale" = 1 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$((96 * scale))"
+    launch "$tpcalc"
+    local form1 form3 active stacking above="" id
+    form1=$(wait_window '^Калькулятор  Технологического')
+    sleep 0.5
+    expect_on_screen Form1 "$form1"
+
+    click "$form1" 392 116   # "стандартизированная ставка"
+    click "$form1" 388 156
+    xdotool key End BackSpace
+    xdotool type 10
+    click "$form1" 440 230   # "6-10 кВ"
+    click "$form1" 100 283   # "до 15 кВт (включительно)"
+    click "$form1" 100 470   # "Строительство кабельно линии в галлереях и эстакадах"
+    click "$form1" 392 586   # "Добавить мероприятие"
+    form3=$(wait_window '^Строительство кабельно линии в галлереях')
+    sleep 0.5
+    expect_on_screen Form3 "$form3"
+
+    xprop -id "$form3" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$form1")$" ||
+        fail "Form3 is not transient for the main window: $(xprop -id "$form3" WM_TRANSIENT_FOR)"
+    # The main window active again (a click into its report), the dialog still above it.
+    click "$form1" 700 500
+    active=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')
+    [ "$((active))" = "$((form1))" ] || fail "the main window did not become active"
+    stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+    for id in $stacking; do
+        [ "$((id))" = "$((form1))" ] && above=form1
+        [ "$((id))" = "$((form3))" ] && above=form3
+    done
+    [ "$above" = form3 ] || fail "the dialog went below the main window: $stacking"
+    kill "$LAUNCHED_PID"
+}
+
+on_screen 1366 768 1
+on_screen 2560 1600 2
+echo "PASS: the windows fit a 1366x768 screen and a 2560x1600 one at 192 dpi; the dialog stays above the main window"
