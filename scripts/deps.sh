@@ -13,6 +13,9 @@ if [ "${1:-}" = "--test" ]; then
   # poppler-utils: the calculation sheet's PDF is read back with its tools
   packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file
     poppler-utils)
+  # The core's tests run for arm64 too: cross compiler, user-mode emulator, and Debian's
+  # arm64 libraries beside the native ones.
+  packages+=(g++-aarch64-linux-gnu qemu-user-static libstdc++6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb libx11-dev libxdamage-dev)
@@ -29,5 +32,8 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo_cmd[@]}" dpkg --add-architecture arm64
+fi
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
