@@ -88,8 +88,11 @@ public:
         }
     }
 
-    // A long double is 80-bit on some processors and not on others: write an _ext literal.
-    Extended(long double) = delete;
+    // Any wider floating-point type differs from processor to processor: an _ext literal
+    // says which extended value is meant.
+    template <std::floating_point T>
+        requires(sizeof(T) > sizeof(double))
+    Extended(T) = delete;
 
     // The encoding as the x87 stores it: sign and biased exponent; significand with its
     // leading bit.

@@ -22,8 +22,12 @@ if [ "${1:-}" = "--bench" ]; then
 fi
 
 missing=()
+native=$(dpkg --print-architecture)
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+  # A library installed for two architectures answers twice unless the query names one.
+  qualified=$p
+  [[ $p == *:* ]] || qualified=$p:$native
+  status=$(dpkg-query -W -f='${Status}' "$qualified" 2>/dev/null || dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
