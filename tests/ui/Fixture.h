@@ -51,6 +51,17 @@ inline int ShownDropDownWidth(QComboBox* list) {
     return width;
 }
 
+// Types text key by key; characters outside ASCII have no key code and arrive as text, as
+// from a keyboard layout.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (const QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(widget, static_cast<char>(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
+
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -10,16 +10,6 @@
 
 namespace tpcalc::test {
 
-// Types text key by key; characters outside ASCII arrive as text, as from a keyboard layout.
-inline void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClick(widget, static_cast<char>(ch.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
 template <class W>
 W* VisibleChild(QWidget* dialog) {
     for (W* w : dialog->findChildren<W*>())

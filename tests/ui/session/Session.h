@@ -60,16 +60,6 @@ inline std::string NameOf(const QWidget* w) {
     return (w->window()->objectName() + '.' + w->objectName()).toStdString();
 }
 
-// Characters outside ASCII have no key code: they arrive as text, as from a keyboard layout.
-inline void TypeText(QWidget* widget, const QString& text) {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 128)
-            QTest::keyClick(widget, static_cast<char>(ch.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
-    }
-}
-
 class RandomSessionTest : public UiFixture {
 protected:
     void SetUp() override;
