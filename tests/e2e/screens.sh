@@ -52,6 +52,9 @@ on_screen() {
 
     xprop -id "$form3" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$form1")$" ||
         fail "Form3 is not transient for the main window: $(xprop -id "$form3" WM_TRANSIENT_FOR)"
+    # A dialog transient for its main window is left off the task bar.
+    xprop -id "$form3" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
+        fail "Form3 is not a dialog window: $(xprop -id "$form3" _NET_WM_WINDOW_TYPE)"
     # The main window active again (a click into its report), the dialog still above it.
     click "$form1" 700 500
     active=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')
