@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Makes docs/main-window.png: the main window after one real calculation (10 kW, standardized
 # rate, 0,4 kV, up to 15 kW, 100 m of overhead line on existing poles), under a private X
-# server. Takes the path of a tpcalc binary, or builds build/release without one.
+# server; then docs/calculation-sheet.png: with 250 m of a second wire added, the sheet
+# saved as PDF by Ctrl+S and its first page rendered. Takes the path of a tpcalc binary, or
+# builds build/release without one.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ $# -gt 0 ]; then
@@ -55,3 +57,23 @@ esac
 mkdir -p "$(dirname "$out")"
 convert "$E2E_DIR/shot.png" -colors 64 -strip "PNG8:$out"
 echo "$out: $(identify -format '%wx%h' "$out"), $(stat -c %s "$out") bytes"
+
+click_at "$form1" 392 586   # "Добавить мероприятие" again, the same measure
+form2=$(wait_window "$title")
+sleep 0.5
+click_at "$form2" 253 80    # the list's second row
+xdotool key Escape Down Down
+type_into "$form2" 253 136 250
+click_at "$form2" 253 180   # "Добавить"
+wait_no_window "$title"
+xdotool windowactivate --sync "$form1" key ctrl+s
+dialog=$(wait_window '^Сохранить расчет в PDF$')
+sleep 0.5
+xdotool windowactivate --sync "$dialog" key ctrl+a
+xdotool type --delay 10 "$E2E_DIR/sheet.pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$E2E_DIR/sheet.pdf" ] && break; sleep 0.1; done
+sheet=$root/docs/calculation-sheet.png
+pdftoppm -png -gray -r 80 -f 1 -singlefile "$E2E_DIR/sheet.pdf" "$E2E_DIR/sheet"
+convert "$E2E_DIR/sheet.png" -colors 32 -strip "PNG8:$sheet"
+echo "$sheet: $(identify -format '%wx%h' "$sheet"), $(stat -c %s "$sheet") bytes"

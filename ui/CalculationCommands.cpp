@@ -157,6 +157,16 @@ void CalculationCommands::TakeBack() {
 void CalculationCommands::ShowReportMenu(const QPoint& at) {
     Update();
     QMenu* menu = ui_.Memo1->createStandardContextMenu(at);
+    // The report keeps no undo history: its undo and redo would stay greyed, the first
+    // under the take-back's Ctrl+Z.
+    const QList<QAction*> items = menu->actions();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString name = items[i]->objectName();
+        if (name != QLatin1String("edit-undo") && name != QLatin1String("edit-redo")) continue;
+        menu->removeAction(items[i]);
+        if (i + 1 < items.size() && items[i + 1]->isSeparator() && name == QLatin1String("edit-redo"))
+            menu->removeAction(items[i + 1]);
+    }
     menu->addSeparator();
     menu->addActions({print, savePdf, copy});
     menu->addSeparator();

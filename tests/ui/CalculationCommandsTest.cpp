@@ -160,6 +160,8 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     QStringList texts;
     for (QAction* a : menu->actions()) texts << a->text();
     EXPECT_GT(texts.size(), 6);
+    // The report's own undo and redo, greyed for good, are left out.
+    for (QAction* a : menu->actions()) EXPECT_FALSE(QStringList({"edit-undo", "edit-redo"}).contains(a->objectName()));
     EXPECT_EQ(texts.mid(texts.size() - 6),
               (QStringList{QString(), QString::fromUtf8("Печать…"), QString::fromUtf8("Сохранить расчет в PDF…"),
                            QString::fromUtf8("Копировать расчет"), QString(),

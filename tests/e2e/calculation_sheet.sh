@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The calculation sheet with the real binary: two measures, Ctrl+Z takes the second back,
+# Ctrl+Shift+C copies the tables (read back with xclip), Ctrl+S saves a PDF through the
+# save dialog (read back with poppler's tools), Ctrl+P opens the print dialog, and the
+# report's context menu holds the four commands.
+source "$(dirname "$0")/lib.sh"
+tpcalc=${1:?path of tpcalc}
+export HOME=$E2E_DIR/home
+mkdir -p "$HOME"
+start_display
+launch "$tpcalc"
+form1=$(wait_window '^Калькулятор  Технологического')
+sleep 0.5
+
+keys() {
+    xdotool windowactivate --sync "$form1" key "$@"
+    sleep 0.3
+}
+
+tables() { xclip -o -selection clipboard -t text/tab-separated-values 2>/dev/null || true; }
+
+# Before the category step the sheet's commands are greyed: the clipboard stays as it is.
+echo before | xclip -selection clipboard
+keys ctrl+shift+c
+[ "$(xclip -o -selection clipboard)" = before ] || fail "copied before the organisational row was charged"
+
+type_into "$form1" 388 156 10
+click_at "$form1" 392 116   # "стандартизированная ставка"
+click_at "$form1" 140 230   # "0,4 кВ"
+click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+title='^Строительство воздушной линии по существующим опорам$'
+for length in 100 50; do
+    click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
+    click_at "$form1" 392 586   # "Добавить мероприятие"
+    form2=$(wait_window "$title")
+    sleep 0.5
+    click_at "$form2" 253 80    # the list: focus it, then choose its first row
+    xdotool key Escape Down
+    type_into "$form2" 253 136 "$length"
+    click_at "$form2" 253 180   # "Добавить"
+    wait_no_window "$title"
+done
+
+keys ctrl+shift+c
+tsv=$(tables)
+case "$tsv" in
+    *$'\t18566.1\t3713.22\t22279.32'*) ;;
+    *) fail "the copied tables lack the second measure:
+$tsv" ;;
+esac
+
+# The report's context menu, then away from it: the second measure taken back.
+xdotool mousemove --window "$form1" 800 470 click 3
+sleep 0.5
+screenshot report-menu
+xdotool key Escape
+keys ctrl+z
+keys ctrl+shift+c
+expected="№	Мероприятие	без НДС, руб.	НДС, руб.	с НДС, руб.
+1	Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного участка:	37132.2	7426.44	44558.64
+
+Итого	без НДС, руб.	НДС, руб.	с НДС, руб.
+Стоимость организационных мероприятий, не включающих в себя расходы на строительство объектов электросетевого хозяйства	463.7	92.74	556.44
+Стоимость мероприятий, связанных со строительством \"последней мили\", выполняемых сетевой организацией	37132.2	7426.44	44558.64
+Ориентировочная стоимость технологического присоединения	37595.9	7519.18	45115.08"
+[ "$(tables)" = "$expected" ] || fail "after Ctrl+Z the copied tables differ:
+$(tables)"
+
+# Save as PDF: the dialog proposes the name; a path typed over it is where the file goes.
+keys ctrl+s
+dialog=$(wait_window '^Сохранить расчет в PDF$')
+sleep 0.5
+screenshot save-dialog
+pdf=$E2E_DIR/sheet.pdf
+xdotool windowactivate --sync "$dialog" key ctrl+a
+xdotool type --delay 10 "$pdf"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
+[ -s "$pdf" ] || fail "no PDF written"
+text=$(pdftotext -enc UTF-8 "$pdf" - | tr -s ' \n' '  ')
+for figure in 463.7 92.74 556.44 37132.2 7426.44 44558.64 37595.9 7519.18 45115.08 \
+    "Уровень напряжения: 0,4 кВ" "Дата и время расчета:"; do
+    case "$text" in *"$figure"*) ;; *) fail "the PDF lacks '$figure'" ;; esac
+done
+pdffonts "$pdf" | tail -n +3 | awk '$(NF-4) != "yes" { bad = 1 } END { exit bad }' || fail "a font is not embedded"
+
+keys ctrl+p
+printer=$(wait_window '^Печать расчета$')
+sleep 0.5
+screenshot print-dialog
+xdotool windowactivate --sync "$printer" key Escape
+wait_no_window '^Печать расчета$'
+kill -0 "$LAUNCHED_PID" || fail "tpcalc ended"
+echo "PASS: calculation sheet copied, saved as PDF, printed; a measure taken back"
