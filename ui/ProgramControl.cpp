@@ -14,15 +14,4 @@ ProgramControl DefaultProgramControl() {
     };
 }
 
-ProgramControl& Program() {
-    static ProgramControl control = DefaultProgramControl();
-    return control;
-}
-
-ProgramControl SetProgramControl(ProgramControl control) {
-    ProgramControl previous = std::move(Program());
-    Program() = std::move(control);
-    return previous;
-}
-
 }  // namespace tpcalc

@@ -1,5 +1,6 @@
 #pragma once
-// Starting a fresh instance of the program and ending this one; tests replace both.
+// Starting a fresh instance of the program and ending this one. The composition hands it
+// to the main window; tests hand one that records instead.
 #include <QString>
 #include <functional>
 
@@ -15,10 +16,5 @@ struct ProgramControl {
 
 // The real one: QProcess, no shell; QCoreApplication::exit.
 ProgramControl DefaultProgramControl();
-
-ProgramControl& Program();
-
-// Replaces the process control; returns the previous one.
-ProgramControl SetProgramControl(ProgramControl control);
 
 }  // namespace tpcalc

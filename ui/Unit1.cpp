@@ -32,11 +32,12 @@ constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
 
 }  // namespace
 
-TForm1::TForm1(CalculationState& state, DialogLookup dialogs, QWidget* parent)
+TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state_(state),
-      dialogs_(std::move(dialogs)) {
+      dialogs_(std::move(dialogs)),
+      program_(std::move(program)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
     setFixedSize(1097, 625);
@@ -77,7 +78,7 @@ void TForm1::changeEvent(QEvent* event) {
 // Closing the main window ends the program, open dialogs included.
 void TForm1::closeEvent(QCloseEvent* event) {
     event->accept();
-    RunHandler(this, [] { Program().quit(); });
+    RunHandler(this, [this] { program_.quit(); });
 }
 
 void TForm1::FormCreate() { state_.ZeroTotals(); }
@@ -162,8 +163,8 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 void TForm1::Button2Click() {
     const QString executable = QCoreApplication::applicationFilePath();
     // Ending without a fresh instance would lose the calculation with no word.
-    if (!Program().start(executable)) throw NewCalculationError(executable.toStdString());
-    Program().quit();
+    if (!program_.start(executable)) throw NewCalculationError(executable.toStdString());
+    program_.quit();
 }
 
 void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {

@@ -6,6 +6,7 @@
 
 #include "core/CalculationState.h"
 #include "ui/Form1Ui.h"
+#include "ui/ProgramControl.h"
 
 namespace tpcalc {
 
@@ -19,8 +20,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // `state` is the calculation the window steps through; `dialogs` finds the dialog a
-    // measure is routed to.
-    TForm1(CalculationState& state, DialogLookup dialogs, QWidget* parent = nullptr);
+    // measure is routed to; `program` starts a fresh instance and ends this one.
+    TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program, QWidget* parent = nullptr);
 
     // Appends one line to the report Memo1.
     void AppendReportLine(const QString& line);
@@ -51,6 +52,7 @@ private:
 
     CalculationState& state_;
     DialogLookup dialogs_;
+    ProgramControl program_;
     Form1Ui ui_;
     CalculationCommands* commands_ = nullptr;
 };

@@ -11,10 +11,11 @@
 
 namespace tpcalc {
 
-Windows::Windows(DialogControls when) {
+Windows::Windows(DialogControls when, ProgramControl program) {
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
-    form1_ = new TForm1(state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); });
+    form1_ = new TForm1(
+        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, std::move(program));
     // Owned by the main window: one task-bar entry, and each dialog stays above it.
     for (const DialogSpec* table : DialogsInStartupOrder())
         dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));

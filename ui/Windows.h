@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CalculationState.h"
+#include "ui/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
 
 namespace tpcalc {
@@ -21,8 +22,9 @@ enum class DialogControls { Now, WhenShown };
 class Windows {
 public:
     // Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up
-    // order; every window gets the program's icon.
-    explicit Windows(DialogControls when = DialogControls::Now);
+    // order; every window gets the program's icon. `program` is what "Новый расчет" and
+    // the main window's close box start and end.
+    explicit Windows(DialogControls when = DialogControls::Now, ProgramControl program = DefaultProgramControl());
     // Destroys every window.
     ~Windows();
     Windows(const Windows&) = delete;

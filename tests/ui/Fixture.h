@@ -69,13 +69,6 @@ protected:
             errorTitles_.push_back(title);
             errors_.push_back(text);
         });
-        previousProgram_ = SetProgramControl({
-            [this](const QString& executable) {
-                started_.push_back(executable);
-                return startSucceeds_;
-            },
-            [this] { ++quits_; },
-        });
         NewWindows();
         form1()->show();
         form1()->activateWindow();
@@ -85,14 +78,21 @@ protected:
     void TearDown() override {
         app_.reset();
         SetErrorPresenter(previous_);
-        SetProgramControl(previousProgram_);
         EXPECT_TRUE(errors_.isEmpty()) << "unexpected error box: " << errors_.join(" | ").toStdString();
     }
 
-    // A fresh set of the fourteen windows with a fresh calculation, as a new process has.
+    // A fresh set of the fourteen windows with a fresh calculation, as a new process has;
+    // starting or ending the program is recorded instead of done.
     void NewWindows() {
         app_.reset();
-        app_ = std::make_unique<Windows>();
+        app_ = std::make_unique<Windows>(DialogControls::Now,
+                                         ProgramControl{
+                                             [this](const QString& executable) {
+                                                 started_.push_back(executable);
+                                                 return startSucceeds_;
+                                             },
+                                             [this] { ++quits_; },
+                                         });
     }
 
     Windows& App() const { return *app_; }
@@ -177,7 +177,6 @@ protected:
 private:
     std::unique_ptr<Windows> app_;
     ErrorPresenter previous_;
-    ProgramControl previousProgram_;
     QStringList started_;
     bool startSucceeds_ = true;
     int quits_ = 0;

@@ -73,7 +73,9 @@ TEST_F(WindowsOnScreen, OnASmallScreenTheMainWindowMovesUpJustEnough) {
     QScreen* laptop = Screen("Laptop");
     ASSERT_NE(laptop, nullptr);
     CalculationState state;
-    TForm1 window(state, [](const DialogSpec&) -> QWidget* { return nullptr; });
+    TForm1 window(
+        state, [](const DialogSpec&) -> QWidget* { return nullptr; },
+        ProgramControl{[](const QString&) { return true; }, [] {}});
     KeepOnScreen(&window);
     const QPoint given = laptop->geometry().topLeft() + QPoint(211, 155);
     window.move(given);
