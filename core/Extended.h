@@ -64,7 +64,7 @@ public:
 
     // Every integer of up to 64 bits is exact.
     template <std::integral T>
-    constexpr Extended(T n) {  // NOLINT: widening, as for a built-in type
+    constexpr Extended(T n) {  // implicit: widening, as for a built-in type
         const bool negative = n < 0;
         const std::uint64_t magnitude =
             negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
@@ -72,7 +72,7 @@ public:
     }
 
     // Every double is exact; a NaN is made quiet, as the x87 loads it.
-    constexpr Extended(double d) {  // NOLINT: widening, as for a built-in type
+    constexpr Extended(double d) {  // implicit: widening, as for a built-in type
         const auto bits = std::bit_cast<std::uint64_t>(d);
         const bool negative = (bits >> 63) != 0;
         const auto field = static_cast<int>((bits >> 52) & 0x7FF);
