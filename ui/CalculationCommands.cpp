@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSettings>
 #include <QStandardPaths>
 #include <stdexcept>
 
@@ -28,7 +29,15 @@
 namespace tpcalc {
 namespace {
 
+// Qt's file dialog keeps its history and last folder in the user's settings; the program
+// keeps nothing: its settings live in a folder that cannot exist, so none is read or written.
+void KeepNoSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
 QString AskSavePath(QWidget* parent, const QString& proposedPath) {
+    KeepNoSettings();
     QFileDialog dialog(parent, QString::fromUtf8("Сохранить расчет в PDF"), proposedPath,
                        QString::fromUtf8("Документ PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -91,4 +91,7 @@ screenshot print-dialog
 xdotool windowactivate --sync "$printer" key Escape
 wait_no_window '^Печать расчета$'
 kill -0 "$LAUNCHED_PID" || fail "tpcalc ended"
+# The program writes no file but the one asked for: no settings of the dialogs either.
+left=$(find "$HOME" -type f -not -path "$HOME/.cache/openbox/*")
+[ -z "$left" ] || fail "files written unasked: $left"
 echo "PASS: calculation sheet copied, saved as PDF, printed; a measure taken back"
