@@ -29,15 +29,15 @@ struct Rect {
 };
 
 struct ControlSpec {
-    const char* name;  // objectName: "Label3", "ComboBox1", "Edit1", "Button2"
+    const char* name;       // objectName: "Label3", "ComboBox1", "Edit1", "Button2"
     ControlKind kind;
     Rect rect;
-    int fontPx;                    // character height of "MS Sans Serif"
-    const char* text = "";         // caption of a label/button, initial text of an edit
-    int tabOrder = -1;             // -1: takes no focus (labels)
-    int itemHeight = 0;            // combo boxes: height of one list item
-    bool keyFilter = true;         // edits: the numeric key filter
-    bool opaque = false;           // labels: paint their background over what lies beneath
+    int fontPx;             // character height of "MS Sans Serif"
+    const char* text = "";  // caption of a label/button, initial text of an edit
+    int tabOrder = -1;      // -1: takes no focus (labels)
+    int itemHeight = 0;     // combo boxes: height of one list item
+    bool keyFilter = true;  // edits: the numeric key filter
+    bool opaque = false;    // labels: paint their background over what lies beneath
 };
 
 struct GroupSpec {

@@ -14,8 +14,8 @@ namespace tpcalc {
 
 // What a dialog works with, handed to it when it is built.
 struct DialogContext {
-    CalculationState& state;      // VariantCode and RequestedPower read, measures added
-    ReportSink report;            // appends one line to the main window's report
+    CalculationState& state;       // VariantCode and RequestedPower read, measures added
+    ReportSink report;             // appends one line to the main window's report
     std::function<void()> closed;  // the dialog has hidden: the main window takes the focus back
 };
 
