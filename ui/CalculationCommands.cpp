@@ -29,7 +29,7 @@
 namespace tpcalc {
 namespace {
 
-// Qt's file dialog keeps its history and last folder in the user's settings; the program
+// Qt's file dialogs keep their history and last folder in the user's settings; the program
 // keeps nothing: its settings live in a folder that cannot exist, so none is read or written.
 void KeepNoSettings() {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
@@ -48,6 +48,7 @@ QString AskSavePath(QWidget* parent, const QString& proposedPath) {
 }
 
 bool AskPrinter(QWidget* parent, QPrinter& printer) {
+    KeepNoSettings();  // its "Print to file" asks for the file with a file dialog
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QString::fromUtf8("Печать расчета"));
     return dialog.exec() == QDialog::Accepted;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "tests/ui/MeasureFixture.h"
@@ -85,6 +86,9 @@ TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
     ASSERT_TRUE(QFile::exists(savePath_));
     EXPECT_EQ(QFileInfo(proposed_).fileName(), ProposedPdfName(QDateTime::currentDateTime()));
     EXPECT_TRUE(QFileInfo(proposed_).fileName().startsWith(QString::fromUtf8("Расчет ТП ")));
+    // In the documents folder, or at home where there is none.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(QFileInfo(proposed_).absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
     ExpectEveryFigure(savePath_);
 
     // Every font is embedded (the "emb" column of pdffonts), and there is one at least.
