@@ -7,13 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
-./scripts/deps.sh --bench
-./scripts/build.sh Release >/dev/null
-out=build/release
-qt=$(pkg-config --cflags --libs Qt6Widgets)
-g++ -O2 -fPIC -std=c++20 bench/startup_bare.cpp -o "$out/startup_bare" $qt
-g++ -O2 -fPIC -std=c++20 bench/startup_label.cpp -o "$out/startup_label" $qt
-gcc -O2 bench/startup_probe.c -o "$out/startup_probe" -lX11 -lXdamage
+source bench/yardsticks.sh
 
 source tests/e2e/lib.sh
 start_x_server

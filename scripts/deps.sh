@@ -18,7 +18,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(g++-aarch64-linux-gnu qemu-user-static libstdc++6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
 fi
 if [ "${1:-}" = "--bench" ]; then
-  packages+=(xvfb libx11-dev libxdamage-dev)
+  packages+=(xvfb libx11-dev libxdamage-dev valgrind)
 fi
 
 missing=()
