@@ -3,7 +3,6 @@
 // read back to the amount they were written from.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -12,20 +11,14 @@
 #include "core/Errors.h"
 #include "core/ExtendedLiteral.h"
 #include "core/NumberText.h"
+#include "fuzz/Check.h"
 #include "tests/core/ExtendedTesting.h"
 
 using tpcalc::Extended;
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, std::string_view text) {
-    std::fprintf(stderr, "property failed: %s: '%.*s'\n", what, static_cast<int>(text.size()), text.data());
-    std::abort();
-}
-
-void Check(bool ok, const char* what, std::string_view text) {
-    if (!ok) Fail(what, text);
-}
+using fuzz::Check;
 
 // The text as the C library reads it: point separator, no blanks, no empty exponent.
 // Empty when the mantissa is the separator alone (a zero the C library does not read).

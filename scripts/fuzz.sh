@@ -1,24 +1,62 @@
 #!/usr/bin/env bash
-# Builds the number-text fuzz target (libFuzzer, address and undefined-behaviour
-# sanitizers) into build/fuzz and runs it; not part of the test command.
-# Usage: scripts/fuzz.sh [seconds, default 60]
+# Builds the two fuzz targets (libFuzzer, address and undefined-behaviour sanitizers)
+# into build/fuzz and runs each in turn for the given time; not part of the test command.
+#   number_text: texts up to 128 bytes read and written back (the number text rules);
+#   measure:     a length or power text up to 4096 bytes through the edits' reader, the
+#                row's cost, its report line and the accumulation.
+# Usage: scripts/fuzz.sh [SECONDS each, default 60] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(number_text measure)
 out=build/fuzz
-mkdir -p "$out/corpus"
+mkdir -p "$out"
 
-clang++ -std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I. fuzz/NumberTextFuzz.cpp core/*.cpp -o "$out/number_text_fuzz"
+build() {  # name source
+    clang++ -std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off \
+        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
+        -I. "fuzz/$2" core/*.cpp -o "$out/$1_fuzz"
+}
 
-# A few seeds of each shape; the first byte picks the separator (even: point).
-i=0
-for seed in '.12.5' '. 7 ' '.-4' '.1e3' '.5E' '..' '.1E400' '.1E5000' ',12,5' '.0.00012345e-7' \
-            '.99999999999999999999999' '.1E-4940' '.+.5E+0499'; do
-  printf '%s' "$seed" > "$out/corpus/seed$i"
-  i=$((i + 1))
+# Seeds: the first byte picks the separator (even: point); the measure target's next six
+# bytes are the rate's digits and decimals.
+seed() {  # target index text
+    mkdir -p "$out/$1_corpus"
+    printf '%b' "$3" >"$out/$1_corpus/seed$2"
+}
+
+for target in "${targets[@]}"; do
+    case $target in
+    number_text)
+        build number_text NumberTextFuzz.cpp
+        i=0
+        for s in '.12.5' '. 7 ' '.-4' '.1e3' '.5E' '..' '.1E400' '.1E5000' ',12,5' '.0.00012345e-7' \
+                 '.99999999999999999999999' '.1E-4940' '.+.5E+0499'; do
+            seed number_text $i "$s"
+            i=$((i + 1))
+        done
+        max_len=128
+        ;;
+    measure)
+        build measure MeasureFuzz.cpp
+        # 371.32203 per metre, point; 1902.21 per kW, comma; a lump sum; a cable row, 3 adds.
+        seed measure 0 '\x00\x00\x02\x3a\x1b\x2b\x05100'
+        seed measure 1 '\x03\x00\x00\x02\xe7\x15\x02 15,5 '
+        seed measure 2 '\x04\x00\x00\x00\x00\x00\x00125'
+        seed measure 3 '\x26\x00\x00\x00\xbc\x9b\x04125.5'
+        seed measure 4 '\x00\x00\x02\x3a\x1b\x2b\x0500000000000000000000000000001.5000000000000000000000001e-3'
+        seed measure 5 '\x00\x00\x02\x3a\x1b\x2b\x05-0.0'
+        seed measure 6 '\x00\x00\x02\x3a\x1b\x2b\x051e15'
+        max_len=4096
+        ;;
+    *)
+        echo "unknown target: $target" >&2
+        exit 2
+        ;;
+    esac
+    echo "== $target: $seconds s"
+    "$out/${target}_fuzz" -max_total_time="$seconds" -max_len=$max_len -dict="fuzz/$target.dict" \
+        -print_final_stats=1 -artifact_prefix="$out/${target}_" "$out/${target}_corpus"
 done
-
-"$out/number_text_fuzz" -max_total_time="$seconds" -max_len=128 -dict=fuzz/number_text.dict \
-  -print_final_stats=1 -artifact_prefix="$out/" "$out/corpus"
