@@ -167,9 +167,12 @@ Form1Ui LayOutForm1(QWidget& form) {
     }
     for (const TextSpec& table : kRowLabels) ui.*table.control = MakeText(&form, table, true);
 
-    ui.Edit1 = new QLineEdit(QStringLiteral("0"), &form);
+    // Its font before its text: a text given to the constructor is laid out in the
+    // application's font first.
+    ui.Edit1 = new QLineEdit(&form);
     ui.Edit1->setObjectName(QStringLiteral("Edit1"));
     ui.Edit1->setFont(SansFont(21));
+    ui.Edit1->setText(QStringLiteral("0"));
     ui.Edit1->setGeometry(256, 140, 265, 32);
     NumericKeyFilter::Install(ui.Edit1);
 

@@ -1,6 +1,8 @@
 #include "ui/Logo.h"
 
 #include <QFile>
+#include <QHash>
+#include <QImageReader>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -84,32 +86,34 @@ QImage LogoImage() {
 
 namespace {
 
-// The installed icons, read from the resources each time a window needs one: held
-// decoded, as Qt's own engine holds them, the 256 px picture alone stays a quarter
-// of a megabyte for the program's whole life.
+// The installed icons. Qt hands the window system every size an icon offers each time it
+// creates a window (twice per window under X11): the icon offers the sizes window managers
+// show (16, 32 and 48 px), and a larger screen scale takes them from the 256 px picture.
+// Each picture is decoded once, as PNG without asking the image plugins, and kept: the
+// three small ones are 14 KB.
 class InstalledIconEngine final : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new InstalledIconEngine; }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
-        for (const int side : kIconSizes) sizes << QSize(side, side);
+        for (const int side : kOffered) sizes << QSize(side, side);
         return sizes;
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
-        const int side = std::min({size.width(), size.height(), kIconSizes.back()});
+        const int side = std::min({size.width(), size.height(), kInstalled.back()});
         return {side, side};
     }
 
     // The smallest picture at least as large as asked for, scaled down to fit.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         const int side = actualSize(size, mode, state).width();
-        const int source = *std::lower_bound(kIconSizes.begin(), kIconSizes.end() - 1, side);
-        QImage picture(QStringLiteral(":/icons/%1.png").arg(source));
-        if (picture.width() > side)
-            picture = picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return QPixmap::fromImage(std::move(picture));
+        if (side <= 0) return {};
+        const int source = *std::lower_bound(kInstalled.begin(), kInstalled.end() - 1, side);
+        const QPixmap& picture = Picture(source);
+        if (picture.width() <= side) return picture;
+        return picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
@@ -117,7 +121,20 @@ public:
     }
 
 private:
-    static constexpr std::array<int, 4> kIconSizes{16, 32, 48, 256};
+    static constexpr std::array<int, 4> kInstalled{16, 32, 48, 256};
+    static constexpr std::array<int, 3> kOffered{16, 32, 48};
+
+    // Kept as the PNG decodes them (ARGB32): the window system takes that format as it is.
+    static const QPixmap& Picture(int side) {
+        static QHash<int, QPixmap> pictures;
+        auto picture = pictures.find(side);
+        if (picture == pictures.end()) {
+            QImageReader reader(QStringLiteral(":/icons/%1.png").arg(side), "png");
+            reader.setAutoDetectImageFormat(false);
+            picture = pictures.insert(side, QPixmap::fromImage(reader.read(), Qt::NoFormatConversion));
+        }
+        return *picture;
+    }
 };
 
 }  // namespace

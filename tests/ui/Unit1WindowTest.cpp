@@ -29,7 +29,11 @@ TEST_F(Form1Window, FourteenWindowsFirstShownTheRestHiddenAllWithTheIcon) {
     EXPECT_EQ(names, QStringList({"Form2", "Form6", "Form8", "Form10", "Form12", "Form16", "Form20", "Form3",
                                   "Form4", "Form5", "Form7", "Form9", "Form11"}));
     EXPECT_TRUE(form1()->isVisible());
-    EXPECT_EQ(WindowIcon().availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+    // The sizes window managers show; a doubled screen scale gets them from the largest picture.
+    const QIcon icon = WindowIcon();
+    EXPECT_EQ(icon.availableSizes(), QList<QSize>({{16, 16}, {32, 32}, {48, 48}}));
+    for (const int side : {16, 24, 32, 48, 64, 96, 256})
+        EXPECT_EQ(icon.pixmap(QSize(side, side), 1.0).size(), QSize(side, side)) << side;
     EXPECT_FALSE(form1()->windowIcon().isNull());
 }
 

@@ -184,7 +184,11 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
             break;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(*c.text ? Text(c.text) : QStringLiteral("0"), this);
+            // Built with its font before its text: a text given to the constructor is laid
+            // out in the application's font first.
+            auto* edit = new QLineEdit(this);
+            edit->setFont(SansFont(c.fontPx));
+            edit->setText(*c.text ? Text(c.text) : QStringLiteral("0"));
             if (c.keyFilter) NumericKeyFilter::Install(edit);
             widget = edit;
             break;
