@@ -4,9 +4,8 @@
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 start_display
-launch "$tpcalc"
-form1=$(wait_window '^Калькулятор  Технологического')
-sleep 0.5
+launch_form1 "$tpcalc"
+form1=$FORM1
 screenshot form1-start
 
 # Points in Form1's client area (96 dpi layout).

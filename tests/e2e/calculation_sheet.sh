@@ -8,9 +8,8 @@ tpcalc=${1:?path of tpcalc}
 export HOME=$E2E_DIR/home
 mkdir -p "$HOME"
 start_display
-launch "$tpcalc"
-form1=$(wait_window '^Калькулятор  Технологического')
-sleep 0.5
+launch_form1 "$tpcalc"
+form1=$FORM1
 
 keys() {
     xdotool windowactivate --sync "$form1" key "$@"

@@ -55,6 +55,14 @@ launch() {
     LAUNCHED_PID=$!
 }
 
+# Starts the program and waits until its main window is up and settled; FORM1 is that
+# window, LAUNCHED_PID the process.
+launch_form1() {
+    launch "$@"
+    FORM1=$(wait_window '^Калькулятор  Технологического')
+    sleep 0.5
+}
+
 # Waits for a mapped window whose title matches; prints its id.
 wait_window() {
     local title=$1 timeout=${2:-20} id

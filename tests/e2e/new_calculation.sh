@@ -4,10 +4,9 @@
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 start_display
-launch "$tpcalc"
+launch_form1 "$tpcalc"
+form1=$FORM1
 old_pid=$LAUNCHED_PID
-form1=$(wait_window '^Калькулятор  Технологического')
-sleep 0.5
 
 type_into "$form1" 388 156 10
 click_at "$form1" 141 116   # "ставка за единицу мощности"

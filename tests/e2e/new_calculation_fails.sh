@@ -7,10 +7,9 @@ copy=$E2E_DIR/bin/tpcalc
 mkdir -p "$(dirname "$copy")"
 cp "$tpcalc" "$copy"
 start_display
-launch "$copy"
+launch_form1 "$copy"
+form1=$FORM1
 pid=$LAUNCHED_PID
-form1=$(wait_window '^Калькулятор  Технологического')
-sleep 0.5
 type_into "$form1" 388 156 10
 click_at "$form1" 392 116   # "стандартизированная ставка"
 click_at "$form1" 140 230   # "0,4 кВ"
