@@ -7,5 +7,6 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
 
 // glibc's newlocale never frees the list of directories it builds from LOCPATH, which
-// only the separator tests set.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+// only the separator tests set. Matched without the leading underscores: where glibc has
+// no symbols installed the frame is named by its public alias, argz_add_sep.
+extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\n"; }
