@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Instructions from exec to the first paint of the main window, tpcalc against the bare
-# window of the same size, counted by callgrind under Xvfb (no window manager). Counts,
-# unlike times, repeat from run to run, but for a few thousand instructions of waiting on
-# the X server that depend on when its answers come. The first paint is the end of the first flush of a window's backing store to
-# the X server. Runs alternate; each program's count is the median of its runs (three by
-# default), and the runs must agree to 0.1 %. Prints both counts and their ratio, where tpcalc's instructions go by
+# Instructions from exec to the first paint of the main window, counted by callgrind under
+# Xvfb (no window manager): tpcalc against the bare window of the same size and that window
+# with one label. The first paint is the end of the first flush of a window's backing store
+# to the X server. Counts, unlike times, repeat from run to run, but for a few thousand
+# instructions of waiting on the X server that depend on when its answers come. Runs
+# alternate; each program's count is the median of its runs (three by default); a spread of
+# more than 0.1 % between them is warned of (a machine busy with other work widens it). Prints the counts and their ratios, where tpcalc's instructions go by
 # library (the instructions of its own code), and the inclusive costs of the program's own
 # functions and of the library functions they call.
 # Usage: bench/startup_instructions.sh [RUNS] [TOP]   (default 3 runs, 15 rows per table)
@@ -40,7 +41,7 @@ profile() {  # program run
 }
 total() { awk '/^totals:/ {print $2}' "$1"; }
 
-programs=(startup_bare tpcalc)
+programs=(startup_bare startup_label tpcalc)
 for p in "${programs[@]}"; do profile "$p" warm >/dev/null; done  # fontconfig's caches
 declare -A counts
 for run in $(seq "$runs"); do
@@ -64,9 +65,11 @@ summary() {
     END {
         printf "%-16s %16s %10s\n", "", "instructions", "spread"
         for (i = 1; i <= NR; i++) printf "%-16s %14.2f M %9.3f%%\n", name[i], median[i] / 1e6, spread[i]
-        printf "%-16s %16.2f\n", "tpcalc / bare", median[2] / median[1]
+        printf "%-16s %16.2f\n", "one label / bare", median[2] / median[1]
+        printf "%-16s %16.2f\n", "tpcalc / bare", median[3] / median[1]
         printf "median of %d alternating runs each, exec to first paint\n", runs
-        for (i = 1; i <= NR; i++) if (spread[i] > 0.1) { print "runs disagree by more than 0.1 %" > "/dev/stderr"; exit 1 }
+        for (i = 1; i <= NR; i++)
+            if (spread[i] > 0.1) printf "warning: the runs of %s disagree by more than 0.1 %%\n", name[i] > "/dev/stderr"
     }'
 count_tpcalc=$(total "$tpcalc_profile")
 
