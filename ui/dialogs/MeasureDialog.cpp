@@ -224,10 +224,10 @@ void MeasureDialog::NameGroupInputs() {
         QLabel* listLabel = nullptr;
         QLabel* lengthLabel = nullptr;
         for (const char* name : group.shows) {
-            const ControlSpec* spec = SpecOf(name);
-            if (!spec || (spec->kind != ControlKind::Label && spec->kind != ControlKind::WrappedLabel)) continue;
-            if (qstrcmp(spec->text, kListLabel) == 0) listLabel = ControlAs<QLabel>(name);
-            if (qstrcmp(spec->text, kLengthLabel) == 0) lengthLabel = ControlAs<QLabel>(name);
+            const ControlSpec* row = RowOf(name);
+            if (!row || (row->kind != ControlKind::Label && row->kind != ControlKind::WrappedLabel)) continue;
+            if (qstrcmp(row->text, kListLabel) == 0) listLabel = ControlAs<QLabel>(name);
+            if (qstrcmp(row->text, kLengthLabel) == 0) lengthLabel = ControlAs<QLabel>(name);
         }
         const auto* title = ControlAs<QLabel>(group.title);
         NameDialogInput(Control(group.combo), title, Text(kListLabel), listLabel);
@@ -235,7 +235,7 @@ void MeasureDialog::NameGroupInputs() {
     }
 }
 
-const ControlSpec* MeasureDialog::SpecOf(const char* name) const {
+const ControlSpec* MeasureDialog::RowOf(const char* name) const {
     for (const ControlSpec& c : table_.controls)
         if (qstrcmp(c.name, name) == 0) return &c;
     return nullptr;

@@ -52,7 +52,8 @@ private:
     void FitOuterSize();
     void FocusFirstVisibleList();
 
-    const ControlSpec* SpecOf(const char* name) const;
+    // The table's row of the named control; nullptr when it has none.
+    const ControlSpec* RowOf(const char* name) const;
     QWidget* Control(const char* name) const;
     template <class W>
     W* ControlAs(const char* name) const;
