@@ -80,7 +80,6 @@ public:
             if (a.limbs_[i] != b.limbs_[i]) return a.limbs_[i] <=> b.limbs_[i];
         return std::strong_ordering::equal;
     }
-    friend constexpr bool operator==(const BigInt& a, const BigInt& b) { return (a <=> b) == 0; }
 
     // *this − smaller, for smaller <= *this.
     constexpr void Subtract(const BigInt& smaller) {

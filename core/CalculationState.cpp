@@ -14,6 +14,16 @@ OrganisationalTotals TotalsOf(double net, double vat, double gross) {
     return {RoundMoney(net), RoundMoney(vat), RoundMoney(gross)};
 }
 
+// The six sums of the accumulation: each cost and VAT added in extended, stored once.
+void Accumulate(CalculationState& s, double cost, double v) {
+    s.LastMileVat = static_cast<double>(Extended{s.LastMileVat} + Extended{v});
+    s.LastMileNet = static_cast<double>(Extended{s.LastMileNet} + Extended{cost});
+    s.LastMileGross = static_cast<double>((Extended{s.LastMileGross} + Extended{cost}) + Extended{v});
+    s.TotalNet = static_cast<double>(Extended{s.TotalNet} + Extended{cost});
+    s.TotalVat = static_cast<double>(Extended{s.TotalVat} + Extended{v});
+    s.TotalGross = static_cast<double>((Extended{s.TotalGross} + Extended{cost}) + Extended{v});
+}
+
 }  // namespace
 
 void CalculationState::ZeroTotals() {
@@ -28,35 +38,29 @@ void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& 
     // Every rounding is done before anything is stored: a failure leaves the amounts as
     // they were, and the panels are not refreshed.
     const double net = CostOf(RequestedPower, Extended{OrgRate});
-    const double totalNet = RoundMoney(net);
     const double vat = VatOf(net, kVat20);
-    const double totalVat = RoundMoney(vat);
-    const double gross = RoundMoney(StoreDouble(Extended{net} + Extended{vat}));
-    const double totalGross = RoundMoney(gross);
+    const double gross = RoundMoney(static_cast<double>(Extended{net} + Extended{vat}));
+    const OrganisationalTotals totals = TotalsOf(net, vat, gross);
     OrgNet = net;
-    TotalNet = totalNet;
     OrgVat = vat;
-    TotalVat = totalVat;
     OrgGross = gross;
-    TotalGross = totalGross;
+    TotalNet = totals.net;
+    TotalVat = totals.vat;
+    TotalGross = totals.gross;
 }
 
 double CalculationState::AddMeasure(double cost, Extended vatFactor) {
     const double v = VatOf(cost, vatFactor);
-    LastMileVat = static_cast<double>(Extended{LastMileVat} + Extended{v});
-    LastMileNet = static_cast<double>(Extended{LastMileNet} + Extended{cost});
-    LastMileGross = static_cast<double>((Extended{LastMileGross} + Extended{cost}) + Extended{v});
-    TotalNet = static_cast<double>(Extended{TotalNet} + Extended{cost});
-    TotalVat = static_cast<double>(Extended{TotalVat} + Extended{v});
-    TotalGross = static_cast<double>((Extended{TotalGross} + Extended{cost}) + Extended{v});
+    Accumulate(*this, cost, v);
     return v;
 }
 
-void CalculationState::AddRow(const RateRow& row, double cost, Extended vatFactor, const ReportSink& report) {
+void CalculationState::AddRow(const RateRow& row, double length, Extended vatFactor, const ReportSink& report) {
+    const double cost = RowCost(row, length, RequestedPower);
     const double vat = AddMeasure(cost, vatFactor);
     const double gross = static_cast<double>(Extended{cost} + Extended{vat});
-    Measures.push_back({row.reportText, ReportLine(row, cost), cost, vat, gross, vatFactor});
-    if (report) report(Measures.back().line);
+    Measures.push_back({row.reportText, ReportLine(row, cost), cost, vat, gross});
+    report(Measures.back().line);
 }
 
 bool CalculationState::TakeBackLastMeasure() {
@@ -68,7 +72,8 @@ bool CalculationState::TakeBackLastMeasure() {
     TotalNet = totals.net;
     TotalVat = totals.vat;
     TotalGross = totals.gross;
-    for (const AddedMeasure& m : Measures) AddMeasure(m.cost, m.vatFactor);
+    // Each measure's VAT as it was added: the same VatOf of the same cost.
+    for (const AddedMeasure& m : Measures) Accumulate(*this, m.cost, m.vat);
     return true;
 }
 

@@ -27,7 +27,6 @@ struct AddedMeasure {
     double cost = 0;
     double vat = 0;    // RoundMoney(vatFactor × cost), as the accumulation added it
     double gross = 0;  // cost + vat in extended, rounded to double once
-    Extended vatFactor = 0;
 };
 
 // Everything one calculation remembers between user actions. All zero at creation.
@@ -61,9 +60,10 @@ struct CalculationState {
     // returns the VAT it added.
     double AddMeasure(double cost, Extended vatFactor);
 
-    // A charged row: the accumulation, the row kept in Measures, then its report line
-    // written (so a report can number the line by Measures.size()).
-    void AddRow(const RateRow& row, double cost, Extended vatFactor, const ReportSink& report);
+    // A charged row: its cost (from the length or RequestedPower, by its basis), the
+    // accumulation, the row kept in Measures, then its report line written (so a report
+    // can number the line by Measures.size()).
+    void AddRow(const RateRow& row, double length, Extended vatFactor, const ReportSink& report);
 
     // Drops the last of Measures and recomputes the totals by replaying the others, in
     // order, from the organisational amounts: floating-point addition does not undo, so

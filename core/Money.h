@@ -28,13 +28,13 @@ double StoreDouble(Extended x);
 // 73210.87, RoundMoney(-0.125) is -0.12.
 double RoundMoney(double x);
 
-// RoundMoney(double(basis * rate)): the product in extended, rounded to double once.
+// RoundMoney(StoreDouble(basis × rate)): the product in extended, stored to double once.
 double CostOf(double basis, Extended rate);
 
-// RoundMoney(double((rate * length) * 5.05)): both products in extended, one rounding.
+// RoundMoney(StoreDouble((rate × length) × 5.05)): both products in extended, one store.
 double CableCostOf(double length, Extended rate);
 
-// RoundMoney(double(factor * cost)).
+// RoundMoney(StoreDouble(factor × cost)).
 double VatOf(double cost, Extended factor);
 
 }  // namespace tpcalc

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "core/Errors.h"
+#include "core/Money.h"
 #include "core/Pow10.h"
 
 namespace tpcalc {
@@ -181,8 +182,7 @@ Extended TextToAmount(std::string_view s) {
 
 double ReadAmount(std::string_view text) {
     const Extended value = TextToAmount(text);
-    const double stored = static_cast<double>(value);
-    if (std::isinf(stored)) throw OverflowError();
+    const double stored = StoreDouble(value);  // OverflowError beyond the largest double
     // A negative zero is not below zero.
     if (value < 0) throw NegativeValueError(std::string(text));
     return stored;

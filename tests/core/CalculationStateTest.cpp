@@ -5,7 +5,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,6 +28,17 @@ CalculationState Sentinels() {
     s.LastMileNet = s.LastMileVat = s.LastMileGross = 8;
     s.TotalNet = s.TotalVat = s.TotalGross = 9;
     return s;
+}
+
+// Every value of a state, bit for bit, and how many measures it keeps: two states compare
+// equal only if nothing differs, with no regard to the layout of the struct.
+std::vector<std::uint64_t> AllBits(const CalculationState& s) {
+    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(s.CalcMethod),
+                                    static_cast<std::uint64_t>(s.VariantCode), s.Measures.size()};
+    for (double v : {s.RequestedPower, s.EchoedPower, s.OrgRate, s.OrgNet, s.OrgVat, s.OrgGross, s.LastMileNet,
+                     s.LastMileVat, s.LastMileGross, s.TotalNet, s.TotalVat, s.TotalGross})
+        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    return bits;
 }
 
 TEST(CalculationState, StartsAtZeroAndCreationZeroesOnlyTheTotals) {
@@ -90,7 +100,7 @@ TEST(CalculationState, AFailedChargeWritesItsLineSetsTheRateAndNothingElse) {
         CalculationState expected = Sentinels();
         expected.RequestedPower = power;
         expected.OrgRate = 46.37;
-        EXPECT_EQ(std::memcmp(&s, &expected, sizeof s), 0) << power;
+        EXPECT_EQ(AllBits(s), AllBits(expected)) << power;
     }
 }
 
@@ -112,7 +122,7 @@ TEST(CalculationState, AddingAMeasure) {
     const CalculationState before = s;
     s.AddMeasure(0, kVat20);
     s.AddMeasure(0, kVat18);
-    EXPECT_EQ(std::memcmp(&s, &before, sizeof s), 0);
+    EXPECT_EQ(AllBits(s), AllBits(before));
 }
 
 // Rows of each basis the dialogs use; the rates are of the real tables' kind.
@@ -146,8 +156,7 @@ CalculationState Session(double power, const std::vector<Added>& added, std::siz
     s.ChargeOrganisational(1, [](const std::string&) {});
     for (std::size_t i = 0; i < count; ++i) {
         const Added& a = added[i];
-        const double cost = RowCost(*a.row, a.basis, power);
-        s.AddRow(*a.row, cost, a.factor, [&](const std::string& line) {
+        s.AddRow(*a.row, a.basis, a.factor, [&](const std::string& line) {
             if (report) report->push_back(line);
         });
     }
@@ -194,9 +203,9 @@ TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
     s.ChargeOrganisational(0, [](const std::string&) {});
     std::vector<std::string> report;
     const auto sink = [&](const std::string& line) { report.push_back(line); };
-    s.AddRow(kRows[0], RowCost(kRows[0], 100, 10), kVat20, sink);
-    s.AddRow(kRows[2], RowCost(kRows[2], 0, 10), kVat20, sink);
-    s.AddRow(kRows[3], RowCost(kRows[3], 10, 10), kVat18, sink);
+    s.AddRow(kRows[0], 100, kVat20, sink);
+    s.AddRow(kRows[2], 0, kVat20, sink);
+    s.AddRow(kRows[3], 10, kVat18, sink);
     const struct {
         const char *text, *line, *cost, *vat;
     } expected[] = {

@@ -300,9 +300,7 @@ void MeasureDialog::Add(const GroupSpec& group) {
         const auto* combo = ControlAs<QComboBox>(group.combo);
         const int index = combo ? combo->currentIndex() : -1;
         if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
-            const RateRow& row = group.rows[index];
-            const double cost = RowCost(row, length, context_.state.RequestedPower);
-            context_.state.AddRow(row, cost, group.vatFactor, context_.report);
+            context_.state.AddRow(group.rows[index], length, group.vatFactor, context_.report);
         } else {
             context_.state.AddMeasure(0, group.vatFactor);  // nothing chosen: 0 goes through too
         }
