@@ -32,7 +32,7 @@ void CalculationState::ZeroTotals() {
 }
 
 void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& report) {
-    if (categoryItem == 0) report(kPreferentialRateLine);
+    if (StatesPreferentialRate(categoryItem)) report(kPreferentialRateLine);
     // Every voltage and category pair charges the same rate.
     OrgRate = kOrgRate;
     // Every rounding is done before anything is stored: a failure leaves the amounts as
@@ -55,11 +55,15 @@ double CalculationState::AddMeasure(double cost, Extended vatFactor) {
     return v;
 }
 
-void CalculationState::AddRow(const RateRow& row, double length, Extended vatFactor, const ReportSink& report) {
-    const double cost = RowCost(row, length, RequestedPower);
+void CalculationState::AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report) {
+    if (!row) {
+        AddMeasure(0, vatFactor);
+        return;
+    }
+    const double cost = RowCost(*row, length, RequestedPower);
     const double vat = AddMeasure(cost, vatFactor);
     const double gross = static_cast<double>(Extended{cost} + Extended{vat});
-    Measures.push_back({row.reportText, ReportLine(row, cost), cost, vat, gross});
+    Measures.push_back({row->reportText, ReportLine(*row, cost), cost, vat, gross});
     report(Measures.back().line);
 }
 

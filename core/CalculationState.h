@@ -60,10 +60,11 @@ struct CalculationState {
     // returns the VAT it added.
     double AddMeasure(double cost, Extended vatFactor);
 
-    // A charged row: its cost (from the length or RequestedPower, by its basis), the
-    // accumulation, the row kept in Measures, then its report line written (so a report
-    // can number the line by Measures.size()).
-    void AddRow(const RateRow& row, double length, Extended vatFactor, const ReportSink& report);
+    // A dialog's Add of a chosen row: its cost (from the length or RequestedPower, by its
+    // basis), the accumulation, the row kept in Measures, then its report line written (so
+    // a report can number the line by Measures.size()). With no row chosen the cost is 0:
+    // it goes through the accumulation, and nothing is kept or written.
+    void AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report);
 
     // Drops the last of Measures and recomputes the totals by replaying the others, in
     // order, from the organisational amounts: floating-point addition does not undo, so
@@ -75,6 +76,9 @@ struct CalculationState {
     // Texts of Panel10, Panel11, Panel12, Panel14, Panel15, Panel16 on activation.
     std::array<std::string, 6> ActivationPanelTexts() const;
 };
+
+// The first category, up to 15 kW, is the one whose charge states the preferential rate.
+constexpr bool StatesPreferentialRate(int categoryItem) { return categoryItem == 0; }
 
 inline constexpr const char* kPreferentialRateLine =
     "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства";

@@ -65,8 +65,10 @@ QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
 RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fontPx, int columns,
                       const QStringList& items) {
     auto* group = new RadioGroup(parent, QString::fromUtf8(name), items, columns);
-    group->setFont(SansFont(fontPx));
+    // Sized first: the font change lays the items out, and at Qt's default size that
+    // would be thrown away (and its radio indicators fitted) only to be done again.
     group->setGeometry(geometry);
+    group->setFont(SansFont(fontPx));
     return group;
 }
 

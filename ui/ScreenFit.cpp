@@ -18,11 +18,11 @@ QPoint FitOnScreen(const QRect& frame, const QRect& available) {
             axis(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-namespace {
-
 QMargins FrameMargins(const QWidget* window) {
     return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
 }
+
+namespace {
 
 // Watches one window: fits it when first shown, with the frame the main window has if
 // its own is not known yet, and once more after its first activation, when the window

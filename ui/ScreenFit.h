@@ -5,9 +5,14 @@
 #include <QPoint>
 #include <QRect>
 
+#include <QMargins>
+
 class QWidget;
 
 namespace tpcalc {
+
+// The frame the window manager has put round a top-level window; none before it is framed.
+QMargins FrameMargins(const QWidget* window);
 
 // The top-left corner for a window frame `frame` inside the area `available`: the same
 // where it fits, else moved just enough; a frame larger than the area keeps its top-left

@@ -156,7 +156,7 @@ CalculationState Session(double power, const std::vector<Added>& added, std::siz
     s.ChargeOrganisational(1, [](const std::string&) {});
     for (std::size_t i = 0; i < count; ++i) {
         const Added& a = added[i];
-        s.AddRow(*a.row, a.basis, a.factor, [&](const std::string& line) {
+        s.AddRow(a.row, a.basis, a.factor, [&](const std::string& line) {
             if (report) report->push_back(line);
         });
     }
@@ -203,9 +203,9 @@ TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
     s.ChargeOrganisational(0, [](const std::string&) {});
     std::vector<std::string> report;
     const auto sink = [&](const std::string& line) { report.push_back(line); };
-    s.AddRow(kRows[0], 100, kVat20, sink);
-    s.AddRow(kRows[2], 0, kVat20, sink);
-    s.AddRow(kRows[3], 10, kVat18, sink);
+    s.AddRow(&kRows[0], 100, kVat20, sink);
+    s.AddRow(&kRows[2], 0, kVat20, sink);
+    s.AddRow(&kRows[3], 10, kVat18, sink);
     const struct {
         const char *text, *line, *cost, *vat;
     } expected[] = {

@@ -19,6 +19,7 @@
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
+#include "ui/ScreenFit.h"
 #include "ui/Text.h"
 
 namespace tpcalc {
@@ -94,7 +95,7 @@ protected:
         return true;
     }
 
-        // Qt builds the whole drop-down part on a font change. Until it is first needed
+    // Qt builds the whole drop-down part on a font change. Until it is first needed
     // only the box changes; the drop-down part takes the box's font when it is built.
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::FontChange && !popupBuilt_)
@@ -267,7 +268,7 @@ void MeasureDialog::showEvent(QShowEvent* event) {
 // The frame is known only once the window manager has framed the window; until
 // then the outer size stands for the client size. After that the user's size stays.
 void MeasureDialog::FitOuterSize() {
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QMargins frame = FrameMargins(this);
     resize(table_.width - frame.left() - frame.right(), table_.height - frame.top() - frame.bottom());
     outerSizeFitted_ = !frame.isNull();
 }
@@ -285,12 +286,16 @@ void MeasureDialog::FormActivate() {
 }
 
 void MeasureDialog::FocusFirstVisibleList() {
-    const ControlSpec* first = nullptr;
-    for (const ControlSpec& c : table_.controls)
-        if (c.kind == ControlKind::ComboBox && Control(c.name) && Control(c.name)->isVisible() &&
-            (!first || c.tabOrder < first->tabOrder))
-            first = &c;
-    if (first) Control(first->name)->setFocus(Qt::ActiveWindowFocusReason);
+    QWidget* first = nullptr;
+    int firstTabOrder = 0;
+    for (const ControlSpec& c : table_.controls) {
+        if (c.kind != ControlKind::ComboBox || (first && c.tabOrder >= firstTabOrder)) continue;
+        if (QWidget* list = Control(c.name); list && list->isVisible()) {
+            first = list;
+            firstTabOrder = c.tabOrder;
+        }
+    }
+    if (first) first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void MeasureDialog::Add(const GroupSpec& group) {
@@ -299,11 +304,8 @@ void MeasureDialog::Add(const GroupSpec& group) {
         if (auto* edit = ControlAs<QLineEdit>(group.edit)) length = ReadAmount(edit->text().toStdString());
         const auto* combo = ControlAs<QComboBox>(group.combo);
         const int index = combo ? combo->currentIndex() : -1;
-        if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
-            context_.state.AddRow(group.rows[index], length, group.vatFactor, context_.report);
-        } else {
-            context_.state.AddMeasure(0, group.vatFactor);  // nothing chosen: 0 goes through too
-        }
+        const bool chosen = index >= 0 && static_cast<std::size_t>(index) < group.rows.size();
+        context_.state.AddRow(chosen ? &group.rows[index] : nullptr, length, group.vatFactor, context_.report);
     });
     if (added) close();
 }

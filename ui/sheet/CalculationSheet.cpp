@@ -22,7 +22,7 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
                  << QString::fromUtf8(form1::kPowerLine) + Amount(state.EchoedPower)
                  << QString::fromUtf8(form1::kVoltageLines[voltageItem])
                  << QString::fromUtf8(form1::kCategoryLines[categoryItem]);
-    if (categoryItem == 0) sheet.preferential = QString::fromUtf8(kPreferentialRateLine);
+    if (StatesPreferentialRate(categoryItem)) sheet.preferential = QString::fromUtf8(kPreferentialRateLine);
     int number = 0;
     for (const AddedMeasure& m : state.Measures)
         sheet.measures.push_back({++number, QString::fromStdString(m.text).trimmed(), Amounts(m.cost, m.vat, m.gross)});
