@@ -37,7 +37,6 @@ void KeepNoSettings() {
 }
 
 QString AskSavePath(QWidget* parent, const QString& proposedPath) {
-    KeepNoSettings();
     QFileDialog dialog(parent, QString::fromUtf8("Сохранить расчет в PDF"), proposedPath,
                        QString::fromUtf8("Документ PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -48,14 +47,15 @@ QString AskSavePath(QWidget* parent, const QString& proposedPath) {
 }
 
 bool AskPrinter(QWidget* parent, QPrinter& printer) {
-    KeepNoSettings();  // its "Print to file" asks for the file with a file dialog
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QString::fromUtf8("Печать расчета"));
     return dialog.exec() == QDialog::Accepted;
 }
 
 SheetDialogs& Dialogs() {
-    static SheetDialogs dialogs{AskSavePath, AskPrinter};
+    // Set once, when a command first needs a dialog (the print dialog's "Print to file"
+    // asks for its file with a file dialog too); start-up does not pay for it.
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, AskPrinter});
     return dialogs;
 }
 
@@ -118,17 +118,18 @@ void CalculationCommands::Update() {
     takeBack->setEnabled(!state_.Measures.empty());
 }
 
-CalculationSheet CalculationCommands::Sheet() const {
-    return MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(),
-                     QDateTime::currentDateTime());
+CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
+    return MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
 }
 
+// Each command reads the clock once: the sheet's date and the document's name agree.
+// (The actions are disabled until they apply, so a handler never runs before then.)
 void CalculationCommands::Print() {
-    if (!charged_) return;
-    const CalculationSheet sheet = Sheet();
+    const QDateTime now = QDateTime::currentDateTime();
+    const CalculationSheet sheet = Sheet(now);
     QPrinter printer(QPrinter::HighResolution);
     SetSheetPage(printer);
-    printer.setDocName(ProposedPdfName(QDateTime::currentDateTime()).chopped(4));
+    printer.setDocName(ProposedPdfName(now).chopped(4));
     if (!Dialogs().print(&window_, printer)) return;
     PrintSheet(sheet, printer);
     if (printer.printerState() == QPrinter::Error)
@@ -136,16 +137,15 @@ void CalculationCommands::Print() {
 }
 
 void CalculationCommands::SavePdf() {
-    if (!charged_) return;
-    const CalculationSheet sheet = Sheet();
-    const QString proposed = QDir(DocumentsFolder()).filePath(ProposedPdfName(QDateTime::currentDateTime()));
+    const QDateTime now = QDateTime::currentDateTime();
+    const CalculationSheet sheet = Sheet(now);
+    const QString proposed = QDir(DocumentsFolder()).filePath(ProposedPdfName(now));
     const QString path = Dialogs().savePath(&window_, proposed);
     if (path.isEmpty()) return;
     tpcalc::SavePdf(sheet, path);
 }
 
 void CalculationCommands::Copy() {
-    if (!charged_) return;
     const CalculationSheet sheet = Sheet();
     auto* data = new QMimeData;
     data->setText(SheetPlainText(sheet));

@@ -3,11 +3,11 @@
 // it, take back the last measure. They live in the main window's shortcuts and in the
 // report's context menu; the sheet's are greyed until the organisational row is charged,
 // the take-back until a measure has been added.
+#include <QDateTime>
 #include <QObject>
 #include <functional>
 
 class QAction;
-class QPlainTextEdit;
 class QPoint;
 class QPrinter;
 class QWidget;
@@ -40,7 +40,8 @@ public:
     // Enables each command by what the calculation holds now.
     void Update();
 
-    CalculationSheet Sheet() const;
+    // The sheet as of `madeAt` (by default now).
+    CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
 
     QAction* print = nullptr;       // Ctrl+P
     QAction* savePdf = nullptr;     // Ctrl+S

@@ -17,7 +17,7 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
     CalculationSheet sheet;
     sheet.title = QString::fromUtf8(form1::kTitle);
     sheet.madeAt = madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    // CalcMethod 1 is item 1 of the method group, 2 is item 0.
+    // The method group's item 1 is the standardized rate, item 0 the rate per kW.
     sheet.inputs << QString::fromUtf8(form1::kMethodLines[state.CalcMethod == Method::Standardized ? 1 : 0])
                  << QString::fromUtf8(form1::kPowerLine) + Amount(state.EchoedPower)
                  << QString::fromUtf8(form1::kVoltageLines[voltageItem])

@@ -43,7 +43,8 @@ inline constexpr const char* kInputsHeading = "Исходные данные";
 inline constexpr const char* kMeasuresHeading = "Мероприятия последней мили";
 inline constexpr const char* kNoMeasures = "Мероприятия не добавлены";
 inline constexpr const char* kResultsHeading = "Результат расчета";
-inline constexpr const char* kMeasureColumns[5] = {"№", "Мероприятие", "без НДС, руб.", "НДС, руб.", "с НДС, руб."};
+// The number and text columns; the amount columns take the result grid's titles.
+inline constexpr const char* kMeasureColumns[2] = {"№", "Мероприятие"};
 }  // namespace sheet
 
 // The sheet of a charged calculation; the items are those chosen in the voltage and

@@ -14,7 +14,7 @@ QString Paragraph(const QString& text, const char* tag = "p") {
 
 QString Table(const SheetTable& table) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
-    for (const SheetColumn& c : table.columns) html += QStringLiteral("<th>%1</th>").arg(Esc(c.title));
+    for (const QString& title : Titles(table)) html += QStringLiteral("<th>%1</th>").arg(Esc(title));
     html += QStringLiteral("</tr>");
     for (const QStringList& row : table.rows) {
         html += QStringLiteral("<tr>");

@@ -91,12 +91,6 @@ private:
         painter_->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
     }
 
-    static QStringList Titles(const SheetTable& table) {
-        QStringList titles;
-        for (const SheetColumn& c : table.columns) titles << c.title;
-        return titles;
-    }
-
     qreal ColumnWidth(const SheetTable& table, std::size_t c) const { return device_.width() * table.columns[c].share; }
 
     qreal RowHeight(const SheetTable& table, const QStringList& cells, const QFont& font) const {

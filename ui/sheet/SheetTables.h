@@ -19,6 +19,9 @@ struct SheetTable {
     std::vector<QStringList> rows;
 };
 
+// The column titles of a table, in order.
+QStringList Titles(const SheetTable& table);
+
 // Number, measure, the three amounts: one row per added measure.
 SheetTable MeasuresTable(const CalculationSheet& sheet);
 // The result grid: its header, then its three rows with their labels.

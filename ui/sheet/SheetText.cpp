@@ -20,9 +20,7 @@ QString Row(const QStringList& cells) {
 }
 
 QString Tsv(const SheetTable& table) {
-    QStringList header;
-    for (const SheetColumn& c : table.columns) header << c.title;
-    QString text = Row(header);
+    QString text = Row(Titles(table));
     for (const QStringList& row : table.rows) text += Row(row);
     return text;
 }
