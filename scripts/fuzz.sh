@@ -42,13 +42,13 @@ for target in "${targets[@]}"; do
     measure)
         build measure MeasureFuzz.cpp
         # 371.32203 per metre, point; 1902.21 per kW, comma; a lump sum; a cable row, 3 adds.
-        seed measure 0 '\x00\x00\x02\x3a\x1b\x2b\x05100'
-        seed measure 1 '\x03\x00\x00\x02\xe7\x15\x02 15,5 '
+        seed measure 0 '\x00\x00\x02\x36\x97\xab\x05100'
+        seed measure 1 '\x03\x00\x00\x02\xe7\x0d\x02 15,5 '
         seed measure 2 '\x04\x00\x00\x00\x00\x00\x00125'
         seed measure 3 '\x26\x00\x00\x00\xbc\x9b\x04125.5'
-        seed measure 4 '\x00\x00\x02\x3a\x1b\x2b\x0500000000000000000000000000001.5000000000000000000000001e-3'
-        seed measure 5 '\x00\x00\x02\x3a\x1b\x2b\x05-0.0'
-        seed measure 6 '\x00\x00\x02\x3a\x1b\x2b\x051e15'
+        seed measure 4 '\x00\x00\x02\x36\x97\xab\x0500000000000000000000000000001.5000000000000000000000001e-3'
+        seed measure 5 '\x00\x00\x02\x36\x97\xab\x05-0.0'
+        seed measure 6 '\x00\x00\x02\x36\x97\xab\x051e15'
         max_len=4096
         ;;
     *)
