@@ -20,6 +20,10 @@ fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb libx11-dev libxdamage-dev valgrind)
 fi
+if [ "${1:-}" = "--fuzz" ]; then
+  # libFuzzer and the sanitizers' run-time come with clang's run-time library.
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 native=$(dpkg --print-architecture)

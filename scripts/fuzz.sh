@@ -7,6 +7,7 @@
 # Usage: scripts/fuzz.sh [SECONDS each, default 60] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/deps.sh --fuzz
 seconds=${1:-60}
 shift || true
 targets=("$@")
