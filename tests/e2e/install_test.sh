@@ -66,5 +66,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = qt6-translations-l10n ] || fail "Recommends is not qt6-translations-l10n: $recommends"
 [ "$(dpkg-deb -f "$deb" Package)" = tpcalc ] || fail "package is not named tpcalc"
 echo "PASS: install and package"
