@@ -17,34 +17,21 @@ out=$root/docs/main-window.png
 source "$root/tests/e2e/lib.sh"
 
 start_display
-launch "$tpcalc"
-form1=$(wait_window '^Калькулятор  Технологического')
-sleep 0.5
+launch_form1 "$tpcalc"
+form1=$FORM1
 
 # Points in Form1's client area, as in the end-to-end calculation.
 type_into "$form1" 388 156 10
 click_at "$form1" 392 116   # "стандартизированная ставка"
 click_at "$form1" 140 230   # "0,4 кВ"
 click_at "$form1" 100 283   # "до 15 кВт (включительно)"
-click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
-click_at "$form1" 392 586   # "Добавить мероприятие"
-
-title='^Строительство воздушной линии по существующим опорам$'
-form2=$(wait_window "$title")
-sleep 0.5
-click_at "$form2" 253 80    # the list: focus it, then choose its first row
-xdotool key Escape Down
-type_into "$form2" 253 136 100
-click_at "$form2" 253 180   # "Добавить"
-wait_no_window "$title"
+add_overhead_line "$form1" 1 100
 
 # The pointer off the window, so that no control is drawn hovered.
 xdotool mousemove 0 0
 sleep 0.5
-# The window with its frame: openbox's frame is the client's parent.
-frame=$(xwininfo -id "$form1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-[ -n "$frame" ] || fail "no frame around the main window"
-import -window "$frame" "$E2E_DIR/shot.png"
+# The window with its frame.
+import -window "$(frame_window "$form1")" "$E2E_DIR/shot.png"
 
 # Only a finished calculation goes into the picture: its last report line is the measure.
 report=$(copy_text_at "$form1" 800 470)
@@ -58,21 +45,8 @@ mkdir -p "$(dirname "$out")"
 convert "$E2E_DIR/shot.png" -colors 64 -strip "PNG8:$out"
 echo "$out: $(identify -format '%wx%h' "$out"), $(stat -c %s "$out") bytes"
 
-click_at "$form1" 392 586   # "Добавить мероприятие" again, the same measure
-form2=$(wait_window "$title")
-sleep 0.5
-click_at "$form2" 253 80    # the list's second row
-xdotool key Escape Down Down
-type_into "$form2" 253 136 250
-click_at "$form2" 253 180   # "Добавить"
-wait_no_window "$title"
-xdotool windowactivate --sync "$form1" key ctrl+s
-dialog=$(wait_window '^Сохранить расчет в PDF$')
-sleep 0.5
-xdotool windowactivate --sync "$dialog" key ctrl+a
-xdotool type --delay 10 "$E2E_DIR/sheet.pdf"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$E2E_DIR/sheet.pdf" ] && break; sleep 0.1; done
+add_overhead_line "$form1" 2 250   # the same measure again, the list's second row
+save_pdf "$form1" "$E2E_DIR/sheet.pdf"
 sheet=$root/docs/calculation-sheet.png
 pdftoppm -png -gray -r 80 -f 1 -singlefile "$E2E_DIR/sheet.pdf" "$E2E_DIR/sheet"
 convert "$E2E_DIR/sheet.png" -colors 32 -strip "PNG8:$sheet"

@@ -27,18 +27,8 @@ type_into "$form1" 388 156 10
 click_at "$form1" 392 116   # "стандартизированная ставка"
 click_at "$form1" 140 230   # "0,4 кВ"
 click_at "$form1" 100 283   # "до 15 кВт (включительно)"
-title='^Строительство воздушной линии по существующим опорам$'
-for length in 100 50; do
-    click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
-    click_at "$form1" 392 586   # "Добавить мероприятие"
-    form2=$(wait_window "$title")
-    sleep 0.5
-    click_at "$form2" 253 80    # the list: focus it, then choose its first row
-    xdotool key Escape Down
-    type_into "$form2" 253 136 "$length"
-    click_at "$form2" 253 180   # "Добавить"
-    wait_no_window "$title"
-done
+add_overhead_line "$form1" 1 100
+add_overhead_line "$form1" 1 50
 
 keys ctrl+shift+c
 tsv=$(tables)
@@ -66,16 +56,8 @@ expected="№	Мероприятие	без НДС, руб.	НДС, руб.	с �
 $(tables)"
 
 # Save as PDF: the dialog proposes the name; a path typed over it is where the file goes.
-keys ctrl+s
-dialog=$(wait_window '^Сохранить расчет в PDF$')
-sleep 0.5
-screenshot save-dialog
 pdf=$E2E_DIR/sheet.pdf
-xdotool windowactivate --sync "$dialog" key ctrl+a
-xdotool type --delay 10 "$pdf"
-xdotool key Return
-for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
-[ -s "$pdf" ] || fail "no PDF written"
+save_pdf "$form1" "$pdf"
 text=$(pdftotext -enc UTF-8 "$pdf" - | tr -s ' \n' '  ')
 for figure in 463.7 92.74 556.44 37132.2 7426.44 44558.64 37595.9 7519.18 45115.08 \
     "Уровень напряжения: 0,4 кВ" "Дата и время расчета:"; do

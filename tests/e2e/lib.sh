@@ -90,6 +90,23 @@ click_at() {
     sleep 0.2
 }
 
+# The frame the window manager put around a window (openbox's frame is the client's
+# parent): its id.
+frame_window() {
+    local frame
+    frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    [ -n "$frame" ] || fail "no frame around window $1"
+    echo "$frame"
+}
+
+# That frame's place and size: left top width height.
+frame_of() {
+    local frame
+    frame=$(frame_window "$1")
+    xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
+}
+
 # Saves a screenshot of the whole screen when E2E_SHOTS names a folder.
 screenshot() {
     [ -n "${E2E_SHOTS:-}" ] || return 0
@@ -124,6 +141,38 @@ type_into() {
     for _ in $(seq 12); do xdotool key BackSpace; done
     xdotool type --delay 30 "$4"
     sleep 0.2
+}
+
+# From the main window, once its category is chosen: adds the overhead line on existing
+# poles with the wire of the given row of the dialog's list (1 the first) and the given
+# length, and waits until the dialog has closed.
+add_overhead_line() {  # form1 row length
+    local title='^Строительство воздушной линии по существующим опорам$' form2
+    click_at "$1" 100 365   # "Строительство воздушной линии по существующим опорам"
+    click_at "$1" 392 586   # "Добавить мероприятие"
+    form2=$(wait_window "$title")
+    sleep 0.5
+    click_at "$form2" 253 80    # the list: focus it, then choose the row
+    xdotool key Escape $(printf 'Down %.0s' $(seq "$2"))
+    type_into "$form2" 253 136 "$3"
+    click_at "$form2" 253 180   # "Добавить"
+    wait_no_window "$title"
+}
+
+# Saves the sheet as PDF by Ctrl+S from the main window, typing the path over the name the
+# save dialog proposes; fails unless the file is written.
+save_pdf() {  # form1 path
+    local dialog
+    xdotool windowactivate --sync "$1" key ctrl+s
+    sleep 0.3
+    dialog=$(wait_window '^Сохранить расчет в PDF$')
+    sleep 0.5
+    screenshot save-dialog
+    xdotool windowactivate --sync "$dialog" key ctrl+a
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    for _ in $(seq 100); do [ -s "$2" ] && break; sleep 0.1; done
+    [ -s "$2" ] || fail "no PDF written"
 }
 
 # Run as a test of its own (every script here is one): the harness brings up a display

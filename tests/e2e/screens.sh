@@ -7,14 +7,6 @@
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 
-# The frame the window manager put around a window: left top width height.
-frame_of() {
-    local frame
-    frame=$(xwininfo -id "$1" -tree | sed -n 's/^  Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    xwininfo -id "$frame" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-        /^  Width/ {w=$2} /^  Height/ {h=$2} END {print x, y, w, h}'
-}
-
 # Fails unless the whole frame lies on the screen.
 expect_on_screen() {
     local x y w h
@@ -32,10 +24,9 @@ on_screen() {
     width=$1 height=$2 scale=$3
     E2E_SCREEN=${width}x$height start_display
     [ "$scale" = 1 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$((96 * scale))"
-    launch "$tpcalc"
     local form1 form3 active stacking above="" id
-    form1=$(wait_window '^Калькулятор  Технологического')
-    sleep 0.5
+    launch_form1 "$tpcalc"
+    form1=$FORM1
     expect_on_screen Form1 "$form1"
 
     click "$form1" 392 116   # "стандартизированная ставка"
