@@ -5,9 +5,10 @@
 # to the X server. Counts, unlike times, repeat from run to run, but for a few thousand
 # instructions of waiting on the X server that depend on when its answers come. Runs
 # alternate; each program's count is the median of its runs (three by default); a spread of
-# more than 0.1 % between them is warned of (a machine busy with other work widens it). Prints the counts and their ratios, where tpcalc's instructions go by
-# library (the instructions of its own code), and the inclusive costs of the program's own
-# functions and of the library functions they call.
+# more than 0.1 % between them is warned of (a machine busy with other work widens it).
+# Prints the counts and their ratios, where tpcalc's instructions go by library (the
+# instructions of its own code), and the inclusive costs of the program's own functions
+# and of the library functions they call.
 # Usage: bench/startup_instructions.sh [RUNS] [TOP]   (default 3 runs, 15 rows per table)
 set -euo pipefail
 cd "$(dirname "$0")/.."
