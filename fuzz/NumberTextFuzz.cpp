@@ -20,14 +20,14 @@ namespace {
 
 using fuzz::Check;
 
-// The text as the C library reads it: point separator, no blanks, no empty exponent.
+// The text as the C library reads it: either separator as the point, no blanks, no empty exponent.
 // Empty when the mantissa is the separator alone (a zero the C library does not read).
 std::string ForTheCLibrary(std::string_view text, char separator) {
     std::string s(text);
     s.erase(0, s.find_first_not_of(' '));
     s.erase(s.find_last_not_of(' ') + 1);
     for (char& c : s)
-        if (c == separator) c = '.';
+        if (c == separator || c == ',') c = '.';
     while (!s.empty() && (s.back() == 'e' || s.back() == 'E' || s.back() == '+' || s.back() == '-')) {
         const char last = s.back();
         s.pop_back();

@@ -21,7 +21,7 @@ const BadPower kBadPowers[] = {
     {"empty", "", "'' is not a valid floating point value."},
     {"blanks", "   ", "'   ' is not a valid floating point value."},
     {"twoPoints", "1..2", "'1..2' is not a valid floating point value."},
-    {"comma", "12,5", "'12,5' is not a valid floating point value."},
+    {"twoSeparators", "1,2.5", "'1,2.5' is not a valid floating point value."},
     {"negative", "-5", "'-5': значение не может быть отрицательным."},
     {"tooLargeForDouble", "1E400", "Floating point overflow."},
 };
