@@ -168,6 +168,13 @@ protected:
             << dialog->objectName().toStdString() << " never became active";
     }
 
+    // Shows the dialog afresh at `variant`, closed first if it is open: only a group its
+    // activation shows can be used.
+    void ReopenDialog(MeasureDialog* dialog, int variant) {
+        if (dialog->isVisible()) dialog->close();
+        OpenDialog(dialog, variant);
+    }
+
     // Brings Form1 back to the front and waits until its activation has run.
     void ActivateForm1() {
         form1()->activateWindow();

@@ -65,6 +65,7 @@ TEST_F(Form10, LengthsThatDoNotReadKeepTheDialogOpen) {
 // Only Edit1 judges typed keys; Edit2 takes whatever is typed.
 TEST_F(Form10, OnlyEdit1FiltersKeys) {
     OpenDialog(DialogNamed("Form10"), 1);
+    ActivateForm1();  // left open and activated again: both groups shown
     OpenDialog(DialogNamed("Form10"), 2);
     TypeLength(DialogNamed("Form10"), kGroup1, "-1a2,5 ");
     TypeLength(DialogNamed("Form10"), kGroup2, "-1a2,5 ");
