@@ -3,6 +3,7 @@
 
 #include "core/NumberText.h"
 #include "ui/QtTranslations.h"
+#include "ui/StartHandshake.h"
 #include "ui/Unit1.h"
 #include "ui/Windows.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[]) {
     tpcalc::ReadDecimalSeparator();
     tpcalc::LoadQtTranslations(QLocale::system());
     tpcalc::Windows windows(tpcalc::DialogControls::WhenShown);
+    // The instance that started this one ends once the window is on screen.
+    tpcalc::ReportShownToStarter(windows.Form1());
     windows.Form1()->show();
     return app.exec();
 }

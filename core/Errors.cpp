@@ -14,8 +14,8 @@ NegativeValueError::NegativeValueError(const std::string& text)
 
 MissingRateError::MissingRateError() : CalcError("Для выбранного типа провода ставка не установлена") {}
 
-NewCalculationError::NewCalculationError(const std::string& executable)
-    : CalcError("Не удалось начать новый расчет: программа «" + executable +
-                "» не запускается. Текущий расчет сохранен") {}
+NewCalculationError::NewCalculationError(const std::string& executable, const std::string& why)
+    : CalcError("Не удалось начать новый расчет: программа «" + executable + "» " + why +
+                ". Текущий расчет сохранен") {}
 
 }  // namespace tpcalc

@@ -40,10 +40,11 @@ public:
     MissingRateError();
 };
 
-// "Новый расчет" could not start the fresh instance; this one goes on with its calculation.
+// "Новый расчет" did not bring the fresh instance up; this one goes on with its
+// calculation. `why` says what the new process did ("не запускается" by default).
 class NewCalculationError : public CalcError {
 public:
-    explicit NewCalculationError(const std::string& executable);
+    explicit NewCalculationError(const std::string& executable, const std::string& why = "не запускается");
 };
 
 }  // namespace tpcalc
