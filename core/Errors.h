@@ -10,7 +10,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A text that is not a number: "'<text>' is not a valid floating point value".
+// A text that is not a number: "'<text>' is not a valid floating point value", its control
+// characters shown visibly (what() would end at a NUL).
 class ConversionError : public CalcError {
 public:
     explicit ConversionError(const std::string& text);
@@ -38,6 +39,12 @@ public:
 class MissingRateError : public CalcError {
 public:
     MissingRateError();
+};
+
+// Text that does not fit an edit, refused whole instead of cut.
+class TextTooLongError : public CalcError {
+public:
+    TextTooLongError(std::size_t length, std::size_t limit);
 };
 
 // "Новый расчет" did not bring the fresh instance up; this one goes on with its

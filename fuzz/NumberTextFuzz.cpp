@@ -10,6 +10,7 @@
 
 #include "core/Errors.h"
 #include "core/ExtendedLiteral.h"
+#include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "fuzz/Check.h"
 #include "tests/core/ExtendedTesting.h"
@@ -53,9 +54,9 @@ void ReadText(std::string_view text, char separator) {
     try {
         value = tpcalc::TextToAmount(text);
     } catch (const tpcalc::ConversionError& e) {
-        const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
-        // what() is a C string: a NUL typed into the text ends it there.
-        Check(std::strcmp(expected.c_str(), e.what()) == 0, "conversion message", text);
+        // Control characters shown visibly: a NUL typed into the text cannot end what().
+        const std::string expected = "'" + tpcalc::VisibleText(std::string(text)) + "' is not a valid floating point value";
+        Check(expected == e.what(), "conversion message", text);
         return;
     }
     Check(value.IsFinite(), "finite value", text);

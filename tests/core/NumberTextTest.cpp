@@ -7,6 +7,7 @@
 
 #include "core/Errors.h"
 #include "core/ExtendedLiteral.h"
+#include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/core/ErrorMessage.h"
 #include "tests/core/ExtendedTesting.h"
@@ -66,7 +67,7 @@ TEST(NumberText, TextToAmountRefusesWithTheWholeText) {
     for (const char* text : {"", "   ", "1.2.3", "1,2.3", "12,,5", "1E5000", "1E4933", "E5", "+", "-", "1 2",
                              "\t5", "5\t", "- 5", "5 E3", "0x10", "inf", "nan", "1e5.5", "١"}) {
         std::string message(1, '\'');
-        message.append(text).append("' is not a valid floating point value");
+        message.append(VisibleText(text)).append("' is not a valid floating point value");  // the tab shown as ␉
         EXPECT_EQ(MessageOf<ConversionError>([text] { TextToAmount(text); }), message) << text;
     }
 }

@@ -16,6 +16,7 @@
 
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
+#include "ui/EditLimit.h"
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
@@ -193,6 +194,7 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
             edit->setFont(SansFont(c.fontPx));
             edit->setText(*c.text ? Text(c.text) : QStringLiteral("0"));
             if (c.keyFilter) NumericKeyFilter::Install(edit);
+            RefuseTextThatDoesNotFit(edit);
             widget = edit;
             break;
         }
