@@ -1,8 +1,12 @@
 #pragma once
-// The sheet saved as a PDF file: fonts embedded, text selectable, written atomically.
+// The sheet saved as a PDF file: fonts embedded, text selectable, written atomically; the
+// same writer serves the print dialog's print to a file.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <stdexcept>
+
+class QPageLayout;
 
 namespace tpcalc {
 
@@ -17,8 +21,12 @@ public:
 // "Расчет ТП дд.мм.гггг чч-мм.pdf": the name proposed in the save dialog.
 QString ProposedPdfName(const QDateTime& madeAt);
 
+// The sheet as a PDF document, on A4 or on the page `layout` gives.
+QByteArray SheetPdf(const CalculationSheet& sheet, const QPageLayout* layout = nullptr);
+
 // Writes the whole sheet to a temporary file beside `path` and only then puts it in
-// place: a failed write leaves no partial file and an existing file untouched.
-void SavePdf(const CalculationSheet& sheet, const QString& path);
+// place: a failed write leaves no partial file and an existing file untouched, and says
+// its real cause. Refused before anything is written when the fonts cannot draw it.
+void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout = nullptr);
 
 }  // namespace tpcalc
