@@ -2,12 +2,14 @@
 #include <QLocale>
 
 #include "core/NumberText.h"
+#include "ui/DisplayCheck.h"
 #include "ui/QtTranslations.h"
 #include "ui/StartHandshake.h"
 #include "ui/Unit1.h"
 #include "ui/Windows.h"
 
 int main(int argc, char* argv[]) {
+    tpcalc::RequireDisplay();
     QApplication app(argc, argv);
     // Desktops match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.talmir.tpcalc"));
