@@ -12,12 +12,9 @@
 #include "ui/sheet/SheetPages.h"
 
 namespace tpcalc {
+namespace {
 
-QString ProposedPdfName(const QDateTime& madeAt) {
-    // A colon is no part of a file name everywhere the file may be copied to.
-    return QString::fromUtf8("Расчет ТП %1.pdf").arg(madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")));
-}
-
+// The sheet as a PDF document, on A4 or on the page `layout` gives.
 QByteArray SheetPdf(const CalculationSheet& sheet, const QPageLayout* layout) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -32,6 +29,13 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QPageLayout* layout) {
         PrintSheet(sheet, writer);
     }  // the writer finishes the PDF when it goes
     return buffer.data();
+}
+
+}  // namespace
+
+QString ProposedPdfName(const QDateTime& madeAt) {
+    // A colon is no part of a file name everywhere the file may be copied to.
+    return QString::fromUtf8("Расчет ТП %1.pdf").arg(madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")));
 }
 
 void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout) {

@@ -1,7 +1,6 @@
 #pragma once
 // The sheet saved as a PDF file: fonts embedded, text selectable, written atomically; the
 // same writer serves the print dialog's print to a file.
-#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <stdexcept>
@@ -20,9 +19,6 @@ public:
 
 // "Расчет ТП дд.мм.гггг чч-мм.pdf": the name proposed in the save dialog.
 QString ProposedPdfName(const QDateTime& madeAt);
-
-// The sheet as a PDF document, on A4 or on the page `layout` gives.
-QByteArray SheetPdf(const CalculationSheet& sheet, const QPageLayout* layout = nullptr);
 
 // Writes the whole sheet to a temporary file beside `path` and only then puts it in
 // place: a failed write leaves no partial file and an existing file untouched, and says
