@@ -82,13 +82,13 @@ bool CalculationState::TakeBackLastMeasure() {
 }
 
 std::array<std::string, 6> CalculationState::OrganisationalPanelTexts() const {
-    return {AmountToText(OrgNet),   AmountToText(OrgVat),   AmountToText(OrgGross),
-            AmountToText(TotalNet), AmountToText(TotalVat), AmountToText(TotalGross)};
+    return {MoneyText(OrgNet),   MoneyText(OrgVat),   MoneyText(OrgGross),
+            MoneyText(TotalNet), MoneyText(TotalVat), MoneyText(TotalGross)};
 }
 
 std::array<std::string, 6> CalculationState::ActivationPanelTexts() const {
-    return {AmountToText(LastMileNet), AmountToText(LastMileVat), AmountToText(LastMileGross),
-            AmountToText(TotalNet),    AmountToText(TotalVat),    AmountToText(TotalGross)};
+    return {MoneyText(LastMileNet), MoneyText(LastMileVat), MoneyText(LastMileGross),
+            MoneyText(TotalNet),    MoneyText(TotalVat),    MoneyText(TotalGross)};
 }
 
 }  // namespace tpcalc

@@ -10,7 +10,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A text that is not a number: "'<text>' is not a valid floating point value".
+// A text that is not a number: "'<text>' is not a valid floating point value", its control
+// characters shown visibly (what() would end at a NUL).
 class ConversionError : public CalcError {
 public:
     explicit ConversionError(const std::string& text);
@@ -40,10 +41,17 @@ public:
     MissingRateError();
 };
 
-// "Новый расчет" could not start the fresh instance; this one goes on with its calculation.
+// Text that does not fit an edit, refused whole instead of cut.
+class TextTooLongError : public CalcError {
+public:
+    TextTooLongError(std::size_t length, std::size_t limit);
+};
+
+// "Новый расчет" did not bring the fresh instance up; this one goes on with its
+// calculation. `why` says what the new process did ("не запускается" by default).
 class NewCalculationError : public CalcError {
 public:
-    explicit NewCalculationError(const std::string& executable);
+    explicit NewCalculationError(const std::string& executable, const std::string& why = "не запускается");
 };
 
 }  // namespace tpcalc

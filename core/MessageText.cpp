@@ -17,7 +17,26 @@ char32_t ToLower(char32_t c) {
 
 }  // namespace
 
-std::string MessageBoxText(const std::string& message) {
+std::string VisibleText(const std::string& text) {
+    std::string visible;
+    visible.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            visible += c;
+            continue;
+        }
+        // U+2400 + the code, U+2421 for DEL: three bytes of UTF-8 each.
+        const char32_t picture = byte == 0x7F ? 0x2421 : 0x2400 + byte;
+        visible += static_cast<char>(0xE0 | (picture >> 12));
+        visible += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
+        visible += static_cast<char>(0x80 | (picture & 0x3F));
+    }
+    return visible;
+}
+
+std::string MessageBoxText(const std::string& raw) {
+    const std::string message = VisibleText(raw);
     if (message.empty()) return message;
     // The last byte of a UTF-8 letter sorts after '.' as the letter itself does.
     const unsigned char last = static_cast<unsigned char>(message.back());

@@ -23,6 +23,10 @@ constexpr int kExactDigits = 19;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Either separator is read as the decimal one: the program has no thousands separator,
+// so no text changes its meaning, and a Russian desk with an English system types both.
+bool IsSeparator(char c) { return c == '.' || c == ',' || c == g_separator; }
+
 // integer × 10^k with one extended multiplication, or division for k < 0, by the extended
 // value nearest to 10^|k|. That power is exact up to 10^27, so a text of up to 19
 // significant digits with |k| <= 27 (every length or power anyone types) comes out as its
@@ -128,9 +132,16 @@ std::string AmountToText(double x) {
     return text;
 }
 
+std::string MoneyText(double amount) {
+    try {
+        return AmountToText(RoundMoney(amount));
+    } catch (const InvalidOperationError&) {
+        return AmountToText(amount);
+    }
+}
+
 Extended TextToAmount(std::string_view s) {
     const auto invalid = [s] { return ConversionError(std::string(s)); };
-    const char separator = g_separator;
     std::size_t i = 0;
     const std::size_t end = s.size();
 
@@ -156,7 +167,7 @@ Extended TextToAmount(std::string_view s) {
         }
     };
     for (; i < end && IsDigit(s[i]); ++i) take(s[i], false);
-    if (i < end && s[i] == separator) {
+    if (i < end && IsSeparator(s[i])) {
         took = true;
         for (++i; i < end && IsDigit(s[i]); ++i) take(s[i], true);
     }

@@ -23,8 +23,13 @@ void ReadDecimalSeparator();
 // "1.25E-10"; the decimal separator is DecimalSeparator().
 std::string AmountToText(double x);
 
-// The value of an edit's text, accumulated digit by digit in extended.
-// Throws ConversionError with the whole text.
+// The text of an amount of money: rounded to the kopeck by RoundMoney first, so a sum of
+// kopeck amounts that drifted in its last bits is written as the kopeck amount it is. An
+// amount whose kopecks do not fit 64 bits is written as it is.
+std::string MoneyText(double amount);
+
+// The value of an edit's text, accumulated digit by digit in extended; the point and the
+// comma are both the decimal separator. Throws ConversionError with the whole text.
 Extended TextToAmount(std::string_view s);
 
 // A length or a power read from an edit's text and stored as a double:

@@ -27,7 +27,7 @@ constexpr const char* kReportText = "Тип: проверочный.  Стоим
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // What a reader of numbers makes of the text, read plainly: blanks, a sign, digits with
-// at most one separator (digits or the separator must be there), an exponent whose digits
+// at most one separator, point or comma (digits or the separator must be there), an exponent whose digits
 // may be missing, blanks; the value from the C library. An exponent is read while it is
 // below 500, so more than four significant exponent digits, or four from 5000 up, are
 // refused.
@@ -49,7 +49,7 @@ Reading ReadPlainly(std::string_view s, char separator) {
     const std::string_view whole = skip(IsDigit);
     c += whole.empty() ? "0" : whole;
     bool separated = false;
-    if (i < s.size() && s[i] == separator) {
+    if (i < s.size() && (s[i] == '.' || s[i] == ',' || s[i] == separator)) {
         ++i;
         separated = true;
         c += '.';

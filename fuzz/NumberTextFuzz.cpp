@@ -10,6 +10,7 @@
 
 #include "core/Errors.h"
 #include "core/ExtendedLiteral.h"
+#include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "fuzz/Check.h"
 #include "tests/core/ExtendedTesting.h"
@@ -20,14 +21,14 @@ namespace {
 
 using fuzz::Check;
 
-// The text as the C library reads it: point separator, no blanks, no empty exponent.
+// The text as the C library reads it: either separator as the point, no blanks, no empty exponent.
 // Empty when the mantissa is the separator alone (a zero the C library does not read).
 std::string ForTheCLibrary(std::string_view text, char separator) {
     std::string s(text);
     s.erase(0, s.find_first_not_of(' '));
     s.erase(s.find_last_not_of(' ') + 1);
     for (char& c : s)
-        if (c == separator) c = '.';
+        if (c == separator || c == ',') c = '.';
     while (!s.empty() && (s.back() == 'e' || s.back() == 'E' || s.back() == '+' || s.back() == '-')) {
         const char last = s.back();
         s.pop_back();
@@ -53,9 +54,9 @@ void ReadText(std::string_view text, char separator) {
     try {
         value = tpcalc::TextToAmount(text);
     } catch (const tpcalc::ConversionError& e) {
-        const std::string expected = "'" + std::string(text) + "' is not a valid floating point value";
-        // what() is a C string: a NUL typed into the text ends it there.
-        Check(std::strcmp(expected.c_str(), e.what()) == 0, "conversion message", text);
+        // Control characters shown visibly: a NUL typed into the text cannot end what().
+        const std::string expected = "'" + tpcalc::VisibleText(std::string(text)) + "' is not a valid floating point value";
+        Check(expected == e.what(), "conversion message", text);
         return;
     }
     Check(value.IsFinite(), "finite value", text);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -21,6 +22,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/ReportMarks.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetHtml.h"
 #include "ui/sheet/SheetPages.h"
 #include "ui/sheet/SheetPdf.h"
@@ -63,6 +65,23 @@ SheetDialogs& Dialogs() {
 QString DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// The process's current folder set for a while: Qt's print dialog proposes its "print to
+// file" in the current folder, under the document's name less its extension.
+class CurrentFolder {
+public:
+    explicit CurrentFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
+    ~CurrentFolder() { QDir::setCurrent(previous_); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+private:
+    QString previous_;
+};
+
+bool PrintsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
 }  // namespace
@@ -127,12 +146,25 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
 void CalculationCommands::Print() {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
+    RequireFontsFor(sheet);
     QPrinter printer(QPrinter::HighResolution);
     SetSheetPage(printer);
-    printer.setDocName(ProposedPdfName(now).chopped(4));
-    if (!Dialogs().print(&window_, printer)) return;
-    PrintSheet(sheet, printer);
-    if (printer.printerState() == QPrinter::Error)
+    // The dialog's print to a file then proposes the name and folder Ctrl+S proposes.
+    printer.setDocName(ProposedPdfName(now));
+    bool accepted = false;
+    {
+        const CurrentFolder documents(DocumentsFolder());
+        accepted = Dialogs().print(&window_, printer);
+    }
+    if (!accepted) return;
+    // A file is written as Ctrl+S writes it: whole or not at all, with the real cause.
+    if (PrintsToFile(printer)) {
+        const QPageLayout layout = printer.pageLayout();
+        tpcalc::SavePdf(sheet, printer.outputFileName(), &layout);
+        return;
+    }
+    if (!PrintSheet(sheet, printer) || printer.printerState() == QPrinter::Error ||
+        printer.printerState() == QPrinter::Aborted)
         throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/EditLimit.h"
 #include "ui/Fonts.h"
 #include "ui/Form1Texts.h"
 #include "ui/Logo.h"
@@ -177,6 +178,7 @@ Form1Ui LayOutForm1(QWidget& form) {
     ui.Edit1->setText(QStringLiteral("0"));
     ui.Edit1->setGeometry(256, 140, 265, 32);
     NumericKeyFilter::Install(ui.Edit1);
+    RefuseTextThatDoesNotFit(ui.Edit1);
 
     ui.Button2 = MakeButton(&form, "Button2", {8, 554, 255, 65}, "Новый расчет");
     ui.Button1 = MakeButton(&form, "Button1", {265, 554, 255, 65}, "Добавить мероприятие");

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
 #include <exception>
 
 #include "core/MessageText.h"
+#include "ui/MessageBoxFit.h"
 
 namespace tpcalc {
 namespace {
@@ -23,9 +27,11 @@ QString Title() {
 }  // namespace
 
 void ShowCriticalBox(QWidget* parent, const QString& title, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
-    // The text may hold what the user typed or pasted: never markup, never a picture.
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent);
+    // The text may hold what the user typed or pasted: never markup, never a picture,
+    // never a box taller than the screen.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    SetTextToFit(box, text, screen ? screen->availableGeometry() : QRect(0, 0, 640, 480));
     box.exec();
 }
 

@@ -5,15 +5,13 @@
 #include <QLineEdit>
 
 #include "core/KeyFilter.h"
-#include "core/NumberText.h"
 
 namespace tpcalc {
 namespace {
 
 bool AllPass(const QString& text) {
-    const char separator = DecimalSeparator();
     for (const QChar ch : text)
-        if (!KeyFilterPasses(ch.unicode(), separator)) return false;
+        if (!KeyFilterPasses(ch.unicode())) return false;
     return true;
 }
 

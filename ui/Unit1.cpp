@@ -161,9 +161,18 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 }
 
 void TForm1::Button2Click() {
+    // Clicks queued while the fresh instance came up, or after the end was asked for, are
+    // not new requests: one restart per calculation.
+    if (restarting_) return;
+    restarting_ = true;
     const QString executable = QCoreApplication::applicationFilePath();
-    // Ending without a fresh instance would lose the calculation with no word.
-    if (!program_.start(executable)) throw NewCalculationError(executable.toStdString());
+    // This instance ends only once the new one shows its window: ending without it would
+    // lose the calculation with no word.
+    const StartResult result = program_.start(executable, {});
+    if (result != StartResult::Shown) {
+        restarting_ = false;
+        throw NewCalculationError(executable.toStdString(), WhyNotStarted(result));
+    }
     program_.quit();
 }
 

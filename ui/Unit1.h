@@ -55,6 +55,7 @@ private:
     ProgramControl program_;
     Form1Ui ui_;
     CalculationCommands* commands_ = nullptr;
+    bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up
 };
 
 }  // namespace tpcalc

@@ -125,6 +125,22 @@ TEST(CalculationState, AddingAMeasure) {
     EXPECT_EQ(AllBits(s), AllBits(before));
 }
 
+// A sum of kopeck amounts is a kopeck amount: the drift of 200 extended additions in the
+// stored doubles never shows on a panel (it showed as 7426440.00000003).
+TEST(CalculationState, TotalsAreWrittenToTheKopeck) {
+    CalculationState s;
+    s.ZeroTotals();
+    s.RequestedPower = 10;
+    s.ChargeOrganisational(0, [](const std::string&) {});
+    const double cost = CostOf(100, 371.32203_ext);
+    for (int i = 0; i < 200; ++i) s.AddMeasure(cost, kVat20);
+    ASSERT_NE(AmountToText(s.LastMileNet), "7426440");  // the drift is there, in the stored value
+    const std::array<std::string, 6> panels{"7426440", "1485288", "8911728", "7426903.7", "1485380.74", "8912284.44"};
+    EXPECT_EQ(s.ActivationPanelTexts(), panels);
+    EXPECT_EQ(MoneyText(1e300), AmountToText(1e300));  // beyond 64-bit kopecks: written as it is
+    EXPECT_EQ(MoneyText(0.125), "0.12");
+}
+
 // Rows of each basis the dialogs use; the rates are of the real tables' kind.
 const RateRow kRows[] = {
     {"", 371.32203_ext, Basis::PerMetre, "ВЛ по существующим опорам, "},

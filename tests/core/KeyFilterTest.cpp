@@ -9,20 +9,13 @@
 namespace tpcalc {
 namespace {
 
-TEST(KeyFilter, OnlyDigitsThePointTheSeparatorAndBackspacePass) {
-    const struct {
-        char separator;
-        std::u32string passes;
-        std::u32string refused;
-    } cases[] = {
-        {'.', U"059.\b", U",-+ aEб\x03\x16\r\x1b"},
-        {',', U"059.,\b", U"-+ aEб\x03\x16\r\x1b"},
-    };
-    for (const auto& c : cases) {
-        for (char32_t ch : c.passes) EXPECT_TRUE(KeyFilterPasses(ch, c.separator)) << std::uint32_t{ch};
-        for (char32_t ch : c.refused) EXPECT_FALSE(KeyFilterPasses(ch, c.separator)) << std::uint32_t{ch};
-        EXPECT_FALSE(KeyFilterPasses(U'\0', c.separator));
-    }
+// Both separators pass whatever the locale: "12,5" typed under a point locale must reach
+// the edit, not become 125.
+TEST(KeyFilter, OnlyDigitsBothSeparatorsAndBackspacePass) {
+    for (char32_t ch : std::u32string(U"059.,\b")) EXPECT_TRUE(KeyFilterPasses(ch)) << std::uint32_t{ch};
+    for (char32_t ch : std::u32string(U"-+ aEб\x03\x16\r\x1b\u066b"))
+        EXPECT_FALSE(KeyFilterPasses(ch)) << std::uint32_t{ch};
+    EXPECT_FALSE(KeyFilterPasses(U'\0'));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/Errors.h"
 #include "core/ExtendedLiteral.h"
+#include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/core/ErrorMessage.h"
 #include "tests/core/ExtendedTesting.h"
@@ -63,10 +64,10 @@ TEST(NumberText, TextToAmountReadsNumbers) {
 }
 
 TEST(NumberText, TextToAmountRefusesWithTheWholeText) {
-    for (const char* text : {"", "   ", "1.2.3", "12,5", "1E5000", "1E4933", "E5", "+", "-", "1 2",
+    for (const char* text : {"", "   ", "1.2.3", "1,2.3", "12,,5", "1E5000", "1E4933", "E5", "+", "-", "1 2",
                              "\t5", "5\t", "- 5", "5 E3", "0x10", "inf", "nan", "1e5.5", "١"}) {
         std::string message(1, '\'');
-        message.append(text).append("' is not a valid floating point value");
+        message.append(VisibleText(text)).append("' is not a valid floating point value");  // the tab shown as ␉
         EXPECT_EQ(MessageOf<ConversionError>([text] { TextToAmount(text); }), message) << text;
     }
 }
@@ -76,11 +77,25 @@ TEST(NumberText, TheCommaSeparator) {
     EXPECT_EQ(TextToAmount("12,5"), 12.5_ext);
     EXPECT_EQ(TextToAmount(","), 0);
     EXPECT_EQ(TextToAmount("125"), 125);
-    EXPECT_THROW(TextToAmount("12.5"), ConversionError);
     EXPECT_EQ(AmountToText(28533.15), "28533,15");
     EXPECT_EQ(AmountToText(1234.5), "1234,5");
     EXPECT_EQ(AmountToText(1.5e15), "1,5E15");
     EXPECT_EQ(AmountToText(0.00012), "0,00012");
+}
+
+// Both separators read as the decimal one under every locale's separator; amounts are
+// still written with the locale's.
+TEST(NumberText, BothSeparatorsReadUnderEveryLocale) {
+    for (const char separator : {'.', ','}) {
+        const test::SeparatorScope scope(separator);
+        for (const char* text : {"12.5", "12,5", " 12,5 ", "12,50E0", "12.5e+0"})
+            EXPECT_EQ(TextToAmount(text), 12.5_ext) << text << " under " << separator;
+        EXPECT_EQ(TextToAmount(","), 0);
+        EXPECT_EQ(TextToAmount(",5"), 0.5_ext);
+        for (const char* text : {"1,2.3", "1.2,3", "12,,5", "1,2,3", "1 000,5"})
+            EXPECT_THROW(TextToAmount(text), ConversionError) << text << " under " << separator;
+        EXPECT_EQ(AmountToText(12.5), std::string("12") + separator + "5");
+    }
 }
 
 TEST(NumberText, ReadAmountStoresADoubleAndRefusesNegatives) {

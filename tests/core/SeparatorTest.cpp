@@ -108,7 +108,7 @@ TEST_F(UserLocale, TextsDoNotDependOnTheProcessLocale) {
     EXPECT_EQ(AmountToText(1234.5), "1234.5");
     EXPECT_EQ(AmountToText(1.5e-7), "1.5E-7");
     EXPECT_EQ(TextToAmount("12.5"), 12.5);
-    EXPECT_THROW(TextToAmount("12,5"), std::exception);
+    EXPECT_EQ(TextToAmount("12,5"), 12.5);  // both separators are read under every locale
     std::setlocale(LC_NUMERIC, "C");
 }
 

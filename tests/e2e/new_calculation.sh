@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# "Новый расчет" with a dialog open: a fresh instance of the program appears with an
-# empty report, and the old process ends together with its dialog.
+# "Новый расчет" with a dialog open, clicked three times in a row: one fresh instance of
+# the program appears with an empty report, and the old process ends together with its
+# dialog once the new window is up.
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 start_display
@@ -16,8 +17,9 @@ click_at "$form1" 100 399   # "Строительство линий элект�
 click_at "$form1" 392 586   # "Добавить мероприятие"
 wait_window '^Строительство линий электропередачи' >/dev/null
 
-click_at "$form1" 135 586   # "Новый расчет"
+xdotool mousemove --window "$form1" 135 586 click --repeat 3 --delay 5 1   # "Новый расчет" ×3
 wait_gone "$old_pid" 10
+sleep 1   # a second instance, were there one, would be up by now
 
 new_form1=$(wait_window '^Калькулятор  Технологического')
 new_pid=$(xdotool getwindowpid "$new_form1")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# "Новый расчет" when the program's file has gone during the run: an error box says so and
-# the running calculation stays, window, report and all.
+# "Новый расчет" when the program's file has gone during the run, and when it has been
+# replaced by one that ends at once: an error box says so each time and the running
+# calculation stays, window, report and all.
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 copy=$E2E_DIR/bin/tpcalc
@@ -25,4 +26,14 @@ wait_no_window '^tpcalc$' 5
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the box"
 report=$(copy_text_at "$form1" 800 470)
 grep -q '^Уровень напряжения: 0,4 кВ$' <<<"$report" || fail "the report is lost: $report"
-echo "PASS: a fresh instance that cannot start keeps the calculation"
+
+printf '#!/bin/sh\nexit 0\n' > "$copy"
+chmod +x "$copy"
+click_at "$form1" 135 586   # "Новый расчет"
+wait_window '^tpcalc$' 10 >/dev/null
+kill -0 "$pid" 2>/dev/null || fail "the program ended although the new instance ended at once"
+xdotool key Return
+wait_no_window '^tpcalc$' 5
+report=$(copy_text_at "$form1" 800 470)
+grep -q '^Уровень напряжения: 0,4 кВ$' <<<"$report" || fail "the report is lost: $report"
+echo "PASS: a fresh instance that cannot start or ends at once keeps the calculation"

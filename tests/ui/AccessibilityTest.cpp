@@ -1,7 +1,10 @@
 // What a screen reader is told about each control: name, role and value, read through
 // the toolkit's accessibility interface as an assistive technology reads them.
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <span>
 
 #include "tests/ui/Fixture.h"
@@ -179,6 +182,46 @@ TEST_F(Accessibility, EveryGroupHasATitledListAndEdit) {
                 EXPECT_EQ(labels[0].first->text(QAccessible::Name), name);
             }
         }
+}
+
+// At 0,4 kV Form2 shows group 1; the 6-10 kV group 3 is there but hidden. Driven through the
+// accessibility interface as a client would (drop its list down and click a row, give its
+// edit a text, press its button), it neither chooses nor charges, and the client is told
+// it is hidden and greyed.
+TEST_F(Accessibility, AHiddenGroupNeitherChoosesNorCharges) {
+    Steps(1, "10", 0, 0);
+    MeasureDialog* form2 = DialogNamed("Form2");
+    State().VariantCode = 1;
+    form2->show();
+    form2->activateWindow();
+    ASSERT_TRUE(WaitUntil([form2] { return form2->isActiveWindow(); }));
+    const QStringList reportBefore = ReportLines();
+    const double totalBefore = State().TotalNet;
+
+    auto* list = Find<QComboBox>(form2, "ComboBox3");
+    QAccessibleInterface* listIface = QAccessible::queryAccessibleInterface(list);
+    listIface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    if (list->view()->isVisible()) {
+        const QRect row = list->view()->visualRect(list->model()->index(2, 0));
+        QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, row.center());
+    }
+    EXPECT_EQ(list->currentIndex(), -1);
+    QAccessible::queryAccessibleInterface(Find<QLineEdit>(form2, "Edit3"))->setText(QAccessible::Value, QStringLiteral("100"));
+    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(Find<QPushButton>(form2, "Button3"));
+    add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(ReportLines(), reportBefore);
+    EXPECT_EQ(State().TotalNet, totalBefore);
+    EXPECT_TRUE(State().Measures.empty());
+    EXPECT_TRUE(form2->isVisible());
+    for (const char* name : {"ComboBox3", "Edit3", "Button3", "Label7"}) {
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(Find(form2, name))->state();
+        EXPECT_TRUE(state.invisible && state.disabled) << name;
+    }
+    // The shown group still works, and a shown group stays usable after another is shown.
+    const QAccessible::State shown = QAccessible::queryAccessibleInterface(Find(form2, "Button2"))->state();
+    EXPECT_FALSE(shown.invisible || shown.disabled);
 }
 
 }  // namespace

@@ -87,9 +87,9 @@ protected:
         app_.reset();
         app_ = std::make_unique<Windows>(DialogControls::Now,
                                          ProgramControl{
-                                             [this](const QString& executable) {
+                                             [this](const QString& executable, const QStringList&) {
                                                  started_.push_back(executable);
-                                                 return startSucceeds_;
+                                                 return startResult_;
                                              },
                                              [this] { ++quits_; },
                                          });
@@ -122,8 +122,8 @@ protected:
 
     // Executables started as new processes, and how often the program was ended.
     const QStringList& Started() const { return started_; }
-    // From now on the fresh instance fails to start.
-    void FailStarts() { startSucceeds_ = false; }
+    // From now on the fresh instance fails to start, or does what `result` says.
+    void FailStarts(StartResult result = StartResult::NotStarted) { startResult_ = result; }
     int Quits() const { return quits_; }
 
     QStringList ReportLines() const {
@@ -168,6 +168,13 @@ protected:
             << dialog->objectName().toStdString() << " never became active";
     }
 
+    // Shows the dialog afresh at `variant`, closed first if it is open: only a group its
+    // activation shows can be used.
+    void ReopenDialog(MeasureDialog* dialog, int variant) {
+        if (dialog->isVisible()) dialog->close();
+        OpenDialog(dialog, variant);
+    }
+
     // Brings Form1 back to the front and waits until its activation has run.
     void ActivateForm1() {
         form1()->activateWindow();
@@ -178,7 +185,7 @@ private:
     std::unique_ptr<Windows> app_;
     ErrorPresenter previous_;
     QStringList started_;
-    bool startSucceeds_ = true;
+    StartResult startResult_ = StartResult::Shown;
     int quits_ = 0;
     QStringList errors_;
     QStringList errorTitles_;

@@ -2,6 +2,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 
 #include "core/MessageText.h"
@@ -21,7 +23,7 @@ const BadPower kBadPowers[] = {
     {"empty", "", "'' is not a valid floating point value."},
     {"blanks", "   ", "'   ' is not a valid floating point value."},
     {"twoPoints", "1..2", "'1..2' is not a valid floating point value."},
-    {"comma", "12,5", "'12,5' is not a valid floating point value."},
+    {"twoSeparators", "1,2.5", "'1,2.5' is not a valid floating point value."},
     {"negative", "-5", "'-5': значение не может быть отрицательным."},
     {"tooLargeForDouble", "1E400", "Floating point overflow."},
 };
@@ -125,6 +127,40 @@ TEST_F(Form1LockedPower, LockedEditTakesNoTextFromAnAccessibilityClient) {
     ClickRadio(2, 0);
     EXPECT_EQ(State().RequestedPower, 10);
     EXPECT_EQ(PanelText(6), "463.7");
+}
+
+// Text that does not fit an edit is refused whole, never cut: 40 000 pasted zeros and
+// "15" leave the edit as it was and say why, where the cut text read as a power of 0.
+// What fits goes in whole. A pasted NUL or tab is shown in the message, not cut at.
+class Form1Paste : public UiFixture {};
+
+TEST_F(Form1Paste, PastedTextIsRefusedWholeOrTakenWhole) {
+    QLineEdit* edit = form1()->ui().Edit1;
+    const auto paste = [edit](const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        edit->selectAll();
+        edit->paste();  // as the edit's context menu does
+    };
+    paste(QString(40000, u'0') + QStringLiteral("15"));
+    EXPECT_EQ(edit->text(), QStringLiteral("0"));
+    QTest::qWait(20);  // the box comes once the paste is over
+    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8(
+                                "Текст не вставлен: поле вмещает не более 32767 знаков, а в нем 40002.")});
+
+    paste(QString(32765, u'0') + QStringLiteral("15"));
+    EXPECT_EQ(edit->text().size(), 32767);
+    ClickRadio(3, 1);
+    ClickRadio(1, 0);
+    ClickRadio(2, 0);
+    EXPECT_EQ(ReportLines()[1], QString::fromUtf8("Значение максимальной присоединяемой мощности, кВт: 15"));
+    EXPECT_EQ(PanelText(6), QStringLiteral("695.55"));
+}
+
+TEST_F(Form1Paste, ControlCharactersInAPastedPowerAreShownInTheMessage) {
+    ClickRadio(3, 1);
+    form1()->ui().Edit1->setText(QStringLiteral("1") + QChar(0) + QStringLiteral("2\t3"));
+    ClickRadio(1, 0);
+    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("'1␀2␉3' is not a valid floating point value.")});
 }
 
 }  // namespace

@@ -123,22 +123,23 @@ TEST_F(Form1Behaviour, ActivationRefreshesLastMileAndTotalPanels) {
     EXPECT_EQ(PanelText(6), "463.7");  // the organisational row is not refreshed
 }
 
-// Letters, commas, minus and blanks never reach Edit1; keys that type nothing still work.
+// Letters, minus and blanks never reach Edit1, both separators do; keys that type nothing
+// still work.
 TEST_F(Form1Behaviour, KeyFilterOnEdit1) {
     QLineEdit* edit = form1()->ui().Edit1;
     edit->clear();
     QTest::keyClicks(edit, "a1,-2 x.3e");
-    EXPECT_EQ(edit->text(), "12.3");
+    EXPECT_EQ(edit->text(), "1,2.3");
     QTest::keyClick(edit, Qt::Key_Home);
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClick(edit, Qt::Key_End);
     QTest::keyClick(edit, Qt::Key_Left);
     QTest::keyClick(edit, Qt::Key_Backspace);
-    EXPECT_EQ(edit->text(), "23");
+    EXPECT_EQ(edit->text(), ",23");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);  // Ctrl+V types a control character
-    EXPECT_EQ(edit->text(), "23");
+    EXPECT_EQ(edit->text(), ",23");
     QTest::keyClicks(edit, "1..2");
-    EXPECT_EQ(edit->text(), "21..23");
+    EXPECT_EQ(edit->text(), ",21..23");
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_FALSE(edit->hasFocus());
 }
@@ -151,11 +152,17 @@ struct FractionCase {
     const char* message;  // the error box of a failed step
 };
 
+// The separators C and en_US give ('.') and ru_RU gives (','): both read everywhere.
 const FractionCase kFractions[] = {
-    {"commaUnderComma", ',', "12,5", "12,5", nullptr},
-    {"pointUnderPoint", '.', "12.5", "12.5", nullptr},
-    {"pointUnderComma", ',', "12.5", nullptr, "'12.5' is not a valid floating point value."},
-    {"commaUnderPoint", '.', "12,5", "125", nullptr},  // no separator here: the comma never reaches the edit
+    {"C_point", '.', "12.5", "12.5", nullptr},
+    {"C_comma", '.', "12,5", "12.5", nullptr},
+    {"C_both", '.', "1,2.3", nullptr, "'1,2.3' is not a valid floating point value."},
+    {"en_US_point", '.', "12.5", "12.5", nullptr},
+    {"en_US_comma", '.', "12,5", "12.5", nullptr},
+    {"en_US_both", '.', "1,2.3", nullptr, "'1,2.3' is not a valid floating point value."},
+    {"ru_RU_point", ',', "12.5", "12,5", nullptr},
+    {"ru_RU_comma", ',', "12,5", "12,5", nullptr},
+    {"ru_RU_both", ',', "1,2.3", nullptr, "'1,2.3' is not a valid floating point value."},
 };
 
 class Form1Fraction : public UiFixture, public ::testing::WithParamInterface<FractionCase> {
@@ -166,9 +173,9 @@ protected:
     }
 };
 
-// A fraction is typed with the locale's separator, through real key events: "12,5" under a
-// comma locale is 12.5 kW, never 125. The point still reaches the edit and fails to convert.
-TEST_P(Form1Fraction, TypedWithTheLocaleSeparator) {
+// A fraction is typed with either separator, through real key events: "12,5" is 12.5 kW
+// under every locale, never 125; the power line writes it with the locale's separator.
+TEST_P(Form1Fraction, TypedWithEitherSeparator) {
     const FractionCase& c = GetParam();
     SetDecimalSeparator(c.separator);
     Steps(1, QString::fromUtf8(c.typed), 0, 0);

@@ -175,19 +175,48 @@ TEST_F(Form1Window, NewCalculationStartsTheOwnExecutableThenEnds) {
     EXPECT_EQ(Quits(), 1);
 }
 
-// A fresh instance that cannot start must not cost the calculation: the box says why,
-// and this one goes on as it was.
-TEST_F(Form1Window, NewCalculationThatCannotStartKeepsTheCalculation) {
+// Clicks queued while the program is busy (the event loop held) restart it once.
+TEST_F(Form1Window, QueuedNewCalculationClicksStartOneInstance) {
+    QPushButton* button = form1()->ui().Button2;
+    const QPoint centre = button->rect().center();
+    for (int i = 0; i < 5; ++i)
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(button, new QMouseEvent(type, QPointF(centre), QPointF(button->mapToGlobal(centre)),
+                                                                 Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                                 Qt::NoModifier));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Started().size(), 1);
+    EXPECT_EQ(Quits(), 1);
+}
+
+// A fresh instance that cannot start, ends at once or shows no window in time must not
+// cost the calculation: the box says what happened, this one goes on as it was, and
+// "Новый расчет" can be tried again.
+TEST_F(Form1Window, NewCalculationThatDoesNotComeUpKeepsTheCalculation) {
     Steps(1, "10", 0, 0);
     const QStringList report = ReportLines();
-    FailStarts();
-    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
-    const QString executable = QCoreApplication::applicationFilePath();
-    EXPECT_EQ(TakeErrors(), QStringList{QString::fromStdString(MessageBoxText(NewCalculationError(executable.toStdString()).what()))});
+    const std::string executable = QCoreApplication::applicationFilePath().toStdString();
+    const struct {
+        StartResult result;
+        const char* why;
+    } cases[] = {
+        {StartResult::NotStarted, "не запускается"},
+        {StartResult::Ended, "завершилась, не открыв окна"},
+        {StartResult::NotShownInTime, "не открыла окно за 10 секунд и остановлена"},
+    };
+    for (const auto& c : cases) {
+        FailStarts(c.result);
+        QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+        EXPECT_EQ(TakeErrors(), QStringList{QString::fromStdString(MessageBoxText(NewCalculationError(executable, c.why).what()))});
+    }
+    EXPECT_EQ(Started().size(), 3);
     EXPECT_EQ(Quits(), 0);
     EXPECT_TRUE(form1()->isVisible());
     EXPECT_EQ(ReportLines(), report);
     EXPECT_EQ(PanelText(16), "556.44");
+    EXPECT_EQ(QString::fromUtf8(NewCalculationError(executable).what()),
+              QString::fromUtf8("Не удалось начать новый расчет: программа «%1» не запускается. Текущий расчет сохранен")
+                  .arg(QString::fromStdString(executable)));
 }
 
 TEST_F(Form1Window, ClosingTheMainWindowEndsTheProgramWithAnOpenDialog) {

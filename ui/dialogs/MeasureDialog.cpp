@@ -16,6 +16,7 @@
 
 #include "core/NumberText.h"
 #include "ui/Accessibility.h"
+#include "ui/EditLimit.h"
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
@@ -55,6 +56,8 @@ public:
         : QComboBox(parent), margin_(margin), itemHeight_(itemHeight) {}
 
     void showPopup() override {
+        // An accessibility client can ask a hidden or greyed list to drop down.
+        if (!isVisible() || !isEnabled()) return;
         // Building the drop-down part costs time and memory: not before it is needed.
         if (!popupBuilt_) {
             popupBuilt_ = true;
@@ -191,6 +194,7 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
             edit->setFont(SansFont(c.fontPx));
             edit->setText(*c.text ? Text(c.text) : QStringLiteral("0"));
             if (c.keyFilter) NumericKeyFilter::Install(edit);
+            RefuseTextThatDoesNotFit(edit);
             widget = edit;
             break;
         }
@@ -205,7 +209,10 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
     // than the original, does not cut it off.
     if (c.kind == ControlKind::Label && widget->sizeHint().width() > c.rect.width)
         widget->resize(widget->sizeHint().width(), c.rect.height);
+    // Hidden and disabled until its group is shown: an accessibility client acts on
+    // hidden controls, and a disabled one takes no press, no choice and no text.
     widget->hide();
+    widget->setEnabled(false);
     controls_.insert(widget->objectName(), widget);
 }
 
@@ -278,7 +285,11 @@ void MeasureDialog::FormActivate() {
     for (const GroupSpec& group : table_.groups) {
         if (group.variant != code) continue;
         for (const char* name : group.shows)
-            if (QWidget* w = Control(name)) w->show();
+            if (QWidget* w = Control(name)) {
+                w->setEnabled(true);
+                w->show();
+            }
+        if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) shown_.push_back(&group);
         if (group.caption) setWindowTitle(Text(group.caption));
     }
     // Opening, the focus goes to the list to choose from; later the user's place stays.
@@ -299,6 +310,8 @@ void MeasureDialog::FocusFirstVisibleList() {
 }
 
 void MeasureDialog::Add(const GroupSpec& group) {
+    // Only a group the user can see charges: its figures belong to the variant chosen.
+    if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) return;
     const bool added = RunHandler(this, [&] {
         double length = 0;
         if (auto* edit = ControlAs<QLineEdit>(group.edit)) length = ReadAmount(edit->text().toStdString());
@@ -315,7 +328,11 @@ void MeasureDialog::FormClose() {
         if (auto* edit = ControlAs<QLineEdit>(name)) edit->setText(QStringLiteral("0"));
     for (const char* name : table_.resetCombos)
         if (auto* combo = ControlAs<QComboBox>(name)) combo->setCurrentIndex(-1);
-    for (QWidget* w : std::as_const(controls_)) w->hide();
+    for (QWidget* w : std::as_const(controls_)) {
+        w->hide();
+        w->setEnabled(false);
+    }
+    shown_.clear();
 }
 
 void MeasureDialog::closeEvent(QCloseEvent* event) {

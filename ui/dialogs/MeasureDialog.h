@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "core/CalculationState.h"
 #include "ui/dialogs/DialogSpec.h"
@@ -61,6 +62,7 @@ private:
     const DialogSpec& table_;
     DialogContext context_;
     QHash<QString, QWidget*> controls_;
+    std::vector<const GroupSpec*> shown_;  // the groups shown since the dialog opened
     bool built_ = false;
     bool outerSizeFitted_ = false;
 };

@@ -6,9 +6,10 @@
 namespace tpcalc {
 namespace {
 
-QString Amount(double x) { return QString::fromStdString(AmountToText(x)); }
+// Amounts of money as the panels write them, to the kopeck.
+QString Money(double x) { return QString::fromStdString(MoneyText(x)); }
 
-SheetAmounts Amounts(double net, double vat, double gross) { return {Amount(net), Amount(vat), Amount(gross)}; }
+SheetAmounts Amounts(double net, double vat, double gross) { return {Money(net), Money(vat), Money(gross)}; }
 
 }  // namespace
 
@@ -19,7 +20,7 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
     sheet.madeAt = madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     // The method group's item 1 is the standardized rate, item 0 the rate per kW.
     sheet.inputs << QString::fromUtf8(form1::kMethodLines[state.CalcMethod == Method::Standardized ? 1 : 0])
-                 << QString::fromUtf8(form1::kPowerLine) + Amount(state.EchoedPower)
+                 << QString::fromUtf8(form1::kPowerLine) + QString::fromStdString(AmountToText(state.EchoedPower))
                  << QString::fromUtf8(form1::kVoltageLines[voltageItem])
                  << QString::fromUtf8(form1::kCategoryLines[categoryItem]);
     if (StatesPreferentialRate(categoryItem)) sheet.preferential = QString::fromUtf8(kPreferentialRateLine);

@@ -170,10 +170,12 @@ void SetSheetPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
 }
 
-void PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device) {
+bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device) {
     const int pageCount = Lay(sheet, device, nullptr, 0);
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
     Lay(sheet, device, &painter, pageCount);
+    return painter.end();
 }
 
 }  // namespace tpcalc

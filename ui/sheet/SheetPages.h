@@ -11,7 +11,8 @@ struct CalculationSheet;
 // A4 portrait with the sheet's margins.
 void SetSheetPage(QPagedPaintDevice& device);
 
-// Draws every page of the sheet on the device as it is set up.
-void PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device);
+// Draws every page of the sheet on the device as it is set up; false when the device
+// could not be painted on or did not finish (a printer that refused the job).
+bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device);
 
 }  // namespace tpcalc

@@ -1,29 +1,34 @@
 #include "ui/sheet/SheetPdf.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPages.h"
 
 namespace tpcalc {
 namespace {
 
-QString Why(QFileDevice::FileError error) {
-    switch (error) {
-        case QFileDevice::PermissionsError: return QString::fromUtf8("нет прав на запись в эту папку");
-        case QFileDevice::OpenError: return QString::fromUtf8("файл не удалось создать: папки нет или запись в нее запрещена");
-        case QFileDevice::WriteError:
-        case QFileDevice::ResourceError: return QString::fromUtf8("данные не удалось записать: возможно, на диске нет места");
-        case QFileDevice::RenameError: return QString::fromUtf8("готовый файл не удалось поставить на место прежнего");
-        default: return QString::fromUtf8("ошибка записи");
-    }
-}
-
-[[noreturn]] void Fail(const QString& path, QFileDevice::FileError error) {
-    const QString text = QString::fromUtf8("Расчет не сохранен в файл «%1»: %2").arg(QDir::toNativeSeparators(path), Why(error));
-    throw SaveError(text.toStdString());
+// The sheet as a PDF document, on A4 or on the page `layout` gives.
+QByteArray SheetPdf(const CalculationSheet& sheet, const QPageLayout* layout) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(sheet.title);
+        writer.setCreator(QStringLiteral("tpcalc"));
+        if (layout)
+            writer.setPageLayout(*layout);
+        else
+            SetSheetPage(writer);
+        PrintSheet(sheet, writer);
+    }  // the writer finishes the PDF when it goes
+    return buffer.data();
 }
 
 }  // namespace
@@ -33,22 +38,16 @@ QString ProposedPdfName(const QDateTime& madeAt) {
     return QString::fromUtf8("Расчет ТП %1.pdf").arg(madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")));
 }
 
-void SavePdf(const CalculationSheet& sheet, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.error());
-    {
-        QPdfWriter writer(&file);
-        writer.setTitle(sheet.title);
-        writer.setCreator(QStringLiteral("tpcalc"));
-        SetSheetPage(writer);
-        PrintSheet(sheet, writer);
-    }  // the writer finishes the PDF when it goes
-    if (file.error() != QFileDevice::NoError) {
-        const QFileDevice::FileError error = file.error();
-        file.cancelWriting();
-        Fail(path, error);
+void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout) {
+    RequireFontsFor(sheet);
+    const QByteArray pdf = SheetPdf(sheet, layout);
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
+    } catch (const WriteFailure& failure) {
+        const QString text = QString::fromUtf8("Расчет не сохранен в файл «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(WriteFailureCause(failure.error)));
+        throw SaveError(text.toStdString());
     }
-    if (!file.commit()) Fail(path, file.error());
 }
 
 }  // namespace tpcalc

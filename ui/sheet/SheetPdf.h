@@ -1,8 +1,11 @@
 #pragma once
-// The sheet saved as a PDF file: fonts embedded, text selectable, written atomically.
+// The sheet saved as a PDF file: fonts embedded, text selectable, written atomically; the
+// same writer serves the print dialog's print to a file.
 #include <QDateTime>
 #include <QString>
 #include <stdexcept>
+
+class QPageLayout;
 
 namespace tpcalc {
 
@@ -18,7 +21,8 @@ public:
 QString ProposedPdfName(const QDateTime& madeAt);
 
 // Writes the whole sheet to a temporary file beside `path` and only then puts it in
-// place: a failed write leaves no partial file and an existing file untouched.
-void SavePdf(const CalculationSheet& sheet, const QString& path);
+// place: a failed write leaves no partial file and an existing file untouched, and says
+// its real cause. Refused before anything is written when the fonts cannot draw it.
+void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout = nullptr);
 
 }  // namespace tpcalc

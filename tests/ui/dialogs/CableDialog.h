@@ -51,19 +51,19 @@ protected:
     void ExpectEveryEditFiltersKeys(MeasureDialog* dialog) {
         for (int variant : {1, 2, 3, 4}) {
             SCOPED_TRACE(variant);
-            OpenDialog(dialog, variant);
+            ReopenDialog(dialog, variant);
             TypeLength(dialog, GroupOf4(variant), "-1a2,5 ");
-            EXPECT_EQ(EditText(dialog, GroupOf4(variant)), "125");
+            EXPECT_EQ(EditText(dialog, GroupOf4(variant)), "12,5");
         }
     }
 
     // No item is a margin wider than its list's first, so each list drops down at the
     // first item's width plus its own margin.
     void ExpectDropDownAtFirstItemPlus(MeasureDialog* dialog, const std::array<int, 4>& margins) {
-        OpenDialog(dialog, 1);
         const QFontMetrics dialogFont(dialog->font());
         for (int i = 0; i < 4; ++i) {
             const LengthGroup& g = kFourGroups[i];
+            ReopenDialog(dialog, i + 1);  // a list drops down only where its group is shown
             auto* combo = Find<QComboBox>(dialog, g.combo);
             const int first = dialogFont.horizontalAdvance(combo->itemText(0));
             for (int row = 1; row < combo->count(); ++row)

@@ -157,9 +157,10 @@ protected:
 
     // Every item of these lists is less than a margin wider than the first.
     void ExpectDropDownAtFirstItemPlus(MeasureDialog* dialog, int margin) {
-        OpenDialog(dialog, 1);
         const QFontMetrics dialogFont(dialog->font());
-        for (const LengthGroup& g : {kGroup1, kGroup2}) {
+        for (int variant : {1, 2}) {
+            const LengthGroup& g = GroupOf(variant);
+            ReopenDialog(dialog, variant);  // a list drops down only where its group is shown
             const QString first = Find<QComboBox>(dialog, g.combo)->itemText(0);
             EXPECT_EQ(DroppedDownWidth(dialog, g), dialogFont.horizontalAdvance(first) + margin) << g.combo;
         }

@@ -1,5 +1,6 @@
 // The shape every measure dialog shares, driven through real widgets: on the
 // existing-poles dialog, and on a small dialog of its own for the odd rows and lists.
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -265,14 +266,18 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
     ASSERT_LT(w(kLumpSums[1].listText) - w(kLumpSums[0].listText), 300);
     ASSERT_GT(w(kPerKw[1].listText), w(kPerKw[0].listText) + 220);
 
-    OpenDialog(&dialog, 1);
+    // A list drops down only where its group is shown.
+    ReopenDialog(&dialog, 1);
     EXPECT_EQ(dropped(&dialog, "ComboBox1"), w(kWidestFirst[0].listText) + 300);
+    ReopenDialog(&dialog, 2);
     EXPECT_EQ(dropped(&dialog, "ComboBox2"), w(kLumpSums[0].listText) + 300);
+    ReopenDialog(&dialog, 3);
     EXPECT_EQ(dropped(&dialog, "ComboBox3"), w(kPerKw[1].listText) + 220);
 
     // On real data: every item of these lists is less than a margin wider than the first.
-    OpenDialog(form2(), 1);
+    ReopenDialog(form2(), 1);
     EXPECT_EQ(dropped(form2(), "ComboBox1"), w(Form2Spec().groups[0].rows[0].listText) + 350);
+    ReopenDialog(form2(), 3);
     EXPECT_EQ(dropped(form2(), "ComboBox3"), w(Form2Spec().groups[2].rows[0].listText) + 450);
     dialog.close();
 }
@@ -294,7 +299,8 @@ TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
     EXPECT_EQ(dialog.windowTitle(), Utf8(kSecondCaption));
     auto* hidden = Find<QLineEdit>(&dialog, "Edit2");
     EXPECT_FALSE(hidden->isVisible());
-    QTest::keyClicks(hidden, "x");  // this edit has no key filter
+    // Nobody can type into it; an accessibility client can still give it a text.
+    QAccessible::queryAccessibleInterface(hidden)->setText(QAccessible::Value, QStringLiteral("0x"));
     EXPECT_EQ(hidden->text(), "0x");
     Find<QComboBox>(&dialog, "ComboBox2")->setCurrentIndex(0);
     Click(&dialog, "Button2");

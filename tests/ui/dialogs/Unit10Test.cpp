@@ -67,21 +67,22 @@ TEST_F(Form10, LengthsThatDoNotReadKeepTheDialogOpen) {
 // Only Edit1 judges typed keys; Edit2 takes whatever is typed.
 TEST_F(Form10, OnlyEdit1FiltersKeys) {
     OpenDialog(DialogNamed("Form10"), 1);
+    ActivateForm1();  // left open and activated again: both groups shown
     OpenDialog(DialogNamed("Form10"), 2);
     TypeLength(DialogNamed("Form10"), kGroup1, "-1a2,5 ");
     TypeLength(DialogNamed("Form10"), kGroup2, "-1a2,5 ");
-    EXPECT_EQ(EditText(DialogNamed("Form10"), kGroup1), "125");
+    EXPECT_EQ(EditText(DialogNamed("Form10"), kGroup1), "12,5");
     EXPECT_EQ(EditText(DialogNamed("Form10"), kGroup2), "-1a2,5 ");
 }
 
-// With the comma as separator both edits take a typed fraction; a typed point still
-// reaches Edit1 and fails to convert.
+// With the comma as separator both edits take a typed fraction; two separators in one
+// number fail to convert.
 TEST_F(Form10, CommaSeparatorFractionInBothEdits) {
     SetDecimalSeparator(',');
     struct Restore {
         ~Restore() { SetDecimalSeparator('.'); }
     } restore;
-    ExpectRefused(DialogNamed("Form10"), 1, 0, "12.5", "'12.5' is not a valid floating point value.");
+    ExpectRefused(DialogNamed("Form10"), 1, 0, "1,2.5", "'1,2.5' is not a valid floating point value.");
     DialogNamed("Form10")->close();
 
     OpenDialog(DialogNamed("Form10"), 1);

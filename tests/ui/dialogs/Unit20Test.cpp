@@ -99,10 +99,10 @@ TEST_F(Form20, StaleVariantShowsGroupFourOverGroupTwo) {
 }
 
 TEST_F(Form20, ListsDropDownAtTheirOwnMargins) {
-    OpenDialog(dialog(), 1);
     const QFontMetrics dialogFont(dialog()->font());
     const int margins[] = {350, 350, 350, 250};
     for (int i = 0; i < 4; ++i) {
+        ReopenDialog(dialog(), i + 1);  // a list drops down only where its group is shown
         auto* combo = Find<QComboBox>(dialog(), kFourGroups[i].combo);
         QStringList items;
         for (int row = 0; row < combo->count(); ++row) items << combo->itemText(row);

@@ -132,7 +132,7 @@ TEST_F(Form2Test, EachVariantShowsItsGroupAndTabsThroughIt) {
     }
 }
 
-// Every length edit lets through digits, the point and backspace only.
+// Every length edit lets through digits, the point, the comma and backspace only.
 TEST_F(Form2Test, KeyFilterOnEveryLengthEdit) {
     for (int variant = 1; variant <= 4; ++variant) {
         SCOPED_TRACE(variant);
@@ -141,9 +141,9 @@ TEST_F(Form2Test, KeyFilterOnEveryLengthEdit) {
         edit->clear();
         QTest::keyClicks(edit, "1a-2, 3.5+");
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("м"), Qt::NoModifier);
-        EXPECT_EQ(edit->text(), "123.5");
+        EXPECT_EQ(edit->text(), "12,3.5");
         QTest::keyClick(edit, Qt::Key_Backspace);
-        EXPECT_EQ(edit->text(), "123.");
+        EXPECT_EQ(edit->text(), "12,3.");
         form2()->close();
     }
 }

@@ -174,8 +174,10 @@ Expect RandomSessionTest::TypeMemo(std::string& action) {
 
 Expect RandomSessionTest::PressNewCalculation(std::string& action) {
     Focus(form1());
-    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
-    action = "click Form1.Button2 (new calculation)";
+    // Several clicks in a row start one instance and end this one once.
+    const int clicks = Between(1, 3);
+    for (int i = 0; i < clicks; ++i) QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    action = "click Form1.Button2 (new calculation) " + std::to_string(clicks) + " times";
     Expect e = Unchanged();
     e.quits = e.starts = true;
     return e;

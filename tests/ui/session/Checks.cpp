@@ -95,7 +95,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
 // The nine panels show the state's amounts; the organisational row once charged.
 void RandomSessionTest::CheckPanels(std::vector<std::string>& problems) const {
     const CalculationState& s = State();
-    const auto text = [](double x) { return QString::fromStdString(AmountToText(x)); };
+    const auto text = [](double x) { return QString::fromStdString(MoneyText(x)); };
     const std::pair<int, QString> panels[] = {
         {6, model_.charged ? text(s.OrgNet) : QString()},
         {7, model_.charged ? text(s.OrgVat) : QString()},
@@ -141,7 +141,7 @@ void RandomSessionTest::CheckCopy(const Expect& e, std::vector<std::string>& pro
     std::vector<QStringList> rows;
     for (const QString& row : QString::fromUtf8(data->data(QStringLiteral("text/tab-separated-values"))).split(u'\n'))
         rows.push_back(row.split(u'\t'));
-    const auto text = [](double x) { return QString::fromStdString(AmountToText(x)); };
+    const auto text = [](double x) { return QString::fromStdString(MoneyText(x)); };
     std::vector<QStringList> expected{{}};  // the header, not compared
     for (const Model::Added& a : model_.added) {
         const double vat = RoundMoney(static_cast<double>(a.vatFactor * Extended{a.cost}));

@@ -81,7 +81,7 @@ QLineEdit* RandomSessionTest::Edit(MeasureDialog* dialog, const char* name) {
 
 int RandomSessionTest::Refused(const QString& text) {
     return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                          [](QChar ch) { return !KeyFilterPasses(ch.unicode(), DecimalSeparator()); }));
+                                          [](QChar ch) { return !KeyFilterPasses(ch.unicode()); }));
 }
 
 bool RandomSessionTest::HasKeyFilter(QLineEdit* edit) {

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <vector>
 
+#include "core/ExtendedLiteral.h"
 #include "core/NumberText.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/CalculationCommands.h"
@@ -107,6 +108,26 @@ TEST_F(CalculationSheetTest, AmountsTakeTheLocalesSeparatorLikeThePanels) {
     SetDecimalSeparator('.');
     EXPECT_EQ(sheet.measures[0].amounts.gross, QStringLiteral("44558,64"));
     EXPECT_EQ(sheet.results[0].amounts.vat, PanelText(7));
+}
+
+// The sheet writes the totals to the kopeck, as the panels do, however many adds drifted
+// the stored sums.
+TEST_F(CalculationSheetTest, TotalsOfManyIdenticalAddsAreWrittenToTheKopeck) {
+    Run(kScenarios[0]);
+    const AddedMeasure first = State().Measures.front();
+    for (int i = 0; i < 200; ++i) {
+        State().AddMeasure(first.cost, 0.2_ext);
+        State().Measures.push_back(first);
+    }
+    const CalculationSheet sheet = Commands().Sheet();
+    const auto panels = State().ActivationPanelTexts();
+    for (std::size_t row : {1, 2}) {
+        const SheetAmounts& a = sheet.results[row].amounts;
+        EXPECT_EQ((QStringList{a.net, a.vat, a.gross}.join(u' ')),
+                  QString::fromStdString(panels[3 * row - 3] + ' ' + panels[3 * row - 2] + ' ' + panels[3 * row - 1]));
+    }
+    EXPECT_EQ(sheet.results[1].amounts.net, QStringLiteral("7835416.12"));
+    EXPECT_EQ(sheet.measures.back().amounts.gross, QStringLiteral("44558.64"));
 }
 
 }  // namespace

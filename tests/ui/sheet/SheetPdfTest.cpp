@@ -6,10 +6,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "tests/ui/MeasureFixture.h"
+#include "tests/ui/sheet/FileFaults.h"
 #include "ui/CalculationCommands.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPdf.h"
 
 namespace tpcalc::test {
@@ -36,6 +39,8 @@ QStringList Figures(const CalculationSheet& sheet) {
 // pdftotext breaks lines where the page does: compare with single blanks.
 QString Flat(QString text) { return text.simplified(); }
 
+const QString kNoSuchPrinter = QStringLiteral("tpcalc-no-such-printer");
+
 class SheetPdfTest : public MeasureFixture {
 protected:
     void SetUp() override {
@@ -46,6 +51,13 @@ protected:
                 return savePath_;
             },
             [this](QWidget*, QPrinter& printer) {
+                printFolder_ = QDir::currentPath();
+                printDocName_ = printer.docName();
+                if (printTo_ == kNoSuchPrinter) {
+                    printer.setOutputFormat(QPrinter::NativeFormat);
+                    printer.setPrinterName(printTo_);
+                    return true;
+                }
                 if (printTo_.isEmpty()) return false;
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(printTo_);
@@ -75,7 +87,7 @@ protected:
     }
 
     QTemporaryDir dir_;
-    QString savePath_, printTo_, proposed_;
+    QString savePath_, printTo_, proposed_, printFolder_, printDocName_;
     SheetDialogs previousDialogs_;
 };
 
@@ -169,6 +181,92 @@ TEST_F(SheetPdfTest, PrintingDrawsTheSameSheetOnThePrinter) {
     Press(QKeySequence(QStringLiteral("Ctrl+P")));
     ASSERT_TRUE(QFile::exists(printTo_));
     ExpectEveryFigure(printTo_);
+}
+
+// Each failure of Ctrl+S names its real cause; nothing is left behind.
+TEST_F(SheetPdfTest, EverySaveFailureNamesItsCause) {
+    Calculate(1);
+    QDir(dir_.path()).mkdir(QStringLiteral("папка"));
+    const struct {
+        QString path;
+        const char* cause;
+    } cases[] = {
+        {dir_.filePath(QString(260, u'д') + QStringLiteral(".pdf")), "слишком длинное имя файла"},
+        {dir_.filePath(QStringLiteral("нет такой папки/расчет.pdf")), "такой папки нет"},
+        {dir_.filePath(QStringLiteral("папка")), "на этом месте папка с таким же именем"},
+    };
+    for (const auto& c : cases) {
+        savePath_ = c.path;
+        Press(QKeySequence(QStringLiteral("Ctrl+S")));
+        EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Расчет не сохранен в файл «%1»: %2.").arg(c.path, QString::fromUtf8(c.cause))});
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("папка")});
+}
+
+// Print to a file goes through the same writer: onto a full disk it says so and the
+// earlier PDF stays whole (it used to be cut or emptied with no word).
+TEST_F(SheetPdfTest, PrintToAFileOntoAFullDiskKeepsTheEarlierFileAndSaysWhy) {
+    Calculate(3);
+    Tmpfs disk("16k");
+    const QString folder = disk.mounted() ? disk.path() : dir_.path();
+    printTo_ = folder + QStringLiteral("/printed.pdf");
+    QFile old(printTo_);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-old");
+    old.close();
+    {
+        std::optional<FileSizeLimit> limit;
+        if (!disk.mounted()) limit.emplace(4096);
+        Press(QKeySequence(QStringLiteral("Ctrl+P")));
+    }
+    const QString cause = QString::fromUtf8(disk.mounted() ? "на диске нет места" : "файл больше, чем разрешено записывать");
+    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Расчет не сохранен в файл «%1»: %2.").arg(printTo_, cause)});
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "%PDF-old");
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("printed.pdf")});
+}
+
+// A printer that does not take the job is no success.
+TEST_F(SheetPdfTest, AFailedPrintJobIsReported) {
+    Calculate(1);
+    printTo_ = kNoSuchPrinter;
+    Press(QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Расчет не напечатан: принтер сообщил об ошибке.")});
+}
+
+// The print dialog's print to a file proposes what Ctrl+S proposes: Qt's dialog takes the
+// document's name less its extension, in the current folder.
+TEST_F(SheetPdfTest, ThePrintDialogProposesTheSaveCommandsNameAndFolder) {
+    Calculate(1);
+    const QString before = QDir::currentPath();
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));  // cancelled: only the proposal is kept
+    Press(QKeySequence(QStringLiteral("Ctrl+P")));
+    EXPECT_EQ(QFileInfo(proposed_).absolutePath(), printFolder_);
+    EXPECT_EQ(QFileInfo(proposed_).fileName(), printDocName_);
+    EXPECT_TRUE(printDocName_.endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// A sheet no installed font can draw is neither saved nor printed; the box names the font.
+TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
+    EXPECT_TRUE(FirstUndrawable(QString::fromUtf8("Расчет ТП: 12,5 руб. №")).isEmpty());
+    const char32_t unassigned = 0x10FFFD;  // a private-use character no font has
+    EXPECT_EQ(FirstUndrawable(QString::fromUtf8("Цена ") + QString::fromUcs4(&unassigned, 1)), QString::fromUcs4(&unassigned, 1));
+
+    Calculate(1);
+    CalculationSheet sheet = form1()->commands().Sheet();
+    sheet.title += QString::fromUcs4(&unassigned, 1);
+    const QString path = dir_.filePath(QStringLiteral("расчет.pdf"));
+    try {
+        SavePdf(sheet, path);
+        ADD_FAILURE() << "saved";
+    } catch (const SaveError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8("Расчетный лист не записан: ни один установленный шрифт не рисует символ «")))
+            << e.what();
+        EXPECT_TRUE(message.contains(QString::fromUtf8("«Liberation Sans» (пакет fonts-liberation2)"))) << e.what();
+    }
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 }  // namespace

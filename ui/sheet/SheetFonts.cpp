@@ -1,0 +1,62 @@
+#include "ui/sheet/SheetFonts.h"
+
+#include <QFontDatabase>
+#include <QSet>
+#include <QString>
+#include <QTextLayout>
+
+#include "ui/Fonts.h"
+#include "ui/sheet/SheetPdf.h"
+#include "ui/sheet/SheetText.h"
+
+namespace tpcalc {
+namespace {
+
+// True when the font, or a font Qt falls back to, has a glyph for the character.
+bool Drawn(const QString& character, const QFont& font) {
+    QTextLayout layout(character, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.isEmpty()) return false;
+    for (const QGlyphRun& run : runs) {
+        if (!run.rawFont().isValid() || !run.rawFont().supportsCharacter(character.toUcs4().value(0))) return false;
+        for (const quint32 glyph : run.glyphIndexes())
+            if (glyph == 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString FirstUndrawable(const QString& text) {
+    const QFont font = SansFont(13);
+    // With no font for Cyrillic installed at all Qt lays the text out in boxes that pass
+    // for glyphs: ask the font database first.
+    const bool cyrillicFont = !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty();
+    QSet<char32_t> seen;
+    for (const char32_t ch : text.toUcs4()) {
+        if (ch <= 0x20 || seen.contains(ch)) continue;
+        if (ch >= 0x400 && ch <= 0x4FF && !cyrillicFont) return QString::fromUcs4(&ch, 1);
+        seen.insert(ch);
+        const QString character = QString::fromUcs4(&ch, 1);
+        if (!Drawn(character, font)) return character;
+    }
+    return {};
+}
+
+void RequireFontsFor(const CalculationSheet& sheet) {
+    // Everything the pages show: the sheet's text and the page numbers at the foot.
+    const QString missing = FirstUndrawable(SheetPlainText(sheet) + QString::fromUtf8("Страница 0123456789 из"));
+    if (missing.isEmpty()) return;
+    const QString text = QString::fromUtf8(
+        "Расчетный лист не записан: ни один установленный шрифт не рисует символ «%1» его текста. "
+        "Нужен шрифт «%2» или его замена «Liberation Sans» (пакет fonts-liberation2)")
+                             .arg(missing, SansFont(13).family());
+    // Without fonts the box shows boxes too: the words go to the terminal or journal as well.
+    qWarning("%s", qPrintable(text));
+    throw SaveError(text.toStdString());
+}
+
+}  // namespace tpcalc
