@@ -82,8 +82,8 @@ struct PreferentialNotice {
 struct MeasureVariant {
     std::string dialog;        // "Form2"
     int variant = 0;           // 1..4
-    Extended vatFactor;        // the variant's VAT factor: of every row that states none, and
-                               // of the nothing charged when Add is pressed with no row chosen
+    Extended vatFactor;        // the variant's VAT factor: of every row that states none of its
+                               // own, and of the nothing charged when Add is pressed with no row
     std::string vatText;
     std::vector<RateRow> rows;  // in list order; each row's rate, basis, VAT factor and texts
 };

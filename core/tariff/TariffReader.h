@@ -14,11 +14,11 @@ namespace tpcalc {
 // One thing wrong with a file, where it is.
 struct TariffProblem {
     std::string file;
-    int line = 0;    // 1-based; 0 when the problem is the whole file (too large, unreadable)
-    int column = 0;  // 1-based; 0 as line
+    int line = 1;    // 1-based; 1 when the problem is the whole file (too large, unreadable)
+    int column = 1;  // 1-based, in characters
     std::string message;  // Russian
 
-    // "FILE:LINE:COLUMN: message" (or "FILE: message" without a place), as --check-tariff prints it.
+    // "FILE:LINE:COLUMN: message", as --check-tariff prints it.
     std::string Text() const;
 };
 

@@ -22,7 +22,8 @@ enum class TariffState {
     Expired,   // "истек"
     NotYet,    // "еще не вступил"
     Error,     // "ошибка": refused, or tied with another one
-    Standby,   // "не применяется": the built-in one while an installed one is in force
+    Standby,   // "не применяется": the built-in one while an installed one is in force; an
+               // installed one in force by its dates that a later one has taken over from
 };
 
 // The state as the "Тарифы" window writes it.
@@ -82,6 +83,8 @@ public:
 
     // The problems of the chosen file when it was refused (the program then does not start).
     const std::vector<TariffProblem>& ChosenProblems() const { return chosenProblems_; }
+    // The tariff named on the command line, as it was named; nothing: chosen by the date.
+    const std::optional<std::string>& ChosenArgument() const { return chosenArgument_; }
 
 private:
     void ReadBuiltin() const;
@@ -92,6 +95,8 @@ private:
     mutable bool builtinRead_ = false;
     std::size_t inForce_ = 0;                   // index into entries_
     bool installedPresent_ = false;
+    bool chosen_ = false;
+    std::optional<std::string> chosenArgument_;
     std::vector<TariffProblem> chosenProblems_;
 };
 

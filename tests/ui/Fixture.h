@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include "tests/ui/BuiltinRows.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/ProgramControl.h"
 #include "ui/Unit1.h"
@@ -87,8 +88,9 @@ protected:
         app_.reset();
         app_ = std::make_unique<Windows>(DialogControls::Now,
                                          ProgramControl{
-                                             [this](const QString& executable) {
+                                             [this](const QString& executable, const QStringList& arguments) {
                                                  started_.push_back(executable);
+                                                 startedArguments_.push_back(arguments);
                                                  return startSucceeds_;
                                              },
                                              [this] { ++quits_; },
@@ -122,6 +124,8 @@ protected:
 
     // Executables started as new processes, and how often the program was ended.
     const QStringList& Started() const { return started_; }
+    // The arguments each was started with.
+    const QList<QStringList>& StartedArguments() const { return startedArguments_; }
     // From now on the fresh instance fails to start.
     void FailStarts() { startSucceeds_ = false; }
     int Quits() const { return quits_; }
@@ -178,6 +182,7 @@ private:
     std::unique_ptr<Windows> app_;
     ErrorPresenter previous_;
     QStringList started_;
+    QList<QStringList> startedArguments_;
     bool startSucceeds_ = true;
     int quits_ = 0;
     QStringList errors_;
