@@ -264,7 +264,9 @@ private:
         const std::string top = " в начале файла";
         if (auto v = Text(root, "title", true, top)) t.identity.title = *v;
         if (auto v = Text(root, "grid_company", true, top)) t.identity.gridCompany = *v;
-        t.identity.validFrom = DateOf(root, "valid_from", installed, top);
+        if (installed && !root.get("valid_from"))
+            Problem({}, "нет ключа «valid_from»: с какого дня действует тариф, например valid_from = 2027-01-01");
+        t.identity.validFrom = DateOf(root, "valid_from", false, top);
         t.identity.validTo = DateOf(root, "valid_to", false, top);
         if (t.identity.validTo && !root.get("valid_from"))
             Problem(PlaceOf(root.get("valid_to")->source()), "\"valid_to\" без \"valid_from\"");
@@ -272,7 +274,10 @@ private:
             Problem(PlaceOf(root.get("valid_to")->source()),
                     "\"valid_to\" (" + t.identity.validTo->Text() + ") раньше \"valid_from\" (" +
                         t.identity.validFrom->Text() + ")");
-        if (const toml::table* decision = Table(root, "decision", installed)) {
+        if (installed && !root.get("decision"))
+            Problem({}, "нет раздела [decision]: решение регулятора, по которому утверждены ставки "
+                        "(name, number, date)");
+        if (const toml::table* decision = Table(root, "decision", false)) {
             const std::string where = " в разделе [decision]";
             OnlyKnownKeys(*decision, {"name", "number", "date"}, where);
             if (auto v = Text(*decision, "name", true, where)) t.identity.decision.name = *v;
