@@ -83,8 +83,9 @@ protected:
     }
 
     // A fresh set of the fourteen windows with a fresh calculation, as a new process has;
-    // starting or ending the program is recorded instead of done.
-    void NewWindows() {
+    // starting or ending the program is recorded instead of done. `tariffs`: as the
+    // program's start-up finds them; none: the built-in one alone.
+    void NewWindows(std::shared_ptr<const Tariffs> tariffs = nullptr) {
         app_.reset();
         app_ = std::make_unique<Windows>(DialogControls::Now,
                                          ProgramControl{
@@ -94,7 +95,8 @@ protected:
                                                  return startSucceeds_;
                                              },
                                              [this] { ++quits_; },
-                                         });
+                                         },
+                                         std::move(tariffs));
     }
 
     Windows& App() const { return *app_; }
