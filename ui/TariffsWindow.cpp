@@ -1,6 +1,9 @@
 #include "ui/TariffsWindow.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QShortcut>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -15,7 +18,7 @@ namespace {
 
 QString U(const std::string& text) { return QString::fromStdString(text); }
 
-enum Column { kTitle, kDecision, kValidity, kSource, kState, kColumns };
+enum Column { kTitle, kState, kValidity, kDecision, kSource, kColumns };
 
 }  // namespace
 
@@ -37,9 +40,9 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     list_->setObjectName(QStringLiteral("TariffList"));
     list_->setRootIsDecorated(false);
     list_->setColumnCount(kColumns);
-    list_->setHeaderLabels({QString::fromUtf8("Тариф"), QString::fromUtf8("Решение"),
-                            QString::fromUtf8("Срок действия"), QString::fromUtf8("Откуда"),
-                            QString::fromUtf8("Состояние")});
+    list_->setHeaderLabels({QString::fromUtf8("Тариф"), QString::fromUtf8("Состояние"),
+                            QString::fromUtf8("Срок действия"), QString::fromUtf8("Решение"),
+                            QString::fromUtf8("Откуда")});
     list_->setAccessibleName(QString::fromUtf8("Тарифы"));
     const auto& entries = tariffs_->All();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -68,9 +71,17 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
         }
         if (!e.tariff) item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
     }
-    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Long reasons and paths are not to push the other columns out of sight: each column
+    // starts at a width of its own, the whole text in the tooltip and below the list.
+    const int widths[kColumns] = {230, 250, 190, 330, 200};
+    for (int c = 0; c < kColumns; ++c) list_->setColumnWidth(c, widths[c]);
     list_->header()->setStretchLastSection(true);
     layout->addWidget(list_);
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("TariffDetails"));
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(details_);
 
     auto* buttons = new QDialogButtonBox(this);
     start_ = buttons->addButton(QString::fromUtf8("Новый расчет с выбранным тарифом"), QDialogButtonBox::AcceptRole);
@@ -80,14 +91,48 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(start_, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { StartChosen(); }); });
-    connect(list_, &QTreeWidget::currentItemChanged, this, [this] { UpdateButton(); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
+        UpdateButton();
+        ShowDetails();
+    });
     connect(list_, &QTreeWidget::itemActivated, this, [this] { RunHandler(this, [this] { StartChosen(); }); });
     // The tariff of this calculation is where the choice starts.
     for (int i = 0; i < list_->topLevelItemCount(); ++i)
         if (entries[static_cast<std::size_t>(i)].used) list_->setCurrentItem(list_->topLevelItem(i));
+    // The list as text, to pass on to whoever looks after the tariffs.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, [this] { QGuiApplication::clipboard()->setText(ListText()); });
     list_->setFocus();
     UpdateButton();
-    resize(1000, 320);
+    ShowDetails();
+    resize(1100, 360);
+}
+
+QString TariffsWindow::ListText() const {
+    QString text;
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < kColumns; ++c) cells << list_->topLevelItem(i)->text(c);
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+// The current row in full: where it was read from, its state and why, every problem.
+void TariffsWindow::ShowDetails() {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item) {
+        details_->clear();
+        return;
+    }
+    const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
+    QString text = item->text(kSource) + QStringLiteral(": ") + item->text(kState);
+    if (e.tariff && !e.builtin) text += QString::fromUtf8("\nSHA-256: ") + U(e.tariff->identity.digest);
+    constexpr std::size_t kShown = 8;
+    for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + U(e.problems[i].Text());
+    if (e.problems.size() > kShown)
+        text += QString::fromUtf8("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
+    details_->setText(text);
 }
 
 void TariffsWindow::UpdateButton() {
@@ -105,8 +150,15 @@ void TariffsWindow::StartChosen() {
     const QTreeWidgetItem* item = list_->currentItem();
     if (!item) return;
     const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
-    if (!e.tariff || e.used) return;
-    startWith_(e.builtin ? QString::fromUtf8(kBuiltinTariffArgument) : QString::fromStdString(e.source));
+    // Enter both activates the row and presses the default button: one start.
+    if (!e.tariff || e.used || started_) return;
+    started_ = true;
+    try {
+        startWith_(e.builtin ? QString::fromUtf8(kBuiltinTariffArgument) : QString::fromStdString(e.source));
+    } catch (...) {
+        started_ = false;  // it did not start: it may be tried again
+        throw;
+    }
 }
 
 }  // namespace tpcalc

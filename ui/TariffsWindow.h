@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 
@@ -23,15 +24,20 @@ public:
 
     QTreeWidget* list() const { return list_; }
     QPushButton* startButton() const { return start_; }
+    // Every row, its cells separated by tabs: what Ctrl+C copies.
+    QString ListText() const;
 
 private:
     void UpdateButton();
+    void ShowDetails();
     void StartChosen();
 
     std::shared_ptr<const Tariffs> tariffs_;
     std::function<void(const QString&)> startWith_;
     QTreeWidget* list_ = nullptr;
     QPushButton* start_ = nullptr;
+    QLabel* details_ = nullptr;
+    bool started_ = false;
 };
 
 }  // namespace tpcalc

@@ -30,7 +30,7 @@ Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<co
     // Said once, after the main window is up; it leaves the windows' layout as it is.
     if (const std::string notice = tariffs_->StartupNotice(); !notice.empty()) {
         QTimer::singleShot(0, form1_, [this, notice] {
-            auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8("Тарифы"),
+            auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8("Калькулятор: тарифы"),
                                         QString::fromStdString(notice), QMessageBox::Ok, form1_);
             box->setObjectName(QStringLiteral("TariffNotice"));
             box->setAttribute(Qt::WA_DeleteOnClose);

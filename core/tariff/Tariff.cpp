@@ -38,13 +38,13 @@ bool TariffIdentity::ValidOn(const Date& day) const {
 }
 
 std::string TariffIdentity::ValidityText() const {
-    if (!validFrom) return "без срока действия";
+    if (!validFrom) return "не ограничен";
     if (!validTo) return "с " + validFrom->Text() + ", без окончания";
     return "с " + validFrom->Text() + " по " + validTo->Text();
 }
 
 std::string TariffIdentity::DecisionText() const {
-    if (decision.name.empty() && decision.number.empty() && !decision.date) return "решение не указано";
+    if (decision.name.empty() && decision.number.empty() && !decision.date) return "Решение не указано";
     std::string text = decision.name;
     if (decision.date) text += " от " + decision.date->Text();
     if (!decision.number.empty()) text += " № " + decision.number;

@@ -52,9 +52,9 @@ struct TariffIdentity {
 
     // Whether `day` lies in [validFrom, validTo]; false without validFrom.
     bool ValidOn(const Date& day) const;
-    // "с 01.01.2027 по 31.12.2027", "с 01.01.2027, без окончания", "без срока действия".
+    // "с 01.01.2027 по 31.12.2027", "с 01.01.2027, без окончания", "не ограничен" (the built-in).
     std::string ValidityText() const;
-    // "Постановление ... от 20.12.2026 № 45-э/2"; "решение не указано" when none is named.
+    // "Постановление ... от 20.12.2026 № 45-э/2"; "Решение не указано" when none is named.
     std::string DecisionText() const;
 };
 

@@ -123,7 +123,7 @@ Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, D
         if (installedPresent_) b.reason = "ни один установленный тариф не действует на " + today_.Text();
     } else {
         b.state = TariffState::Standby;
-        b.reason = "применяется, когда ни один установленный тариф не действует";
+        b.reason = "в силе установленный тариф";
     }
 
     if (chosen) {
@@ -195,6 +195,9 @@ std::string Tariffs::StartupNotice() const {
                 std::to_string(e.problems.front().column));
         notice.append(" — ").append(e.problems.empty() ? e.reason : e.problems.front().message).append("\n");
     }
+    if (!notice.empty() && inForce_ != 0)
+        notice.append("Расчет идет по тарифу «").append(entries_[inForce_].tariff->identity.title).append("» (")
+            .append(entries_[inForce_].source).append(").\n");
     if (!chosen_ && installedPresent_ && inForce_ == 0)
         notice += "Ни один установленный тариф не действует на " + today_.Text() +
                   ": расчет идет по ставкам, встроенным в программу.\n";

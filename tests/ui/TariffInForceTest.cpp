@@ -121,14 +121,14 @@ TEST_F(TariffInForce, CtrlTListsItBesideTheBuiltInOneAndChoosingThatStartsAFresh
     QTreeWidget* list = window->list();
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("Ставки, встроенные в программу"));
-    EXPECT_EQ(list->topLevelItem(0)->text(3), QString::fromUtf8("встроен в программу"));
-    EXPECT_TRUE(list->topLevelItem(0)->text(4).startsWith(QString::fromUtf8("не применяется")));
+    EXPECT_EQ(list->topLevelItem(0)->text(4), QString::fromUtf8("встроен в программу"));
+    EXPECT_TRUE(list->topLevelItem(0)->text(1).startsWith(QString::fromUtf8("не применяется")));
     EXPECT_EQ(list->topLevelItem(1)->text(0), QString::fromUtf8("Тестовый тариф на 2027 год"));
-    EXPECT_EQ(list->topLevelItem(1)->text(1),
+    EXPECT_EQ(list->topLevelItem(1)->text(3),
               QString::fromUtf8("Постановление Тестового комитета по тарифам от 20.12.2026 № 99-э/1"));
     EXPECT_EQ(list->topLevelItem(1)->text(2), QString::fromUtf8("с 01.01.2027 по 31.12.2027"));
-    EXPECT_EQ(list->topLevelItem(1)->text(3), QString::fromUtf8(kFixture));
-    EXPECT_EQ(list->topLevelItem(1)->text(4), QString::fromUtf8("этот расчет; в силе"));
+    EXPECT_EQ(list->topLevelItem(1)->text(4), QString::fromUtf8(kFixture));
+    EXPECT_EQ(list->topLevelItem(1)->text(1), QString::fromUtf8("этот расчет; в силе"));
     // The one in use is where the choice starts: nothing new to start with it.
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
     EXPECT_FALSE(window->startButton()->isEnabled());
