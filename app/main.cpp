@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/CommandLine.h"
 #include "core/NumberText.h"
 #include "ui/DisplayCheck.h"
 #include "ui/QtTranslations.h"
@@ -9,13 +10,15 @@
 #include "ui/Windows.h"
 
 int main(int argc, char* argv[]) {
+    const tpcalc::CommandLine command = tpcalc::HandleCommandLine(argc, argv);
+    if (command.exit) return *command.exit;
     tpcalc::RequireDisplay();
     QApplication app(argc, argv);
     // Desktops match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.talmir.tpcalc"));
     tpcalc::ReadDecimalSeparator();
     tpcalc::LoadQtTranslations(QLocale::system());
-    tpcalc::Windows windows(tpcalc::DialogControls::WhenShown);
+    tpcalc::Windows windows(tpcalc::DialogControls::WhenShown, tpcalc::DefaultProgramControl(), command.tariffs);
     // The instance that started this one ends once the window is on screen.
     tpcalc::ReportShownToStarter(windows.Form1());
     windows.Form1()->show();

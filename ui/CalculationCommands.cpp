@@ -100,6 +100,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
                          &CalculationCommands::TakeBack);
+    tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
     ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
     ui_.Memo1->installEventFilter(this);
@@ -196,6 +197,10 @@ void CalculationCommands::TakeBack() {
     Update();
 }
 
+void CalculationCommands::ShowTariffs() {
+    if (showTariffs) showTariffs();
+}
+
 void CalculationCommands::ShowReportMenu(const QPoint& at) {
     Update();
     QMenu* menu = ui_.Memo1->createStandardContextMenu(at);
@@ -209,6 +214,9 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
         if (i + 1 < items.size() && items[i + 1]->isSeparator() && name == QLatin1String("edit-redo"))
             menu->removeAction(items[i + 1]);
     }
+    // The tariffs belong to no one calculation: above the commands on this one.
+    menu->addSeparator();
+    menu->addAction(tariffs);
     menu->addSeparator();
     menu->addActions({print, savePdf, copy});
     menu->addSeparator();

@@ -47,6 +47,10 @@ public:
     QAction* savePdf = nullptr;     // Ctrl+S
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
+    QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
+
+    // What "Тарифы…" opens; the main window sets it.
+    std::function<void()> showTariffs;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +61,7 @@ private:
     void SavePdf();
     void Copy();
     void TakeBack();
+    void ShowTariffs();
     void ShowReportMenu(const QPoint& at);
 
     QWidget& window_;

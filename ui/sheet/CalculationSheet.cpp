@@ -1,6 +1,7 @@
 #include "ui/sheet/CalculationSheet.h"
 
 #include "core/NumberText.h"
+#include "core/tariff/Tariff.h"
 #include "ui/Form1Texts.h"
 
 namespace tpcalc {
@@ -23,7 +24,13 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
                  << QString::fromUtf8(form1::kPowerLine) + QString::fromStdString(AmountToText(state.EchoedPower))
                  << QString::fromUtf8(form1::kVoltageLines[voltageItem])
                  << QString::fromUtf8(form1::kCategoryLines[categoryItem]);
-    if (StatesPreferentialRate(categoryItem)) sheet.preferential = QString::fromUtf8(kPreferentialRateLine);
+    if (!state.tariff && StatesPreferentialRate(categoryItem))
+        sheet.preferential = QString::fromUtf8(kPreferentialRateLine);
+    if (const Tariff* t = state.tariff) {  // the notice and the rates the charge took from it
+        if (t->preferential.ShowsFor(categoryItem)) sheet.preferential = QString::fromStdString(t->preferential.text);
+        sheet.tariff = QString::fromStdString("Тариф: " + t->identity.title + ". " + t->identity.DecisionText() +
+                                              ". Срок действия: " + t->identity.ValidityText() + ".");
+    }
     int number = 0;
     for (const AddedMeasure& m : state.Measures)
         sheet.measures.push_back({++number, QString::fromStdString(m.text).trimmed(), Amounts(m.cost, m.vat, m.gross)});

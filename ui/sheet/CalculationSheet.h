@@ -31,6 +31,7 @@ struct CalculationSheet {
     QString madeAt;       // "дд.мм.гггг чч:мм"
     QStringList inputs;   // method, power, voltage, category, as the report states them
     QString preferential;  // the report's preferential-rate notice, or empty
+    QString tariff;        // the tariff it was computed by: title, decision, validity
     std::vector<SheetMeasure> measures;
     std::array<SheetResult, 3> results;  // organisational, last mile, estimated total
     QString disclaimer;
