@@ -19,6 +19,7 @@
 #include "ui/Form1Ui.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
+#include "ui/Version.h"
 #include "ui/ReportMarks.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetHtml.h"
@@ -129,8 +130,15 @@ void CalculationCommands::Print() {
     const CalculationSheet sheet = Sheet(now);
     QPrinter printer(QPrinter::HighResolution);
     SetSheetPage(printer);
-    printer.setDocName(ProposedPdfName(now).chopped(4));
+    printer.setDocName(DocumentTitle(sheet));
+    printer.setCreator(QString::fromUtf8(kProgramAndVersion));
     if (!Dialogs().print(&window_, printer)) return;
+    // Printed to a file, the sheet is the same PDF as saved: its document information and
+    // metadata, written whole.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        tpcalc::SavePdf(sheet, printer.outputFileName());
+        return;
+    }
     PrintSheet(sheet, printer);
     if (printer.printerState() == QPrinter::Error)
         throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");

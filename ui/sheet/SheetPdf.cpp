@@ -1,14 +1,19 @@
 #include "ui/sheet/SheetPdf.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "ui/Version.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/PdfInfo.h"
 #include "ui/sheet/SheetPages.h"
 
 namespace tpcalc {
 namespace {
+
+constexpr const char* kDocumentName = "Расчет ТП ";
 
 QString Why(QFileDevice::FileError error) {
     switch (error) {
@@ -30,20 +35,34 @@ QString Why(QFileDevice::FileError error) {
 
 QString ProposedPdfName(const QDateTime& madeAt) {
     // A colon is no part of a file name everywhere the file may be copied to.
-    return QString::fromUtf8("Расчет ТП %1.pdf").arg(madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")));
+    return QString::fromUtf8(kDocumentName) + madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")) + QStringLiteral(".pdf");
 }
 
-void SavePdf(const CalculationSheet& sheet, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.error());
+QString DocumentTitle(const CalculationSheet& sheet) { return QString::fromUtf8(kDocumentName) + sheet.madeAt; }
+
+QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created) {
+    const PdfInfo info{DocumentTitle(sheet), QString::fromUtf8(sheet::kCompany), QString::fromUtf8(sheet::kShortTitle),
+                       QString::fromUtf8(kProgramAndVersion)};
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
-        writer.setTitle(sheet.title);
-        writer.setCreator(QStringLiteral("tpcalc"));
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
+        writer.setDocumentXmpMetadata(XmpMetadata(info, created));
         SetSheetPage(writer);
         PrintSheet(sheet, writer);
     }  // the writer finishes the PDF when it goes
-    if (file.error() != QFileDevice::NoError) {
+    AddDocumentInfo(pdf, info, created);
+    return pdf;
+}
+
+void SavePdf(const CalculationSheet& sheet, const QString& path) {
+    const QByteArray pdf = SheetPdf(sheet, QDateTime::currentDateTime());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) Fail(path, file.error());
+    if (file.write(pdf) != pdf.size() || file.error() != QFileDevice::NoError) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
         Fail(path, error);
