@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "core/CalculationState.h"
+#include "ui/AboutTariff.h"
 #include "ui/Form1Ui.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
@@ -76,12 +77,20 @@ SheetDialogs SetSheetDialogs(SheetDialogs dialogs) {
 
 CalculationCommands::CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
                                          std::function<void()> refreshPanels)
-    : QObject(&window), window_(window), state_(state), ui_(ui), refreshPanels_(std::move(refreshPanels)) {
+    : QObject(&window),
+      window_(window),
+      state_(state),
+      ui_(ui),
+      refreshPanels_(std::move(refreshPanels)),
+      helpWindows_(window, AboutTariffInForce) {
     print = AddAction("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &CalculationCommands::Print);
     savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
                          &CalculationCommands::TakeBack);
+    help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
+    help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
+    about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
     ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
     ui_.Memo1->installEventFilter(this);
@@ -172,6 +181,10 @@ void CalculationCommands::TakeBack() {
     Update();
 }
 
+void CalculationCommands::ShowHelp() { helpWindows_.ShowHelp(); }
+
+void CalculationCommands::ShowAbout() { helpWindows_.ShowAbout(); }
+
 void CalculationCommands::ShowReportMenu(const QPoint& at) {
     Update();
     QMenu* menu = ui_.Memo1->createStandardContextMenu(at);
@@ -189,6 +202,8 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
     menu->addActions({print, savePdf, copy});
     menu->addSeparator();
     menu->addAction(takeBack);
+    menu->addSeparator();
+    menu->addActions({help, about});
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(ui_.Memo1->viewport()->mapToGlobal(at));
 }

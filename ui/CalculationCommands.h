@@ -1,11 +1,14 @@
 #pragma once
 // The commands beyond the fixed layout: print the calculation sheet, save it as PDF, copy
-// it, take back the last measure. They live in the main window's shortcuts and in the
-// report's context menu; the sheet's are greyed until the organisational row is charged,
-// the take-back until a measure has been added.
+// it, take back the last measure; the help and the About box. They live in the main
+// window's shortcuts and in the report's context menu; the sheet's are greyed until the
+// organisational row is charged, the take-back until a measure has been added. F1 opens
+// the help from every window of the program.
 #include <QDateTime>
 #include <QObject>
 #include <functional>
+
+#include "ui/HelpWindows.h"
 
 class QAction;
 class QPoint;
@@ -47,6 +50,10 @@ public:
     QAction* savePdf = nullptr;     // Ctrl+S
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
+    QAction* help = nullptr;        // F1
+    QAction* about = nullptr;
+
+    HelpWindows& helpWindows() { return helpWindows_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +64,8 @@ private:
     void SavePdf();
     void Copy();
     void TakeBack();
+    void ShowHelp();
+    void ShowAbout();
     void ShowReportMenu(const QPoint& at);
 
     QWidget& window_;
@@ -64,6 +73,7 @@ private:
     const Form1Ui& ui_;
     std::function<void()> refreshPanels_;
     bool charged_ = false;
+    HelpWindows helpWindows_;
 };
 
 }  // namespace tpcalc

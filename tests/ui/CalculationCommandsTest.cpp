@@ -162,10 +162,12 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     EXPECT_GT(texts.size(), 6);
     // The report's own undo and redo, greyed for good, are left out.
     for (QAction* a : menu->actions()) EXPECT_FALSE(QStringList({"edit-undo", "edit-redo"}).contains(a->objectName()));
-    EXPECT_EQ(texts.mid(texts.size() - 6),
+    EXPECT_EQ(texts.mid(texts.size() - 9),
               (QStringList{QString(), QString::fromUtf8("Печать…"), QString::fromUtf8("Сохранить расчет в PDF…"),
                            QString::fromUtf8("Копировать расчет"), QString(),
-                           QString::fromUtf8("Отменить последнее мероприятие")}));
+                           QString::fromUtf8("Отменить последнее мероприятие"), QString(),
+                           QString::fromUtf8("Справка"), QString::fromUtf8("О программе")}));
+    EXPECT_EQ(c.help->shortcut(), QKeySequence(Qt::Key_F1));
     menu->close();
 
     // The report keeps no undo history of its own: Ctrl+Z takes back there too.

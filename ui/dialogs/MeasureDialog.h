@@ -40,6 +40,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -63,6 +65,7 @@ private:
     QHash<QString, QWidget*> controls_;
     bool built_ = false;
     bool outerSizeFitted_ = false;
+    bool opening_ = false;  // shown and not yet activated
 };
 
 }  // namespace tpcalc
