@@ -15,6 +15,8 @@ if [ "${1:-}" = "--test" ]; then
   # Russian locale's sources, built by that test with localedef
   packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file
     poppler-utils gnumeric locales)
+  # lintian: the package is checked; man-db: the manual pages are rendered with warnings on
+  packages+=(lintian man-db)
   # The core's tests run for arm64 too: cross compiler, user-mode emulator, and Debian's
   # arm64 libraries beside the native ones.
   packages+=(g++-aarch64-linux-gnu qemu-user-static libstdc++6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
