@@ -6,6 +6,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/Accessibility.h"
 #include "ui/ScreenFit.h"
 
 namespace tpcalc {
@@ -14,6 +15,7 @@ InfoWindow::InfoWindow(QWidget* owner, const QString& title, const QString& html
     : QWidget(owner, (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          (dialog ? Qt::WindowFlags() : Qt::WindowMinMaxButtonsHint)) {
+    SetWindowRole(this, dialog ? QAccessible::Dialog : QAccessible::Window);
     setWindowTitle(title);
     setObjectName(dialog ? QStringLiteral("AboutBox") : QStringLiteral("HelpWindow"));
     text_ = new QTextBrowser(this);

@@ -38,6 +38,7 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
       state_(state),
       dialogs_(std::move(dialogs)),
       program_(std::move(program)) {
+    SetWindowRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
     setFixedSize(1097, 625);

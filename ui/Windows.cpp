@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "ui/DeskKeys.h"
+#include "ui/FocusStyle.h"
 #include "ui/Logo.h"
 #include "ui/Measures.h"
 #include "ui/ScreenFit.h"
@@ -12,6 +13,7 @@
 namespace tpcalc {
 
 Windows::Windows(DialogControls when, ProgramControl program) {
+    InstallFocusStyle();
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
     form1_ = new TForm1(

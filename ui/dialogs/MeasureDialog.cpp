@@ -127,6 +127,7 @@ MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWi
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (table.resizable) flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
+    SetWindowRole(this, QAccessible::Dialog);
     setObjectName(Text(table.objectName));
     setWindowTitle(Text(table.caption));
     setFont(SansFont(11));
