@@ -17,6 +17,9 @@ if [ "${1:-}" = "--test" ]; then
     poppler-utils gnumeric locales)
   # lintian: the package is checked; man-db: the manual pages are rendered with warnings on
   packages+=(lintian man-db)
+  # the accessibility tree is read as a screen reader reads it: the bus, its launcher and
+  # the Python bindings (Debian's own python3) on a session bus of the test's own
+  packages+=(at-spi2-core python3-pyatspi dbus-daemon)
   # The core's tests run for arm64 too: cross compiler, user-mode emulator, and Debian's
   # arm64 libraries beside the native ones.
   packages+=(g++-aarch64-linux-gnu qemu-user-static libstdc++6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)

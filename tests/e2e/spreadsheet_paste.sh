@@ -32,7 +32,7 @@ ssconvert "$E2E_DIR/paste.html" "$E2E_DIR/paste.gnumeric" >"$E2E_DIR/ssconvert.l
     || fail "ssconvert failed: $(cat "$E2E_DIR/ssconvert.log")"
 
 # Row, column, then "text:" and the text or "number:" and the value.
-cells=$(python3 - "$E2E_DIR/paste.gnumeric" <<'EOF'
+cells=$(/usr/bin/python3 - "$E2E_DIR/paste.gnumeric" <<'EOF'
 import gzip, sys, xml.etree.ElementTree as ET
 ns = {"gnm": "http://www.gnumeric.org/v10.dtd"}
 for cell in ET.parse(gzip.open(sys.argv[1])).getroot().iterfind(".//gnm:Cell", ns):
