@@ -2,6 +2,7 @@
 
 #include "core/Money.h"
 #include "core/NumberText.h"
+#include "core/tariff/Tariff.h"
 
 namespace tpcalc {
 namespace {
@@ -33,12 +34,22 @@ void CalculationState::ZeroTotals() {
 
 void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& report) {
     if (StatesPreferentialRate(categoryItem)) report(kPreferentialRateLine);
+    Charge(kOrgRate, kVat20);
+}
+
+void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& report, const Tariff& by) {
+    tariff = &by;
+    if (by.preferential.ShowsFor(categoryItem)) report(by.preferential.text);
+    Charge(by.organisational.rate, by.organisational.vatFactor);
+}
+
+void CalculationState::Charge(double rate, Extended vatFactor) {
     // Every voltage and category pair charges the same rate.
-    OrgRate = kOrgRate;
+    OrgRate = rate;
     // Every rounding is done before anything is stored: a failure leaves the amounts as
     // they were, and the panels are not refreshed.
     const double net = CostOf(RequestedPower, Extended{OrgRate});
-    const double vat = VatOf(net, kVat20);
+    const double vat = VatOf(net, vatFactor);
     const double gross = RoundMoney(static_cast<double>(Extended{net} + Extended{vat}));
     const OrganisationalTotals totals = TotalsOf(net, vat, gross);
     OrgNet = net;

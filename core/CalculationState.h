@@ -10,6 +10,8 @@
 
 namespace tpcalc {
 
+struct Tariff;
+
 // Appends one line to the report.
 using ReportSink = std::function<void(const std::string& line)>;
 
@@ -48,6 +50,9 @@ struct CalculationState {
     double TotalVat = 0;
     double TotalGross = 0;
     std::vector<AddedMeasure> Measures;  // the charged rows, in the order added
+    // The tariff the organisational row was charged by; nullptr until then (and in a
+    // charge without a tariff, by the built-in figures below).
+    const Tariff* tariff = nullptr;
 
     // The main window's creation: the six totals to 0, nothing else.
     void ZeroTotals();
@@ -57,6 +62,8 @@ struct CalculationState {
     // preferential-rate line first; a rounding failure then throws with that line written
     // and OrgRate set.
     void ChargeOrganisational(int categoryItem, const ReportSink& report);
+    // The same by the tariff's rate, VAT factor and preferential notice; the tariff is kept.
+    void ChargeOrganisational(int categoryItem, const ReportSink& report, const Tariff& by);
 
     // The add-measure accumulation of a cost (a RoundMoney result, or 0) with a VAT factor;
     // returns the VAT it added.
@@ -77,9 +84,13 @@ struct CalculationState {
     std::array<std::string, 6> OrganisationalPanelTexts() const;
     // Texts of Panel10, Panel11, Panel12, Panel14, Panel15, Panel16 on activation.
     std::array<std::string, 6> ActivationPanelTexts() const;
+
+private:
+    void Charge(double rate, Extended vatFactor);
 };
 
-// The first category, up to 15 kW, is the one whose charge states the preferential rate.
+// The built-in tariff's notice (tariffs/builtin.toml; its test checks they agree): the
+// first category, up to 15 kW, is the one whose charge states the preferential rate.
 constexpr bool StatesPreferentialRate(int categoryItem) { return categoryItem == 0; }
 
 inline constexpr const char* kPreferentialRateLine =

@@ -1,5 +1,6 @@
 #pragma once
 // One row of a measure's rate table, and what adding it charges and writes.
+#include <optional>
 #include <string>
 
 #include "core/Extended.h"
@@ -16,13 +17,14 @@ enum class Basis {
 };
 
 struct RateRow {
-    const char* listText;
-    // Roubles per metre or per kW, written with the _ext suffix: the extended value nearest
-    // to the decimal. A lump sum is a double constant: written without a suffix, the
-    // extended holds that double exactly.
+    std::string listText;
+    // Roubles per metre or per kW: the extended value nearest to the decimal the tariff
+    // writes. A lump sum is the double nearest to it, which the extended holds exactly.
     Extended rate;
     Basis basis;
-    const char* reportText;
+    std::string reportText;
+    std::optional<Extended> vatFactor{};  // the row's own VAT factor; nothing: its group's
+    std::string rateText{};               // the rate as the tariff writes it; empty without a rate
 };
 
 // The row's cost by its basis, from the group's length and the requested power.

@@ -1,20 +1,14 @@
 #include "ui/AboutTariff.h"
 
-#include <QDir>
-#include <QStandardPaths>
+#include "core/tariff/Tariff.h"
+#include "ui/TariffFiles.h"
 
 namespace tpcalc {
 
-// The rates built into the program, and the folders installed tariff files go in.
-TariffAbout AboutTariffInForce() {
-    TariffAbout about;
-    about.title = QString::fromUtf8("Ставки платы за технологическое присоединение, встроенные в программу");
-    about.company = QString::fromUtf8("АО ТАЛМИР");
-    about.decision = QString::fromUtf8("решение не указано");
-    about.validity = QString::fromUtf8("без срока действия");
-    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
-        about.folders << QDir(data).filePath(QStringLiteral("tpcalc/tariffs"));
-    return about;
+TariffAbout AboutTariff(const Tariff& inForce) {
+    const TariffIdentity& id = inForce.identity;
+    return {QString::fromStdString(id.title), QString::fromStdString(id.gridCompany),
+            QString::fromStdString(id.DecisionText()), QString::fromStdString(id.ValidityText()), TariffFolders()};
 }
 
 }  // namespace tpcalc

@@ -16,7 +16,6 @@
 #include <stdexcept>
 
 #include "core/CalculationState.h"
-#include "ui/AboutTariff.h"
 #include "ui/Form1Ui.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
@@ -82,12 +81,13 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
       state_(state),
       ui_(ui),
       refreshPanels_(std::move(refreshPanels)),
-      helpWindows_(window, AboutTariffInForce) {
+      helpWindows_(window, [this] { return aboutTariff ? aboutTariff() : TariffAbout{}; }) {
     print = AddAction("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &CalculationCommands::Print);
     savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
                          &CalculationCommands::TakeBack);
+    tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
     help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
     help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
     about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
@@ -181,6 +181,9 @@ void CalculationCommands::TakeBack() {
     Update();
 }
 
+void CalculationCommands::ShowTariffs() {
+    if (showTariffs) showTariffs();
+}
 void CalculationCommands::ShowHelp() { helpWindows_.ShowHelp(); }
 
 void CalculationCommands::ShowAbout() { helpWindows_.ShowAbout(); }
@@ -198,6 +201,9 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
         if (i + 1 < items.size() && items[i + 1]->isSeparator() && name == QLatin1String("edit-redo"))
             menu->removeAction(items[i + 1]);
     }
+    // The tariffs belong to no one calculation: above the commands on this one.
+    menu->addSeparator();
+    menu->addAction(tariffs);
     menu->addSeparator();
     menu->addActions({print, savePdf, copy});
     menu->addSeparator();

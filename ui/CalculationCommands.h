@@ -50,6 +50,12 @@ public:
     QAction* savePdf = nullptr;     // Ctrl+S
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
+    QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
+
+    // What "Тарифы…" opens; the main window sets it.
+    std::function<void()> showTariffs;
+    // The tariff the About box names; the main window sets it.
+    std::function<TariffAbout()> aboutTariff;
     QAction* help = nullptr;        // F1
     QAction* about = nullptr;
 
@@ -64,6 +70,7 @@ private:
     void SavePdf();
     void Copy();
     void TakeBack();
+    void ShowTariffs();
     void ShowHelp();
     void ShowAbout();
     void ShowReportMenu(const QPoint& at);

@@ -1,7 +1,10 @@
 #include "ui/Measures.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
+#include "core/tariff/Tariff.h"
 #include "ui/dialogs/Unit10.h"
 #include "ui/dialogs/Unit11.h"
 #include "ui/dialogs/Unit12.h"
@@ -19,47 +22,40 @@
 namespace tpcalc {
 namespace {
 
-using enum MeasureList;
-
-// Variants: 0,4 kV up to 150 kW, 0,4 kV above, 6-10 kV up to 150 kW, 6-10 kV above.
-constexpr Measure kMeasures[] = {
-    {Standardized, "Строительство воздушной линии по существующим опорам", Form2Spec, {1, 2, 3, 4}},
-    {Standardized, "Строительство воздушной линии на деревянных опорах", Form6Spec, {1, 2, 0, 0}},
-    {Standardized, "Строительство воздушной линии на металлических опорах", Form8Spec, {1, 2, 0, 0}},
-    {Standardized, "Строительство воздушной линии на железобетонных опорах", Form10Spec, {1, 1, 2, 2}},
-    {Standardized, "Строительство кабельной линии в траншее", Form12Spec, {1, 1, 2, 2}},
-    {Standardized, "Строительство кабельной линии в блоках", Form16Spec, {1, 1, 2, 2}},
-    {Standardized, "Строительство кабельной линии в каналах", Form20Spec, {1, 1, 2, 2}},
-    {Standardized, "Строительстов кабельной линии в туннелях и коллекторах", Form20Spec, {3, 3, 0, 0}},
-    {Standardized, "Строительство кабельно линии в галлереях и эстакадах", Form3Spec, {1, 1, 2, 2}},
-    {Standardized, "Строительство кабельной линии методом горизонтального наклонного бурения (прокол)", Form3Spec,
-     {3, 3, 4, 4}},
-    {Standardized, "Строительство реклоузеров", Form4Spec, {0, 0, 2, 2}},
-    {Standardized, "Строительство распределительных пунктов", Form4Spec, {3, 3, 4, 4}},
-    {Standardized, "Строительство ТП", Form5Spec, {1, 1, 1, 1}},
-    {Standardized, "Строительство РТП с уровнем напряжения до 35 кВ (руб/кВт)  и ТП выше 35 кВ", Form5Spec,
-     {2, 2, 2, 2}},
-    {PerKw, "Строительство линий электропередачи", Form7Spec, {1, 2, 3, 4}},
-    {PerKw, "Строительство пунктов секционирования (СП, РП)", Form9Spec, {1, 2, 3, 4}},
-    {PerKw, "Строительство ТП, РТП, ПС", Form11Spec, {1, 2, 3, 4}},
+constexpr const DialogSpec& (*kDialogs[])() = {
+    Form2Spec, Form3Spec,  Form4Spec,  Form5Spec,  Form6Spec,  Form7Spec, Form8Spec,
+    Form9Spec, Form10Spec, Form11Spec, Form12Spec, Form16Spec, Form20Spec,
 };
 
 }  // namespace
 
-std::span<const Measure> Measures() { return kMeasures; }
-
-std::vector<const Measure*> MeasuresOf(MeasureList list) {
-    std::vector<const Measure*> measures;
-    for (const Measure& m : kMeasures)
-        if (m.list == list) measures.push_back(&m);
-    return measures;
+const DialogSpec* DialogSpecNamed(std::string_view objectName) {
+    for (const auto spec : kDialogs)
+        if (objectName == spec().objectName) return &spec();
+    return nullptr;
 }
 
 std::vector<const DialogSpec*> DialogsInStartupOrder() {
     std::vector<const DialogSpec*> dialogs;
-    for (const Measure& m : kMeasures)
-        if (std::find(dialogs.begin(), dialogs.end(), &m.dialog()) == dialogs.end()) dialogs.push_back(&m.dialog());
+    for (const char* name : DialogNamesInStartupOrder()) dialogs.push_back(DialogSpecNamed(name));
     return dialogs;
+}
+
+DialogSpec WithTariffRows(const DialogSpec& layout, const Tariff& tariff) {
+    DialogSpec bound = layout;
+    // A dialog no tariff prices (a test's own) keeps the rows its data has.
+    if (std::none_of(tariff.variants.begin(), tariff.variants.end(),
+                     [&](const MeasureVariant& v) { return v.dialog == layout.objectName; }))
+        return bound;
+    for (GroupSpec& group : bound.groups) {
+        const MeasureVariant* variant = tariff.Variant(layout.objectName, group.variant);
+        if (!variant)
+            throw std::logic_error(std::string("the tariff has no variant ") + layout.objectName + " " +
+                                   std::to_string(group.variant));
+        group.rows = variant->rows;
+        group.vatFactor = variant->vatFactor;
+    }
+    return bound;
 }
 
 }  // namespace tpcalc

@@ -1,38 +1,28 @@
 #pragma once
-// The one table of measures and their dialogs. The main window's two measure lists, the
-// routing, the dialogs' start-up order and the tests all read it: adding a dialog is its
-// two files and its rows here.
-#include <array>
-#include <span>
+// The measure dialogs by name: the core's table of measures (core/tariff/Measures.h) names
+// each dialog by its object name; here the names meet the dialogs' data. Adding a dialog is
+// its two files, its name here, and its rows in the core's table and the tariffs.
+#include <string_view>
 #include <vector>
+
+#include "core/tariff/Measures.h"
 
 namespace tpcalc {
 
 struct DialogSpec;
+struct Tariff;
 
-// The main window's list a measure stands in.
-enum class MeasureList {
-    Standardized,  // RadioGroup4, the standardized rate
-    PerKw,         // RadioGroup5, the rate per kW
-};
+// The dialog's data of that object name; nullptr if none.
+const DialogSpec* DialogSpecNamed(std::string_view objectName);
 
-struct Measure {
-    MeasureList list;
-    const char* itemText;            // the item in the list, in list order
-    const DialogSpec& (*dialog)();   // the dialog it opens
-    // The VariantCode written, by voltage and category: 0,4 kV up to 150 kW, 0,4 kV above,
-    // 6-10 kV up to 150 kW, 6-10 kV above; 0 where the measure does not exist at that
-    // voltage (its item is disabled).
-    std::array<int, 4> variants;
-};
-
-// Every measure: first the standardized list's items, then the per-kW list's.
-std::span<const Measure> Measures();
-
-// The measures of one list, in item order.
-std::vector<const Measure*> MeasuresOf(MeasureList list);
-
-// The dialogs in start-up order: the order in which they first appear in Measures().
+// The dialogs in start-up order: the order in which they first appear in Measures(). Their
+// windows and controls; their lists' rows come from a tariff (WithTariffRows).
 std::vector<const DialogSpec*> DialogsInStartupOrder();
+
+// The dialog's data with each group's rows and VAT factor from the tariff's variant of the
+// same dialog and VariantCode. The rows stay the tariff's: it outlives the result. Throws
+// std::logic_error when the tariff lacks a group's variant (a read tariff never does); a
+// dialog the tariff has no variant of at all (a test's own) keeps its data's rows.
+DialogSpec WithTariffRows(const DialogSpec& layout, const Tariff& tariff);
 
 }  // namespace tpcalc

@@ -11,6 +11,8 @@
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/tariff/Tariffs.h"
+#include "ui/AboutTariff.h"
 #include "ui/Accessibility.h"
 #include "ui/CalculationCommands.h"
 #include "ui/Fonts.h"
@@ -22,6 +24,8 @@
 #include "ui/RadioGroup.h"
 #include "ui/ReportMarks.h"
 #include "ui/Routing.h"
+#include "ui/TariffFiles.h"
+#include "ui/TariffsWindow.h"
 #include "ui/Text.h"
 
 namespace tpcalc {
@@ -32,12 +36,14 @@ constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
 
 }  // namespace
 
-TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program, QWidget* parent)
+TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program,
+               std::shared_ptr<const Tariffs> tariffs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state_(state),
       dialogs_(std::move(dialogs)),
-      program_(std::move(program)) {
+      program_(std::move(program)),
+      tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
     SetWindowRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
@@ -59,6 +65,8 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     connect(ui_.Button1, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button1Click(); }); });
     connect(ui_.Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
     commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
+    commands_->showTariffs = [this] { ShowTariffs(); };
+    commands_->aboutTariff = [this] { return AboutTariff(tariffs_->InForce()); };
     RunHandler(this, [this] { FormCreate(); });
 }
 
@@ -121,7 +129,8 @@ void TForm1::RadioGroup1Click(int item) {
 void TForm1::RadioGroup2Click(int item) {
     try {
         state_.RequestedPower = ReadAmount(ui_.Edit1->text().toStdString());
-        state_.ChargeOrganisational(item, [this](const std::string& line) { AppendReportLine(Text(line)); });
+        state_.ChargeOrganisational(
+            item, [this](const std::string& line) { AppendReportLine(Text(line)); }, tariffs_->InForce());
     } catch (...) {
         ui_.RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
         throw;
@@ -161,11 +170,28 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
     dialog->activateWindow();
 }
 
+// The fresh instance keeps the tariff this one was started with; without one it chooses
+// by the date again.
 void TForm1::Button2Click() {
+    QStringList arguments;
+    if (const auto& chosen = tariffs_->ChosenArgument())
+        arguments << QStringLiteral("--tariff") << QString::fromStdString(*chosen);
+    StartFresh(arguments);
+}
+
+void TForm1::StartFresh(const QStringList& arguments) {
     const QString executable = QCoreApplication::applicationFilePath();
     // Ending without a fresh instance would lose the calculation with no word.
-    if (!program_.start(executable)) throw NewCalculationError(executable.toStdString());
+    if (!program_.start(executable, arguments)) throw NewCalculationError(executable.toStdString());
     program_.quit();
+}
+
+// A calculation in progress keeps its rates: another tariff is a new calculation.
+void TForm1::ShowTariffs() {
+    auto* window = new TariffsWindow(
+        tariffs_, [this](const QString& argument) { StartFresh({QStringLiteral("--tariff"), argument}); }, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
 }
 
 void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "core/CalculationState.h"
 #include "ui/Form1Ui.h"
@@ -11,6 +12,7 @@
 namespace tpcalc {
 
 class CalculationCommands;
+class Tariffs;
 struct DialogSpec;
 
 // The measure dialog built from this data, as the routing names it.
@@ -20,8 +22,10 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // `state` is the calculation the window steps through; `dialogs` finds the dialog a
-    // measure is routed to; `program` starts a fresh instance and ends this one.
-    TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program, QWidget* parent = nullptr);
+    // measure is routed to; `program` starts a fresh instance and ends this one; `tariffs`
+    // holds the tariff the calculation charges by (none: the built-in one).
+    TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program,
+           std::shared_ptr<const Tariffs> tariffs = nullptr, QWidget* parent = nullptr);
 
     // Appends one line to the report Memo1.
     void AppendReportLine(const QString& line);
@@ -49,10 +53,14 @@ private:
     void ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts);
     void EnableMeasureList();
     void ShowDialog(QWidget* dialog, int variant);
+    // A fresh instance with these arguments, and the end of this one.
+    void StartFresh(const QStringList& arguments);
+    void ShowTariffs();
 
     CalculationState& state_;
     DialogLookup dialogs_;
     ProgramControl program_;
+    std::shared_ptr<const Tariffs> tariffs_;
     Form1Ui ui_;
     CalculationCommands* commands_ = nullptr;
 };

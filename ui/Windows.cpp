@@ -1,23 +1,27 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "ui/DeskKeys.h"
 #include "ui/FocusStyle.h"
 #include "ui/Logo.h"
 #include "ui/Measures.h"
 #include "ui/ScreenFit.h"
+#include "ui/TariffFiles.h"
 #include "ui/Text.h"
 #include "ui/Unit1.h"
 
 namespace tpcalc {
 
-Windows::Windows(DialogControls when, ProgramControl program) {
+Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<const Tariffs> tariffs)
+    : tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
     InstallFocusStyle();
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
     form1_ = new TForm1(
-        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, std::move(program));
+        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, std::move(program), tariffs_);
     // Owned by the main window: one task-bar entry, and each dialog stays above it.
     for (const DialogSpec* table : DialogsInStartupOrder())
         dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
@@ -25,6 +29,16 @@ Windows::Windows(DialogControls when, ProgramControl program) {
     for (MeasureDialog* dialog : dialogs_) KeepOnScreen(dialog);
     if (when == DialogControls::Now)
         for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
+    // Said once, after the main window is up; it leaves the windows' layout as it is.
+    if (const std::string notice = tariffs_->StartupNotice(); !notice.empty()) {
+        QTimer::singleShot(0, form1_, [this, notice] {
+            auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8("Калькулятор: тарифы"),
+                                        QString::fromStdString(notice), QMessageBox::Ok, form1_);
+            box->setObjectName(QStringLiteral("TariffNotice"));
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        });
+    }
 }
 
 Windows::~Windows() {
@@ -42,13 +56,13 @@ DialogContext Windows::Context() {
                 form1_->raise();
                 form1_->activateWindow();
             },
+        .tariff = [this]() -> const Tariff& { return tariffs_->InForce(); },
     };
 }
 
 MeasureDialog* Windows::Dialog(const DialogSpec& table) const {
-    for (MeasureDialog* dialog : dialogs_)
-        if (&dialog->table() == &table) return dialog;
-    return nullptr;
+    // A dialog's data gets its tariff's rows when it is built: the name tells it.
+    return Dialog(QString::fromUtf8(table.objectName));
 }
 
 MeasureDialog* Windows::Dialog(const QString& objectName) const {

@@ -3,9 +3,11 @@
 // it, created in start-up order and wired to each other here. Nothing in ui/ includes
 // this file; the program's start-up and the tests do.
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "core/CalculationState.h"
+#include "core/tariff/Tariffs.h"
 #include "ui/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
 
@@ -23,14 +25,19 @@ class Windows {
 public:
     // Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up
     // order; every window gets the program's icon. `program` is what "Новый расчет" and
-    // the main window's close box start and end.
-    explicit Windows(DialogControls when = DialogControls::Now, ProgramControl program = DefaultProgramControl());
+    // the main window's close box start and end. `tariffs`: every tariff found and the one
+    // of this calculation; none: the built-in one alone. When it has something to say at
+    // start (a file refused, none in force), an information box says it once.
+    explicit Windows(DialogControls when = DialogControls::Now, ProgramControl program = DefaultProgramControl(),
+                     std::shared_ptr<const Tariffs> tariffs = nullptr);
     // Destroys every window.
     ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
     CalculationState& State() { return state_; }
+    // Every tariff, and the one this calculation charges by (read when first needed).
+    const Tariffs& TariffsInUse() const { return *tariffs_; }
     TForm1* Form1() const { return form1_; }
     // The thirteen dialogs in start-up order.
     const std::vector<MeasureDialog*>& Dialogs() const { return dialogs_; }
@@ -41,6 +48,7 @@ public:
     DialogContext Context();
 
 private:
+    std::shared_ptr<const Tariffs> tariffs_;  // outlives the state and every window
     CalculationState state_;  // outlives every window
     TForm1* form1_ = nullptr;
     std::vector<MeasureDialog*> dialogs_;

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include "tests/ui/BuiltinRows.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/ProgramControl.h"
 #include "ui/Unit1.h"
@@ -82,17 +83,20 @@ protected:
     }
 
     // A fresh set of the fourteen windows with a fresh calculation, as a new process has;
-    // starting or ending the program is recorded instead of done.
-    void NewWindows() {
+    // starting or ending the program is recorded instead of done. `tariffs`: as the
+    // program's start-up finds them; none: the built-in one alone.
+    void NewWindows(std::shared_ptr<const Tariffs> tariffs = nullptr) {
         app_.reset();
         app_ = std::make_unique<Windows>(DialogControls::Now,
                                          ProgramControl{
-                                             [this](const QString& executable) {
+                                             [this](const QString& executable, const QStringList& arguments) {
                                                  started_.push_back(executable);
+                                                 startedArguments_.push_back(arguments);
                                                  return startSucceeds_;
                                              },
                                              [this] { ++quits_; },
-                                         });
+                                         },
+                                         std::move(tariffs));
     }
 
     Windows& App() const { return *app_; }
@@ -122,6 +126,8 @@ protected:
 
     // Executables started as new processes, and how often the program was ended.
     const QStringList& Started() const { return started_; }
+    // The arguments each was started with.
+    const QList<QStringList>& StartedArguments() const { return startedArguments_; }
     // From now on the fresh instance fails to start.
     void FailStarts() { startSucceeds_ = false; }
     int Quits() const { return quits_; }
@@ -178,6 +184,7 @@ private:
     std::unique_ptr<Windows> app_;
     ErrorPresenter previous_;
     QStringList started_;
+    QList<QStringList> startedArguments_;
     bool startSucceeds_ = true;
     int quits_ = 0;
     QStringList errors_;

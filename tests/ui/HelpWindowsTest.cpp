@@ -6,6 +6,7 @@
 #include "tests/ui/Fixture.h"
 #include "ui/AboutTariff.h"
 #include "ui/CalculationCommands.h"
+#include "ui/TariffFiles.h"
 
 namespace tpcalc::test {
 namespace {
@@ -20,7 +21,7 @@ TEST_F(HelpWindowsTest, TheAboutBoxNamesTheVersionTheTariffAndTheComponents) {
     ASSERT_TRUE(WaitUntil([&] { return windows.About()->isActiveWindow(); }));
     EXPECT_EQ(windows.About()->windowTitle(), QString::fromUtf8("О программе"));
     const QString text = windows.About()->text()->toPlainText();
-    const TariffAbout tariff = AboutTariffInForce();
+    const TariffAbout tariff = AboutTariff(*BuiltinTariff());
     QStringList expected{QString::fromUtf8("Версия " TPCALC_VERSION), tariff.title, tariff.company, tariff.decision,
                          tariff.validity, QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
                          QString::fromUtf8("GNU LGPL 3"), QStringLiteral("libjpeg-turbo"),

@@ -21,9 +21,9 @@ TEST(ProgramStart, FailsForAMissingOrUnstartableExecutable) {
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const ProgramControl real = DefaultProgramControl();
-    EXPECT_FALSE(real.start(dir.filePath(QStringLiteral("gone"))));
-    EXPECT_FALSE(real.start(garbage));
-    EXPECT_FALSE(real.start(QCoreApplication::applicationFilePath() + QStringLiteral(" (deleted)")));
+    EXPECT_FALSE(real.start(dir.filePath(QStringLiteral("gone")), {}));
+    EXPECT_FALSE(real.start(garbage, {}));
+    EXPECT_FALSE(real.start(QCoreApplication::applicationFilePath() + QStringLiteral(" (deleted)"), {}));
 }
 
 }  // namespace

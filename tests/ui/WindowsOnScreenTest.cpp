@@ -75,7 +75,7 @@ TEST_F(WindowsOnScreen, OnASmallScreenTheMainWindowMovesUpJustEnough) {
     CalculationState state;
     TForm1 window(
         state, [](const DialogSpec&) -> QWidget* { return nullptr; },
-        ProgramControl{[](const QString&) { return true; }, [] {}});
+        ProgramControl{[](const QString&, const QStringList&) { return true; }, [] {}});
     KeepOnScreen(&window);
     const QPoint given = laptop->geometry().topLeft() + QPoint(211, 155);
     window.move(given);

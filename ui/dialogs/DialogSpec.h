@@ -1,6 +1,6 @@
 #pragma once
 // A measure dialog as data: its window, its controls, and per variant the group
-// that activation shows, with the rows of its rate table.
+// that activation shows; the rows of its lists come from the tariff.
 #include <span>
 #include <vector>
 
@@ -47,7 +47,10 @@ struct GroupSpec {
     const char* combo;                // the group's list
     const char* edit;                 // the group's length edit, converted on Add; nullptr if none
     const char* button;               // the group's Add button
-    std::span<const RateRow> rows;    // the list's rows, in list order
+    // The list's rows, in list order, and the VAT factor charged on them: a tariff's
+    // variant of the dialog's name and this VariantCode gives them (WithTariffRows, when
+    // the dialog builds its controls); the dialogs' own data has none.
+    std::span<const RateRow> rows = {};
     Extended vatFactor = kVat20;
     int dropDownMargin = 0;           // added to the widest text on drop-down
     const char* caption = nullptr;    // window caption set on activation, nullptr: unchanged

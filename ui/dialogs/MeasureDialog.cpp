@@ -19,6 +19,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
+#include "ui/Measures.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/ScreenFit.h"
 #include "ui/Text.h"
@@ -121,7 +122,7 @@ private:
 }  // namespace
 
 MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent)
-    : QWidget(parent), table_(table), context_(std::move(context)) {
+    : QWidget(parent), table_(&table), context_(std::move(context)) {
     // A dialog window: the parent it is given makes it transient for that window.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -143,10 +144,14 @@ MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWi
 void MeasureDialog::BuildControls() {
     if (built_) return;
     built_ = true;
-    for (const ControlSpec& control : table_.controls) CreateControl(control);
+    if (context_.tariff) {
+        bound_ = std::make_unique<const DialogSpec>(WithTariffRows(*table_, context_.tariff()));
+        table_ = bound_.get();
+    }
+    for (const ControlSpec& control : table_->controls) CreateControl(control);
     SetTabOrder();
     NameGroupInputs();
-    for (const GroupSpec& group : table_.groups) {
+    for (const GroupSpec& group : table_->groups) {
         auto* button = ControlAs<QPushButton>(group.button);
         if (!button) continue;
         connect(button, &QPushButton::clicked, this, [this, &group] { Add(group); });
@@ -164,7 +169,7 @@ bool MeasureDialog::eventFilter(QObject* watched, QEvent* event) {
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     // The key filter would drop it anyway: an Enter in a length edit is always taken.
-    for (const GroupSpec& group : table_.groups) {
+    for (const GroupSpec& group : table_->groups) {
         auto* button = ControlAs<QPushButton>(group.button);
         if (Control(group.edit) != watched || !button || !button->isVisible() || !button->isEnabled()) continue;
         if (!key->isAutoRepeat()) button->click();
@@ -206,7 +211,7 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
         case ControlKind::ComboBox: {
             // The list's rows and margin come from the group whose list it is.
             const GroupSpec* owner = nullptr;
-            for (const GroupSpec& group : table_.groups)
+            for (const GroupSpec& group : table_->groups)
                 if (group.combo && qstrcmp(group.combo, c.name) == 0) owner = &group;
             auto* combo = new DropDownList(owner ? owner->dropDownMargin : 0, c.itemHeight, this);
             combo->setEditable(false);
@@ -243,7 +248,7 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
 
 void MeasureDialog::SetTabOrder() {
     std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& c : table_.controls)
+    for (const ControlSpec& c : table_->controls)
         if (c.tabOrder >= 0) focusable.push_back(&c);
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
@@ -253,7 +258,7 @@ void MeasureDialog::SetTabOrder() {
 
 // The shown label that says what the list is, or the length, is the one with that text.
 void MeasureDialog::NameGroupInputs() {
-    for (const GroupSpec& group : table_.groups) {
+    for (const GroupSpec& group : table_->groups) {
         QLabel* listLabel = nullptr;
         QLabel* lengthLabel = nullptr;
         for (const char* name : group.shows) {
@@ -269,7 +274,7 @@ void MeasureDialog::NameGroupInputs() {
 }
 
 const ControlSpec* MeasureDialog::RowOf(const char* name) const {
-    for (const ControlSpec& c : table_.controls)
+    for (const ControlSpec& c : table_->controls)
         if (qstrcmp(c.name, name) == 0) return &c;
     return nullptr;
 }
@@ -287,27 +292,27 @@ void MeasureDialog::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // An activation that arrives after the dialog has closed shows nothing.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) {
-        if (table_.outerSize && !outerSizeFitted_) FitOuterSize();
+        if (table_->outerSize && !outerSizeFitted_) FitOuterSize();
         FormActivate();
     }
 }
 
 void MeasureDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (table_.outerSize && !outerSizeFitted_) FitOuterSize();
+    if (table_->outerSize && !outerSizeFitted_) FitOuterSize();
 }
 
 // The frame is known only once the window manager has framed the window; until
 // then the outer size stands for the client size. After that the user's size stays.
 void MeasureDialog::FitOuterSize() {
     const QMargins frame = FrameMargins(this);
-    resize(table_.width - frame.left() - frame.right(), table_.height - frame.top() - frame.bottom());
+    resize(table_->width - frame.left() - frame.right(), table_->height - frame.top() - frame.bottom());
     outerSizeFitted_ = !frame.isNull();
 }
 
 void MeasureDialog::FormActivate() {
     const int code = context_.state.VariantCode;
-    for (const GroupSpec& group : table_.groups) {
+    for (const GroupSpec& group : table_->groups) {
         if (group.variant != code) continue;
         for (const char* name : group.shows)
             if (QWidget* w = Control(name)) w->show();
@@ -323,7 +328,7 @@ void MeasureDialog::FormActivate() {
 void MeasureDialog::FocusFirstVisibleList() {
     QWidget* first = nullptr;
     int firstTabOrder = 0;
-    for (const ControlSpec& c : table_.controls) {
+    for (const ControlSpec& c : table_->controls) {
         if (c.kind != ControlKind::ComboBox || (first && c.tabOrder >= firstTabOrder)) continue;
         if (QWidget* list = Control(c.name); list && list->isVisible()) {
             first = list;
@@ -340,15 +345,17 @@ void MeasureDialog::Add(const GroupSpec& group) {
         const auto* combo = ControlAs<QComboBox>(group.combo);
         const int index = combo ? combo->currentIndex() : -1;
         const bool chosen = index >= 0 && static_cast<std::size_t>(index) < group.rows.size();
-        context_.state.AddRow(chosen ? &group.rows[index] : nullptr, length, group.vatFactor, context_.report);
+        const RateRow* row = chosen ? &group.rows[index] : nullptr;
+        context_.state.AddRow(row, length, row ? row->vatFactor.value_or(group.vatFactor) : group.vatFactor,
+                              context_.report);
     });
     if (added) close();
 }
 
 void MeasureDialog::FormClose() {
-    for (const char* name : table_.resetEdits)
+    for (const char* name : table_->resetEdits)
         if (auto* edit = ControlAs<QLineEdit>(name)) edit->setText(QStringLiteral("0"));
-    for (const char* name : table_.resetCombos)
+    for (const char* name : table_->resetCombos)
         if (auto* combo = ControlAs<QComboBox>(name)) combo->setCurrentIndex(-1);
     for (QWidget* w : std::as_const(controls_)) w->hide();
 }

@@ -6,17 +6,23 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "core/CalculationState.h"
 #include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {
 
+struct Tariff;
+
 // What a dialog works with, handed to it when it is built.
 struct DialogContext {
     CalculationState& state;       // VariantCode and RequestedPower read, measures added
     ReportSink report;             // appends one line to the main window's report
     std::function<void()> closed;  // the dialog has hidden: the main window takes the focus back
+    // The tariff whose rows the lists show, asked for when the controls are built; none:
+    // the rows the dialog's data holds.
+    std::function<const Tariff&()> tariff = {};
 };
 
 // The width the drop-down part of a list takes: each item's text width in the
@@ -29,10 +35,11 @@ public:
     // Only the window itself: caption, size, position, border, font.
     MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent = nullptr);
 
-    const DialogSpec& table() const { return table_; }
+    // The dialog's data; once the controls are built, with the rows of the context's tariff.
+    const DialogSpec& table() const { return *table_; }
 
-    // Creates the controls, their tab order and the Add buttons' handlers; once.
-    // Showing the dialog builds them first if nobody has yet.
+    // Creates the controls, their tab order and the Add buttons' handlers; once, with the
+    // rows of the context's tariff. Showing the dialog builds them first if nobody has yet.
     void BuildControls();
 
     void setVisible(bool visible) override;
@@ -60,7 +67,8 @@ private:
     template <class W>
     W* ControlAs(const char* name) const;
 
-    const DialogSpec& table_;
+    const DialogSpec* table_;
+    std::unique_ptr<const DialogSpec> bound_;  // with the tariff's rows, once built
     DialogContext context_;
     QHash<QString, QWidget*> controls_;
     bool built_ = false;

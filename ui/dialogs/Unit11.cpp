@@ -1,23 +1,10 @@
 // Form11, substations per kW (per-kW item 2): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit11.h"
 
-#include <array>
-
 namespace tpcalc {
 namespace {
 
 using K = ControlKind;
-
-// One table for all four groups, per kW. Rows 1 and 2 word their report text
-// differently from their list item.
-const std::array<RateRow, 3> kSubstations{{
-    {"строительство трансформаторных подстанций", 7527.36_ext, Basis::PerKw,
-     "Тип: строительство трансформаторных подстанций.  Ставка руб/км: 7527.36  Стоимость нужного участка: "},
-    {"строительство РТП с уровнем напряжения до 35 кВ", 6835.84_ext, Basis::PerKw,
-     "Тип: строительство распределительных трансформаторных подстанций (РТП) с уровнем напряжения до 35 кВ.  Ставка руб/км: 6835.84  Стоимость нужного участка: "},
-    {"строительство подстанций уровнем напряжения 35кВ и выше (ПС)", 28240.99_ext, Basis::PerKw,
-     "Тип: строительство подстанций уровнем напряжения 35 кВ и выше (ПС).  Ставка руб/км: 28240.99  Стоимость нужного участка: "},
-}};
 
 constexpr const char* kTitle = "Строительство ТП, РТП, ПС";
 
@@ -61,7 +48,6 @@ const DialogSpec& Form11Spec() {
                  .combo = "ComboBox1",
                  .edit = nullptr,
                  .button = "Button1",
-                 .rows = kSubstations,
                  .dropDownMargin = 260},
                 {.variant = 2,
                  .shows = {"Label3", "Label4", "ComboBox2", "Button2"},
@@ -69,7 +55,6 @@ const DialogSpec& Form11Spec() {
                  .combo = "ComboBox2",
                  .edit = nullptr,
                  .button = "Button2",
-                 .rows = kSubstations,
                  .dropDownMargin = 260},
                 {.variant = 3,
                  .shows = {"Label5", "Label6", "ComboBox3", "Button3"},
@@ -77,7 +62,6 @@ const DialogSpec& Form11Spec() {
                  .combo = "ComboBox3",
                  .edit = nullptr,
                  .button = "Button3",
-                 .rows = kSubstations,
                  .dropDownMargin = 260},
                 {.variant = 4,
                  .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
@@ -85,7 +69,6 @@ const DialogSpec& Form11Spec() {
                  .combo = "ComboBox4",
                  .edit = nullptr,
                  .button = "Button4",
-                 .rows = kSubstations,
                  .dropDownMargin = 260},
             },
         // No lengths here: closing only clears every list.

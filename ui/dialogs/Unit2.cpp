@@ -1,36 +1,10 @@
 // Form2, overhead line on existing poles (standardized item 0): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit2.h"
 
-#include <array>
-
 namespace tpcalc {
 namespace {
 
 using K = ControlKind;
-
-// 0,4 kV wires, shared by variants 1 and 2.
-const std::array<RateRow, 5> kLowVoltage{{
-    {"изолированный стальной провод сечением до 50 мм2", 371.32203_ext, Basis::PerMetre,
-     "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного участка: "},
-    {"изолированный стальной провод сечением от 50 до 100 мм2", 468.35153_ext, Basis::PerMetre,
-     "Тип: изолированный стальной провод сечением от 50 до 100 мм2.  Ставка руб/км: 468351.53  Стоимость нужного участка: "},
-    {"изолированный стальной провод сечением от 100 до 200 мм2", 683.00078_ext, Basis::PerMetre,
-     "Тип: изолированный стальной провод сечением от 100 до 200 мм2 включительно.  Ставка руб/км: 683000.78  Стоимость нужного участка: "},
-    {"изолированный алюминиевый провод сесением до 50 мм2", 509.64176_ext, Basis::PerMetre,
-     "Тип: изолированный алюминиевый провод сечением до 50 мм2.  Ставка руб/км: 509641.76  Стоимость нужного участка: "},
-    {"изолированный алюминиевый провод сечением от 50 до 100 мм2", 414.1325_ext, Basis::PerMetre,
-     "Тип: изолированный алюминиевый провод сечением от 50 до 100 мм2.  Ставка руб/км: 414132.50  Стоимость нужного участка: "},
-}};
-
-// 6-10 kV wires, shared by variants 3 and 4.
-const std::array<RateRow, 3> kHighVoltage{{
-    {"изолированный стальной провод сечение от 100 до 200 мм2 включительно", 272.82907_ext, Basis::PerMetre,
-     "Тип: изолированный стальной провод сечение от 100 до 200 мм2 включительно.  Ставка руб/км: 272829.07  Стоимость нужного участка: "},
-    {"изолированный влюминиевый провод сечение до 50 мм2", 715.09313_ext, Basis::PerMetre,
-     "Тип: изолированный влюминиевый провод сечение до 50 мм2.  Ставка руб/км: 715093.13  Стоимость нужного участка: "},
-    {"неизолированный медный провод сечение от 50 до 100 мм2 включительно", 50.87443_ext, Basis::PerMetre,
-     "Тип: неизолированный медный провод сечение от 50 до 100 мм2 включительно.  Ставка руб/км: 50874.43  Стоимость нужного участка: "},
-}};
 
 constexpr const char* kTitleLow = "Строительство ВЛ по существующим опорам 0.4";
 constexpr const char* kTitleHigh = "Строительство ВЛ по существующим опорам 6-10";
@@ -83,7 +57,6 @@ const DialogSpec& Form2Spec() {
                  .combo = "ComboBox1",
                  .edit = "Edit1",
                  .button = "Button2",
-                 .rows = kLowVoltage,
                  .dropDownMargin = 350},
                 {.variant = 2,
                  .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
@@ -91,7 +64,6 @@ const DialogSpec& Form2Spec() {
                  .combo = "ComboBox2",
                  .edit = "Edit2",
                  .button = "Button1",
-                 .rows = kLowVoltage,
                  .dropDownMargin = 350},
                 {.variant = 3,
                  .shows = {"Label7", "Label8", "ComboBox3", "Label9", "Edit3", "Button3"},
@@ -99,7 +71,6 @@ const DialogSpec& Form2Spec() {
                  .combo = "ComboBox3",
                  .edit = "Edit3",
                  .button = "Button3",
-                 .rows = kHighVoltage,
                  .dropDownMargin = 450},
                 {.variant = 4,
                  .shows = {"Label10", "Label11", "ComboBox4", "Label12", "Edit4", "Button4"},
@@ -107,7 +78,6 @@ const DialogSpec& Form2Spec() {
                  .combo = "ComboBox4",
                  .edit = "Edit4",
                  .button = "Button4",
-                 .rows = kHighVoltage,
                  .dropDownMargin = 450},
             },
         .resetEdits = {"Edit1"},

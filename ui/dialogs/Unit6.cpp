@@ -6,19 +6,6 @@ namespace {
 
 using K = ControlKind;
 
-// Both variants offer the same wires at the same rates per metre.
-constexpr RateRow kWires[] = {
-    {"изолированный стальной провод сечением до 50 мм2",
-     577.10192_ext, Basis::PerMetre,
-     "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 577101.92  Стоимость нужного участка: "},
-    {"изолированный стальной провод сечение от 50 до 100 мм2 включительно",
-     702.59084_ext, Basis::PerMetre,
-     "Тип: изолированный стальной провод сечение от 50 до 100 мм2 включительно.  Ставка руб/км: 702590.84  Стоимость нужного участка: "},
-    {"изолированный алюминиевый провод сечением от 50 до 100 мм2 влючительно",
-     141.38476_ext, Basis::PerMetre,
-     "Тип: изолированный алюминиевый провод сечением от 50 до 100 мм2 влючительно.  Ставка руб/км: 141384.76  Стоимость нужного участка: "},
-};
-
 }  // namespace
 
 const DialogSpec& Form6Spec() {
@@ -50,7 +37,6 @@ const DialogSpec& Form6Spec() {
              .combo = "ComboBox1",
              .edit = "Edit1",
              .button = "Button2",
-             .rows = kWires,
              .dropDownMargin = 450},
             {.variant = 2,
              .shows = {"Label4", "Label5", "ComboBox2", "Label6", "Edit2", "Button1"},
@@ -58,7 +44,6 @@ const DialogSpec& Form6Spec() {
              .combo = "ComboBox2",
              .edit = "Edit2",
              .button = "Button1",
-             .rows = kWires,
              .dropDownMargin = 450},
         },
         .resetEdits = {"Edit1"},

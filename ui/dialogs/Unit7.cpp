@@ -1,33 +1,10 @@
 // Form7, power lines per kW (per-kW item 0): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit7.h"
 
-#include <array>
-
 namespace tpcalc {
 namespace {
 
 using K = ControlKind;
-
-// One table for all four groups, per kW.
-const std::array<RateRow, 8> kLines{{
-    {"строительство ВЛЭ по существующим опорам", 1902.21_ext, Basis::PerKw,
-     "Тип: строительство ВЛЭ по существующим опорам.  Ставка руб/км: 1902.21  Стоимость нужного участка: "},
-    {"строительство ВЛЭ с установкой опор", 4473.76_ext, Basis::PerKw,
-     "Тип: строительство ВЛЭ с установкой опор.  Ставка руб/км: 4473.76  Стоимость нужного участка: "},
-    {"строительство КЛЭ в траншее", 6255.02_ext, Basis::PerKw,
-     "Тип: строительство КЛЭ в траншее.  Ставка руб/км: 6255.02  Стоимость нужного участка: "},
-    {"строительство КЛЭ в блоках", 3511.14_ext, Basis::PerKw,
-     "Тип: строительство КЛЭ в блоках.  Ставка руб/км: 3511.14  Стоимость нужного участка: "},
-    {"строительство КЛЭ в каналах", 9761.45_ext, Basis::PerKw,
-     "Тип: строительство КЛЭ в каналах.  Ставка руб/км: 9761.45  Стоимость нужного участка: "},
-    {"строительство КЛЭ в туннелях и коллекторах", 5345.04_ext, Basis::PerKw,
-     "Тип: строительство КЛЭ в туннелях и коллекторах.  Ставка руб/км: 5345.04  Стоимость нужного участка: "},
-    // The list and the report name this row's structures differently; both stand as approved.
-    {"строительство КЛЭ в галереях и коллекторах", 1291.2_ext, Basis::PerKw,
-     "Тип: строительство КЛЭ в галереях и эстокадах.  Ставка руб/км: 1291.20  Стоимость нужного участка: "},
-    {"строительство КЛЭ в горизонтально наклонном бурение (прокол)", 6766.62_ext, Basis::PerKw,
-     "Тип: строительство КЛЭ в горизонтально наклонном бурение (прокол).  Ставка руб/км: 6766.62  Стоимость нужного участка: "},
-}};
 
 }  // namespace
 
@@ -69,7 +46,6 @@ const DialogSpec& Form7Spec() {
                  .combo = "ComboBox1",
                  .edit = nullptr,
                  .button = "Button1",
-                 .rows = kLines,
                  .dropDownMargin = 250},
                 {.variant = 2,
                  .shows = {"Label2", "Label3", "ComboBox2", "Button2"},
@@ -77,7 +53,6 @@ const DialogSpec& Form7Spec() {
                  .combo = "ComboBox2",
                  .edit = nullptr,
                  .button = "Button2",
-                 .rows = kLines,
                  .dropDownMargin = 250},
                 {.variant = 3,
                  .shows = {"Label4", "Label6", "ComboBox3", "Button3"},
@@ -85,7 +60,6 @@ const DialogSpec& Form7Spec() {
                  .combo = "ComboBox3",
                  .edit = nullptr,
                  .button = "Button3",
-                 .rows = kLines,
                  .dropDownMargin = 250},
                 {.variant = 4,
                  .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
@@ -93,7 +67,6 @@ const DialogSpec& Form7Spec() {
                  .combo = "ComboBox4",
                  .edit = nullptr,
                  .button = "Button4",
-                 .rows = kLines,
                  .dropDownMargin = 250},
             },
         // No lengths here: closing only clears every list.

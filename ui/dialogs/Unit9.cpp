@@ -1,18 +1,10 @@
 // Form9, sectioning points per kW (per-kW item 1): variants 1, 2 at 0,4 kV up to and above 150 kW; 3, 4 at 6-10 kV.
 #include "ui/dialogs/Unit9.h"
 
-#include <array>
-
 namespace tpcalc {
 namespace {
 
 using K = ControlKind;
-
-// One table for all four groups, per kW.
-const std::array<RateRow, 1> kPoints{{
-    {"строительство пунктов секционирования (СП, РП)", 2239.94_ext, Basis::PerKw,
-     "Тип: строительство пунктов секционирования (СП, РП).  Ставка руб/км: 2239.94  Стоимость нужного участка: "},
-}};
 
 constexpr const char* kTitle = "Строительство пунктов секционирования";
 
@@ -56,7 +48,6 @@ const DialogSpec& Form9Spec() {
                  .combo = "ComboBox1",
                  .edit = nullptr,
                  .button = "Button1",
-                 .rows = kPoints,
                  .dropDownMargin = 220},
                 {.variant = 2,
                  .shows = {"Label3", "Label4", "ComboBox2", "Button2"},
@@ -64,7 +55,6 @@ const DialogSpec& Form9Spec() {
                  .combo = "ComboBox2",
                  .edit = nullptr,
                  .button = "Button2",
-                 .rows = kPoints,
                  .dropDownMargin = 220},
                 {.variant = 3,
                  .shows = {"Label5", "Label6", "ComboBox3", "Button3"},
@@ -72,7 +62,6 @@ const DialogSpec& Form9Spec() {
                  .combo = "ComboBox3",
                  .edit = nullptr,
                  .button = "Button3",
-                 .rows = kPoints,
                  .dropDownMargin = 220},
                 {.variant = 4,
                  .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
@@ -80,7 +69,6 @@ const DialogSpec& Form9Spec() {
                  .combo = "ComboBox4",
                  .edit = nullptr,
                  .button = "Button4",
-                 .rows = kPoints,
                  .dropDownMargin = 220},
             },
         // No lengths here: closing only clears every list.

@@ -1,6 +1,7 @@
 #include "ui/sheet/CalculationSheet.h"
 
 #include "core/NumberText.h"
+#include "core/tariff/Tariff.h"
 #include "ui/Form1Texts.h"
 
 namespace tpcalc {
@@ -42,9 +43,14 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
     sheet.inputs << QString::fromUtf8(form1::kMethodLines[state.CalcMethod == Method::Standardized ? 1 : 0])
                  << QString::fromUtf8(form1::kPowerLine) + Amount(state.EchoedPower)
                  << QString::fromUtf8(form1::kVoltageLines[voltageItem]);
-    // The charge writes the notice before the category line.
-    if (StatesPreferentialRate(categoryItem)) sheet.inputs << QString::fromUtf8(kPreferentialRateLine);
+    // The charge writes the notice before the category line; by a tariff, the tariff's own.
+    const Tariff* t = state.tariff;
+    if (t ? t->preferential.ShowsFor(categoryItem) : StatesPreferentialRate(categoryItem))
+        sheet.inputs << (t ? QString::fromStdString(t->preferential.text) : QString::fromUtf8(kPreferentialRateLine));
     sheet.inputs << QString::fromUtf8(form1::kCategoryLines[categoryItem]);
+    if (t)  // the rates the charge took from it
+        sheet.tariff = QString::fromStdString("Тариф: " + t->identity.title + ". " + t->identity.DecisionText() +
+                                              ". Срок действия: " + t->identity.ValidityText() + ".");
     int number = 0;
     for (const AddedMeasure& m : state.Measures)
         sheet.measures.push_back({++number, MeasureText(m), Quantity(m), Amounts(m.cost, m.vat, m.gross)});

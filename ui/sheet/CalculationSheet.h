@@ -32,6 +32,7 @@ struct CalculationSheet {
     QString madeAt;      // "дд.мм.гггг чч:мм"
     QStringList inputs;  // as the report states them, in its order: method, power, voltage,
                          // the preferential-rate notice where the charge states it, category
+    QString tariff;      // the tariff it was computed by: title, decision, validity
     std::vector<SheetMeasure> measures;
     std::array<SheetResult, 3> results;  // organisational, last mile, estimated total
     QString disclaimer;

@@ -34,6 +34,7 @@ QString SheetHtml(const CalculationSheet& sheet) {
                    Paragraph(QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt) +
                    Paragraph(QString::fromUtf8(sheet::kInputsHeading), "h4");
     for (const QString& line : sheet.inputs) html += Paragraph(line);
+    if (!sheet.tariff.isEmpty()) html += Paragraph(sheet.tariff);
     html += Paragraph(QString::fromUtf8(sheet::kMeasuresHeading), "h4");
     html += sheet.measures.empty() ? Paragraph(QString::fromUtf8(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));
     html += Paragraph(QString::fromUtf8(sheet::kResultsHeading), "h4") + Table(ResultsTable(sheet));

@@ -159,6 +159,7 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
 
     pages.Heading(QString::fromUtf8(sheet::kInputsHeading), 0);
     for (const QString& line : sheet.inputs) pages.Paragraph(line, pages.body_, 0.5);
+    if (!sheet.tariff.isEmpty()) pages.Paragraph(sheet.tariff, pages.body_, 0.5);
 
     const SheetTable measures = MeasuresTable(sheet);
     pages.Heading(QString::fromUtf8(sheet::kMeasuresHeading), pages.TableStart(measures));

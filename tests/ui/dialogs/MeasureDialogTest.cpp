@@ -92,6 +92,7 @@ const DialogSpec& TestSpec() {
 }
 
 QString Utf8(const char* s) { return QString::fromUtf8(s); }
+QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 class MeasureDialogTest : public UiFixture {
 protected:
@@ -200,8 +201,8 @@ TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
 // Left open while the main window writes another code, the dialog shows that group
 // too when it is active again; each button charges its own group's row and length.
 TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) {
-    const auto& low = Form2Spec().groups[0].rows;
-    const auto& high = Form2Spec().groups[2].rows;
+    const auto& low = WithBuiltinRows(Form2Spec()).groups[0].rows;
+    const auto& high = WithBuiltinRows(Form2Spec()).groups[2].rows;
     const QStringList group1{"Button2", "ComboBox1", "Edit1", "Label1", "Label2", "Label3"};
     const QStringList group3{"Button3", "ComboBox3", "Edit3", "Label7", "Label8", "Label9"};
     auto openWithBoth = [&] {
@@ -259,7 +260,7 @@ TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
 TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWidth) {
     MeasureDialog dialog(TestSpec(), App().Context());
     const QFontMetrics dialogFont(SansFont(11));
-    auto w = [&](const char* text) { return dialogFont.horizontalAdvance(Utf8(text)); };
+    auto w = [&](const auto& text) { return dialogFont.horizontalAdvance(Utf8(text)); };
     auto dropped = [&](QWidget* d, const char* name) { return ShownDropDownWidth(Find<QComboBox>(d, name)); };
     // The premises of the cases, in the dialog's font.
     ASSERT_LT(w(kLumpSums[1].listText) - w(kLumpSums[0].listText), 300);
@@ -272,8 +273,8 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
 
     // On real data: every item of these lists is less than a margin wider than the first.
     OpenDialog(form2(), 1);
-    EXPECT_EQ(dropped(form2(), "ComboBox1"), w(Form2Spec().groups[0].rows[0].listText) + 350);
-    EXPECT_EQ(dropped(form2(), "ComboBox3"), w(Form2Spec().groups[2].rows[0].listText) + 450);
+    EXPECT_EQ(dropped(form2(), "ComboBox1"), w(WithBuiltinRows(Form2Spec()).groups[0].rows[0].listText) + 350);
+    EXPECT_EQ(dropped(form2(), "ComboBox3"), w(WithBuiltinRows(Form2Spec()).groups[2].rows[0].listText) + 450);
     dialog.close();
 }
 

@@ -12,6 +12,7 @@
 #include "core/CalculationState.h"
 #include "core/Errors.h"
 #include "tests/core/MpfrModel.h"
+#include "tests/ui/BuiltinRows.h"
 #include "ui/Measures.h"
 #include "ui/dialogs/DialogSpec.h"
 
@@ -83,7 +84,7 @@ TEST(DialogRates, EveryRowChargesTheFigureItsReportStatesOnTheRightBasis) {
     const auto bases = Bases();
     int checked = 0;
     std::vector<std::string> skipped;
-    for (const DialogSpec* table : DialogsInStartupOrder()) {
+    for (const DialogSpec* table : BuiltinDialogsInStartupOrder()) {
         const DialogSpec& dialog = *table;
         for (const GroupSpec& group : dialog.groups) {
             for (std::size_t i = 0; i < group.rows.size(); ++i) {

@@ -42,7 +42,7 @@ TEST_P(Form2Cases, ChargesTheRowAndRefreshesThePanelsOnceForm1IsActive) {
     OpenDialog(form2(), c.variant);
     Add(c.variant, c.row, QString::fromUtf8(c.length));
 
-    const auto& rows = Form2Spec().groups[c.variant - 1].rows;
+    const auto& rows = WithBuiltinRows(Form2Spec()).groups[c.variant - 1].rows;
     EXPECT_EQ(ReportLines().join('|').toStdString(), std::string(rows[c.row].reportText) + c.cost);
     EXPECT_FALSE(form2()->isVisible());
     EXPECT_EQ(AmountToText(State().LastMileNet), c.cost);

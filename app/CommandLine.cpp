@@ -1,0 +1,210 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tariff/TariffReader.h"
+#include "ui/TariffFiles.h"
+
+#ifndef TPCALC_VERSION
+#define TPCALC_VERSION "unknown"
+#endif
+
+namespace tpcalc {
+namespace {
+
+// Russian when the locale for messages says so (LC_ALL, LC_MESSAGES, LANG, the first
+// that is set), English otherwise.
+bool Russian() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return std::strncmp(value, "ru", 2) == 0;
+    }
+    return false;
+}
+
+const char* T(const char* en, const char* ru) { return Russian() ? ru : en; }
+
+void PrintHelp() {
+    std::cout << T(
+        "Usage: tpcalc [OPTION]...\n"
+        "       tpcalc --check-tariff FILE...\n"
+        "The calculator of grid connection charges (технологическое присоединение).\n"
+        "\n"
+        "  --tariff FILE        start with the tariff in FILE (\"builtin\": the rates built\n"
+        "                       into the program) instead of the one in force today\n"
+        "  --print-tariff       write the tariff in force today as TOML to standard output,\n"
+        "                       the start of next year's file\n"
+        "  --check-tariff FILE...\n"
+        "                       check tariff files as the program reads them; print per file\n"
+        "                       its title, validity and count of rows, or each problem as\n"
+        "                       FILE:LINE:COLUMN: message\n"
+        "  --help               display this help and exit\n"
+        "  --version            output version information and exit\n"
+        "\n"
+        "Installed tariffs are the files tpcalc/tariffs/*.toml in the data folders:\n"
+        "~/.local/share (one user), then /usr/local/share and /usr/share (every desk),\n"
+        "or as XDG_DATA_HOME and XDG_DATA_DIRS name them. The one in force today is used\n"
+        "(the latest valid_from wins); when none is, the built-in rates are.\n"
+        "\n"
+        "Exit status: 0 if OK; 1 if a tariff file has problems; 2 for a wrong command line.\n",
+        "Использование: tpcalc [ПАРАМЕТР]...\n"
+        "               tpcalc --check-tariff ФАЙЛ...\n"
+        "Калькулятор платы за технологическое присоединение.\n"
+        "\n"
+        "  --tariff ФАЙЛ        начать расчет с тарифом из ФАЙЛА («builtin» — со ставками,\n"
+        "                       встроенными в программу), а не с тарифом, действующим сегодня\n"
+        "  --print-tariff       вывести действующий сегодня тариф в формате TOML — начало\n"
+        "                       файла на следующий год\n"
+        "  --check-tariff ФАЙЛ...\n"
+        "                       проверить файлы тарифов так, как их читает программа; для\n"
+        "                       каждого вывести название, срок действия и число строк или\n"
+        "                       каждую ошибку в виде ФАЙЛ:СТРОКА:ПОЗИЦИЯ: сообщение\n"
+        "  --help               показать эту справку и выйти\n"
+        "  --version            показать версию и выйти\n"
+        "\n"
+        "Установленные тарифы — файлы tpcalc/tariffs/*.toml в папках данных:\n"
+        "~/.local/share (один пользователь), затем /usr/local/share и /usr/share (все\n"
+        "рабочие места) или папки из XDG_DATA_HOME и XDG_DATA_DIRS. Применяется тариф,\n"
+        "действующий сегодня (из нескольких — с самым поздним valid_from); если такого\n"
+        "нет — ставки, встроенные в программу.\n"
+        "\n"
+        "Код возврата: 0 — успешно; 1 — в файле тарифа есть ошибки; 2 — неверная\n"
+        "командная строка.\n");
+}
+
+int Usage(const std::string& problem) {
+    std::cerr << "tpcalc: " << problem << "\n" << T("Try 'tpcalc --help' for more information.\n",
+                                                   "Подробнее: tpcalc --help\n");
+    return 2;
+}
+
+// Qt's own options, which QApplication takes: with a value, and without.
+bool QtOptionWithValue(std::string_view name) {
+    for (const char* o : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+                          "style", "stylesheet", "name", "title"})
+        if (name == o) return true;
+    return false;
+}
+bool QtFlag(std::string_view name) {
+    for (const char* o : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        if (name == o) return true;
+    return false;
+}
+
+int CheckTariffs(const std::vector<std::string>& files) {
+    bool allGood = true;
+    for (const std::string& file : files) {
+        const TariffReading reading = ReadTariffFile(file, TariffOrigin::Installed);
+        if (reading.tariff) {
+            const TariffIdentity& id = reading.tariff->identity;
+            std::cout << file << ": " << id.title << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
+                      << reading.tariff->RowCount() << "\n";
+        } else {
+            allGood = false;
+            for (const TariffProblem& p : reading.problems) std::cout << p.Text() << "\n";
+        }
+    }
+    return allGood ? 0 : 1;
+}
+
+int PrintTariff(const Tariffs& tariffs) {
+    const TariffEntry& entry = tariffs.InForceEntry();
+    std::string bytes;
+    if (entry.builtin) {
+        bytes = BuiltinTariffBytes();
+    } else {
+        std::ifstream in(entry.source, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        bytes = text.str();
+        if (!in) {
+            std::cerr << "tpcalc: " << entry.source << T(": cannot be read\n", ": файл не читается\n");
+            return 1;
+        }
+    }
+    std::cout << bytes;
+    return std::cout.good() ? 0 : 1;
+}
+
+}  // namespace
+
+CommandLine HandleCommandLine(int argc, char** argv) {
+    bool help = false, version = false, print = false, check = false;
+    std::optional<std::string> chosen;
+    std::vector<std::string> files;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (check && (arg.empty() || arg[0] != '-' || arg == "-")) {
+            files.push_back(arg);
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            help = true;
+        } else if (arg == "--version") {
+            version = true;
+        } else if (arg == "--print-tariff") {
+            print = true;
+        } else if (arg == "--check-tariff") {
+            check = true;
+        } else if (arg == "--tariff" || arg.rfind("--tariff=", 0) == 0) {
+            if (arg == "--tariff") {
+                if (i + 1 >= argc) return {Usage(T("option '--tariff' needs a file", "параметру «--tariff» нужен файл")), {}};
+                chosen = argv[++i];
+            } else {
+                chosen = arg.substr(std::strlen("--tariff="));
+            }
+        } else if (arg == "--") {
+            if (check)
+                for (++i; i < argc; ++i) files.push_back(argv[i]);
+            else if (i + 1 < argc)
+                return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i + 1] + T("'", "»")), {}};
+            break;
+        } else {
+            std::string_view name(arg);
+            while (!name.empty() && name.front() == '-') name.remove_prefix(1);
+            if (arg.size() > 1 && arg[0] == '-' && QtOptionWithValue(name) && i + 1 < argc) {
+                ++i;
+                continue;
+            }
+            if (arg.size() > 1 && arg[0] == '-' && QtFlag(name)) continue;
+            if (arg.size() > 1 && arg[0] == '-')
+                return {Usage(std::string(T("unknown option '", "неизвестный параметр «")) + arg + T("'", "»")), {}};
+            return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + arg + T("'", "»")), {}};
+        }
+    }
+    if (help) {
+        PrintHelp();
+        return {0, {}};
+    }
+    if (version) {
+        std::cout << "tpcalc " TPCALC_VERSION "\n";
+        return {0, {}};
+    }
+    if (check) {
+        if (files.empty())
+            return {Usage(T("option '--check-tariff' needs at least one file", "параметру «--check-tariff» нужен хотя бы один файл")),
+                    {}};
+        return {CheckTariffs(files), {}};
+    }
+    auto tariffs = LoadTariffs(Today(), chosen);
+    if (!tariffs->ChosenProblems().empty()) {
+        std::cerr << T("tpcalc: the tariff file cannot be used:\n", "tpcalc: файл тарифа нельзя использовать:\n");
+        for (const TariffProblem& p : tariffs->ChosenProblems()) std::cerr << p.Text() << "\n";
+        return {1, {}};
+    }
+    if (print) return {PrintTariff(*tariffs), {}};
+    // The windows say it too, once; a terminal or a session log keeps it.
+    if (const std::string notice = tariffs->StartupNotice(); !notice.empty()) std::cerr << notice << "\n";
+    return {std::nullopt, std::move(tariffs)};
+}
+
+}  // namespace tpcalc

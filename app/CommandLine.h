@@ -1,0 +1,19 @@
+#pragma once
+// The command line, handled before the application is built: the options that need no
+// display end the program here (--help, --version, --print-tariff, --check-tariff), and
+// --tariff names the tariff of the calculation. Qt's own options pass on to Qt.
+#include <memory>
+#include <optional>
+
+#include "core/tariff/Tariffs.h"
+
+namespace tpcalc {
+
+struct CommandLine {
+    std::optional<int> exit;                // end now with this status
+    std::shared_ptr<const Tariffs> tariffs;  // otherwise: the windows' tariffs
+};
+
+CommandLine HandleCommandLine(int argc, char** argv);
+
+}  // namespace tpcalc

@@ -1,0 +1,104 @@
+#pragma once
+// A tariff: everything a calculation charges, and what identifies it. The built-in one and
+// every installed one are TOML files read by core/tariff/TariffReader.h into this model.
+// No Qt: the core's tests (native, arm64, sanitizers) check every rate.
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Extended.h"
+#include "core/RateRow.h"
+
+namespace tpcalc {
+
+// A calendar day.
+struct Date {
+    int year = 0;
+    int month = 0;  // 1..12
+    int day = 0;    // 1..31
+
+    friend constexpr auto operator<=>(const Date&, const Date&) = default;
+
+    // Whether it is a day of the Gregorian calendar (years 1..9999).
+    bool Valid() const;
+    // "01.01.2027", as the windows and the sheet write it.
+    std::string Text() const;
+    // "2027-01-01", as TOML writes it.
+    std::string Iso() const;
+};
+
+// Today by the machine's clock, in local time.
+Date Today();
+
+// The regulator's decision the rates come from.
+struct Decision {
+    std::string name;          // "Постановление Государственного комитета ... по тарифам"
+    std::string number;        // "45-э/2"
+    std::optional<Date> date;  // the day it was adopted
+};
+
+// What identifies a tariff.
+struct TariffIdentity {
+    std::string title;        // "Ставки платы за технологическое присоединение на 2027 год"
+    std::string gridCompany;  // "АО ТАЛМИР"
+    Decision decision;        // every field empty in the built-in tariff
+    std::optional<Date> validFrom;  // absent only in the built-in tariff
+    std::optional<Date> validTo;    // the last day, inclusive; absent: open-ended
+    std::string digest;             // SHA-256 of the file's bytes, 64 lowercase hex digits
+
+    // Whether `day` lies in [validFrom, validTo]; false without validFrom.
+    bool ValidOn(const Date& day) const;
+    // "с 01.01.2027 по 31.12.2027", "с 01.01.2027, без окончания", "не ограничен" (the built-in).
+    std::string ValidityText() const;
+    // "Постановление ... от 20.12.2026 № 45-э/2"; "Решение не указано" when none is named.
+    std::string DecisionText() const;
+};
+
+// The organisational measures: roubles per kW, the same at every voltage and category.
+struct OrganisationalRate {
+    double rate = 0;          // the double nearest to rateText (the built-in: 46.37)
+    Extended vatFactor;       // the extended nearest to vatText (the built-in: 0.2)
+    std::string rateText;     // the decimal as written in the file
+    std::string vatText;
+};
+
+// The line the category step writes before the organisational charge.
+struct PreferentialNotice {
+    std::string text;
+    // Per RadioGroup2 item: 0 up to 15 kW, 1 above 15 up to 150 kW, 2 above 150 kW.
+    std::array<bool, 3> shows{};
+
+    bool ShowsFor(int categoryItem) const {
+        return categoryItem >= 0 && categoryItem < 3 && shows[static_cast<std::size_t>(categoryItem)];
+    }
+};
+
+// The rows one group of a measure dialog lists: a measure variant, named by the dialog's
+// object name and the VariantCode that shows the group.
+struct MeasureVariant {
+    std::string dialog;        // "Form2"
+    int variant = 0;           // 1..4
+    Extended vatFactor;        // the variant's VAT factor: of every row that states none of its
+                               // own, and of the nothing charged when Add is pressed with no row
+    std::string vatText;
+    std::vector<RateRow> rows;  // in list order; each row's rate, basis, VAT factor and texts
+};
+
+struct Tariff {
+    TariffIdentity identity;
+    OrganisationalRate organisational;
+    PreferentialNotice preferential;
+    // One per variant of ProgramVariants() (core/tariff/Measures.h), in that order.
+    std::vector<MeasureVariant> variants;
+
+    // The variant of that dialog and VariantCode; nullptr when there is none.
+    const MeasureVariant* Variant(std::string_view dialog, int variant) const;
+    // The rows of every variant.
+    std::size_t RowCount() const;
+};
+
+}  // namespace tpcalc

@@ -1,0 +1,482 @@
+#include "core/tariff/TariffReader.h"
+
+#define TOML_ENABLE_FORMATTERS 0
+#include <toml++/toml.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+#include "core/ExtendedLiteral.h"
+#include "core/tariff/Measures.h"
+#include "core/tariff/Sha256.h"
+
+namespace tpcalc {
+namespace {
+
+struct Place {
+    int line = 1;
+    int column = 1;
+};
+
+Place PlaceOf(const toml::source_region& region) {
+    if (region.begin.line == 0) return {};
+    return {static_cast<int>(region.begin.line), static_cast<int>(region.begin.column)};
+}
+
+// The first byte that is not UTF-8, and its place (columns count characters); nothing when
+// the text is UTF-8.
+std::optional<Place> FirstInvalidUtf8(std::string_view text) {
+    Place place;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        std::uint32_t min = 0;
+        if (c < 0x80) length = 1;
+        else if ((c & 0xE0) == 0xC0) length = 2, min = 0x80;
+        else if ((c & 0xF0) == 0xE0) length = 3, min = 0x800;
+        else if ((c & 0xF8) == 0xF0) length = 4, min = 0x10000;
+        else return place;
+        if (i + length > text.size()) return place;
+        std::uint32_t code = length == 1 ? c : c & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return place;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return place;
+        i += length;
+        if (c == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else {
+            ++place.column;
+        }
+    }
+    return std::nullopt;
+}
+
+// A decimal as a tariff writes it: digits, and a point with digits after it; no sign, no
+// exponent, no spaces or separators.
+bool PlainDecimal(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == 0) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.') return false;
+    const std::size_t point = i++;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return i == text.size() && i > point + 1;
+}
+
+bool AllZero(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '.'; });
+}
+
+std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
+
+class Reader {
+public:
+    Reader(const std::string& file, TariffOrigin origin) : file_(file), origin_(origin) {}
+
+    TariffReading Read(std::string_view bytes) {
+        if (bytes.size() > kMaxTariffBytes) {
+            Problem({}, "файл больше 1 МБ: такой файл не читается");
+            return Finish(std::nullopt);
+        }
+        if (const auto bad = FirstInvalidUtf8(bytes)) {
+            Problem(*bad, "текст не в кодировке UTF-8: файл надо сохранить в UTF-8");
+            return Finish(std::nullopt);
+        }
+        toml::table root;
+        try {
+            root = toml::parse(bytes, std::string_view(file_));
+        } catch (const toml::parse_error& error) {
+            Problem(PlaceOf(error.source()), "файл не разбирается как TOML: " + std::string(error.description()));
+            return Finish(std::nullopt);
+        }
+        Tariff tariff;
+        tariff.identity.digest = Sha256Hex(bytes);
+        ReadRoot(root, tariff);
+        return Finish(std::move(tariff));
+    }
+
+private:
+    TariffReading Finish(std::optional<Tariff> tariff) {
+        TariffReading reading;
+        std::stable_sort(problems_.begin(), problems_.end(), [](const TariffProblem& a, const TariffProblem& b) {
+            return std::pair(a.line, a.column) < std::pair(b.line, b.column);
+        });
+        reading.problems = std::move(problems_);
+        if (reading.problems.empty()) reading.tariff = std::move(tariff);
+        return reading;
+    }
+
+    void Problem(Place place, std::string message) {
+        problems_.push_back({file_, place.line, place.column, std::move(message)});
+    }
+
+    // Every key of `table` must be one of `known`.
+    void OnlyKnownKeys(const toml::table& table, std::initializer_list<const char*> known, const std::string& where) {
+        for (auto&& [key, node] : table) {
+            if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key.str() == k; })) {
+                std::string list;
+                for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+                Problem(PlaceOf(key.source()),
+                        "неизвестный ключ " + Quoted(key.str()) + where + "; допустимы: " + list);
+            }
+        }
+    }
+
+    // A required or optional text; nothing (after a problem, if required) when absent or bad.
+    std::optional<std::string> Text(const toml::table& table, const char* key, bool required, const std::string& where) {
+        const toml::node* node = table.get(key);
+        if (!node) {
+            if (required) Problem(PlaceOf(table.source()), "нет ключа " + Quoted(key) + where);
+            return std::nullopt;
+        }
+        const auto* text = node->as_string();
+        if (!text) {
+            Problem(PlaceOf(node->source()), Quoted(key) + ": нужен текст в кавычках");
+            return std::nullopt;
+        }
+        const std::string& value = text->get();
+        if (value.find_first_not_of(" \t") == std::string::npos) {
+            Problem(PlaceOf(node->source()), Quoted(key) + ": пустой текст");
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    std::optional<Date> DateOf(const toml::table& table, const char* key, bool required, const std::string& where) {
+        const toml::node* node = table.get(key);
+        if (!node) {
+            if (required) Problem(PlaceOf(table.source()), "нет ключа " + Quoted(key) + where);
+            return std::nullopt;
+        }
+        const auto* date = node->as_date();
+        if (!date) {
+            Problem(PlaceOf(node->source()),
+                    Quoted(key) + ": нужна дата ГГГГ-ММ-ДД без кавычек и без времени, например 2027-01-01");
+            return std::nullopt;
+        }
+        const Date d{date->get().year, date->get().month, date->get().day};
+        if (!d.Valid()) {
+            Problem(PlaceOf(node->source()), Quoted(key) + ": такой даты нет в календаре");
+            return std::nullopt;
+        }
+        return d;
+    }
+
+    const toml::table* Table(const toml::table& table, const char* key, bool required) {
+        const toml::node* node = table.get(key);
+        if (!node) {
+            if (required) Problem(PlaceOf(table.source()), "нет раздела [" + std::string(key) + "]");
+            return nullptr;
+        }
+        const auto* t = node->as_table();
+        if (!t) Problem(PlaceOf(node->source()), Quoted(key) + ": нужен раздел [" + std::string(key) + "]");
+        return t;
+    }
+
+    // A decimal string; `what` names it in problems. Checked to be plain, and positive unless
+    // zero is allowed.
+    std::optional<std::string> Decimal(const toml::table& table, const char* key, bool required, bool zeroAllowed,
+                                       const std::string& where, Place* place = nullptr) {
+        const toml::node* node = table.get(key);
+        if (!node) {
+            if (required) Problem(PlaceOf(table.source()), "нет ключа " + Quoted(key) + where);
+            return std::nullopt;
+        }
+        if (place) *place = PlaceOf(node->source());
+        const auto* text = node->as_string();
+        if (!text) {
+            Problem(PlaceOf(node->source()), Quoted(key) + ": число пишется строкой в кавычках, например \"371.32203\"");
+            return std::nullopt;
+        }
+        const std::string& value = text->get();
+        if (!PlainDecimal(value)) {
+            Problem(PlaceOf(node->source()),
+                    Quoted(key) + ": " + Quoted(value) +
+                        " — не десятичное число: нужны цифры и, если есть дробная часть, точка, без знака, пробелов и показателя степени");
+            return std::nullopt;
+        }
+        if (!zeroAllowed && AllZero(value)) {
+            Problem(PlaceOf(node->source()), Quoted(key) + ": ставка должна быть больше нуля");
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    std::optional<Extended> ExactExtended(const std::string& text, Place place, const char* key) {
+        try {
+            return NearestExtended(text);
+        } catch (const std::invalid_argument&) {
+            Problem(place, Quoted(key) + ": в числе больше " + std::to_string(extended_detail::kMaxDecimalDigits) +
+                               " значащих цифр: оно не читается точно");
+            return std::nullopt;
+        }
+    }
+
+    std::optional<double> NearestDouble(const std::string& text, Place place, const char* key) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e300) {
+            Problem(place, Quoted(key) + ": число вне допустимых пределов");
+            return std::nullopt;
+        }
+        if (text.size() - (text.find('.') != std::string::npos ? 1 : 0) > extended_detail::kMaxDecimalDigits) {
+            Problem(place, Quoted(key) + ": в числе больше " + std::to_string(extended_detail::kMaxDecimalDigits) +
+                               " значащих цифр: оно не читается точно");
+            return std::nullopt;
+        }
+        return value;
+    }
+
+    // A VAT factor: a decimal below 1.
+    std::optional<Extended> Vat(const toml::table& table, bool required, const std::string& where, std::string* text) {
+        Place place;
+        const auto value = Decimal(table, "vat", required, true, where, &place);
+        if (!value) return std::nullopt;
+        const auto factor = ExactExtended(*value, place, "vat");
+        if (!factor) return std::nullopt;
+        if (!(*factor < Extended{1})) {
+            Problem(place, "\"vat\": коэффициент НДС должен быть меньше 1: 20 % пишется как \"0.2\"");
+            return std::nullopt;
+        }
+        if (text) *text = *value;
+        return factor;
+    }
+
+    void ReadRoot(const toml::table& root, Tariff& t) {
+        OnlyKnownKeys(root,
+                      {"title", "grid_company", "valid_from", "valid_to", "decision", "organisational", "preferential",
+                       "variant"},
+                      " в начале файла");
+        const bool installed = origin_ == TariffOrigin::Installed;
+        const std::string top = " в начале файла";
+        if (auto v = Text(root, "title", true, top)) t.identity.title = *v;
+        if (auto v = Text(root, "grid_company", true, top)) t.identity.gridCompany = *v;
+        if (installed && !root.get("valid_from"))
+            Problem({}, "нет ключа «valid_from»: с какого дня действует тариф, например valid_from = 2027-01-01");
+        t.identity.validFrom = DateOf(root, "valid_from", false, top);
+        t.identity.validTo = DateOf(root, "valid_to", false, top);
+        if (t.identity.validTo && !root.get("valid_from"))
+            Problem(PlaceOf(root.get("valid_to")->source()), "\"valid_to\" без \"valid_from\"");
+        if (t.identity.validFrom && t.identity.validTo && *t.identity.validTo < *t.identity.validFrom)
+            Problem(PlaceOf(root.get("valid_to")->source()),
+                    "\"valid_to\" (" + t.identity.validTo->Text() + ") раньше \"valid_from\" (" +
+                        t.identity.validFrom->Text() + ")");
+        if (installed && !root.get("decision"))
+            Problem({}, "нет раздела [decision]: решение регулятора, по которому утверждены ставки "
+                        "(name, number, date)");
+        if (const toml::table* decision = Table(root, "decision", false)) {
+            const std::string where = " в разделе [decision]";
+            OnlyKnownKeys(*decision, {"name", "number", "date"}, where);
+            if (auto v = Text(*decision, "name", true, where)) t.identity.decision.name = *v;
+            if (auto v = Text(*decision, "number", true, where)) t.identity.decision.number = *v;
+            t.identity.decision.date = DateOf(*decision, "date", true, where);
+        }
+        if (const toml::table* org = Table(root, "organisational", true)) {
+            const std::string where = " в разделе [organisational]";
+            OnlyKnownKeys(*org, {"rate", "vat"}, where);
+            Place place;
+            if (auto text = Decimal(*org, "rate", true, false, where, &place)) {
+                if (auto rate = NearestDouble(*text, place, "rate")) {
+                    t.organisational.rate = *rate;
+                    t.organisational.rateText = *text;
+                }
+            }
+            if (auto vat = Vat(*org, true, where, &t.organisational.vatText)) t.organisational.vatFactor = *vat;
+        }
+        if (const toml::table* pref = Table(root, "preferential", true)) {
+            const std::string where = " в разделе [preferential]";
+            OnlyKnownKeys(*pref, {"text", "categories"}, where);
+            if (auto v = Text(*pref, "text", true, where)) t.preferential.text = *v;
+            ReadCategories(*pref, t.preferential);
+        }
+        ReadVariants(root, t);
+    }
+
+    void ReadCategories(const toml::table& pref, PreferentialNotice& notice) {
+        const toml::node* node = pref.get("categories");
+        if (!node) {
+            Problem(PlaceOf(pref.source()), "нет ключа «categories» в разделе [preferential]");
+            return;
+        }
+        const auto* list = node->as_array();
+        if (!list) {
+            Problem(PlaceOf(node->source()), "«categories»: нужен список категорий, например [1]");
+            return;
+        }
+        for (const toml::node& item : *list) {
+            const auto* number = item.as_integer();
+            if (!number || number->get() < 1 || number->get() > 3) {
+                Problem(PlaceOf(item.source()),
+                        "«categories»: категория — число 1 (до 15 кВт), 2 (свыше 15 до 150 кВт) или 3 (более 150 кВт)");
+                continue;
+            }
+            notice.shows[static_cast<std::size_t>(number->get() - 1)] = true;
+        }
+    }
+
+    void ReadVariants(const toml::table& root, Tariff& t) {
+        const toml::node* node = root.get("variant");
+        const auto* list = node ? node->as_array() : nullptr;
+        if (node && (!list || !list->is_array_of_tables())) {
+            Problem(PlaceOf(node->source()), "«variant»: варианты пишутся разделами [[variant]]");
+            return;
+        }
+        Place first;
+        if (list && !list->empty()) first = PlaceOf((*list)[0].source());
+        // The variants by the program's order; where each was written.
+        std::map<std::pair<std::string, int>, std::pair<MeasureVariant, Place>> found;
+        if (list) {
+            for (const toml::node& item : *list) ReadVariant(*item.as_table(), found);
+        }
+        for (const ProgramVariant& v : ProgramVariants()) {
+            auto it = found.find({v.dialog, v.variant});
+            if (it == found.end()) {
+                Problem(first, "нет варианта dialog = \"" + std::string(v.dialog) + "\", variant = " +
+                                   std::to_string(v.variant) + " (" + v.about + ")");
+                continue;
+            }
+            t.variants.push_back(std::move(it->second.first));
+        }
+    }
+
+    void ReadVariant(const toml::table& table, std::map<std::pair<std::string, int>, std::pair<MeasureVariant, Place>>& found) {
+        const Place at = PlaceOf(table.source());
+        const std::string where = " в разделе [[variant]]";
+        OnlyKnownKeys(table, {"dialog", "variant", "vat", "row"}, where);
+        MeasureVariant v;
+        const auto dialog = Text(table, "dialog", true, where);
+        const toml::node* number = table.get("variant");
+        if (!number) Problem(at, "нет ключа «variant»" + where);
+        else if (!number->as_integer())
+            Problem(PlaceOf(number->source()), "«variant»: нужно целое число без кавычек, например 1");
+        if (const auto vat = Vat(table, true, where, &v.vatText)) v.vatFactor = *vat;
+        if (!dialog || !number || !number->as_integer()) return;
+        v.dialog = *dialog;
+        v.variant = static_cast<int>(number->as_integer()->get());
+        const auto& known = ProgramVariants();
+        if (std::none_of(known.begin(), known.end(),
+                         [&](const ProgramVariant& p) { return v.dialog == p.dialog && v.variant == p.variant; })) {
+            Problem(at, "лишний вариант: в программе нет окна " + Quoted(v.dialog) + " с вариантом " +
+                            std::to_string(v.variant));
+            return;
+        }
+        if (auto it = found.find({v.dialog, v.variant}); it != found.end()) {
+            Problem(at, "вариант dialog = \"" + v.dialog + "\", variant = " + std::to_string(v.variant) +
+                            " уже описан в строке " + std::to_string(it->second.second.line));
+            return;
+        }
+        const toml::node* rowsNode = table.get("row");
+        const auto* rows = rowsNode ? rowsNode->as_array() : nullptr;
+        if (rowsNode && (!rows || !rows->is_array_of_tables())) {
+            Problem(PlaceOf(rowsNode->source()), "«row»: строки пишутся разделами [[variant.row]]");
+        } else if (!rows || rows->empty()) {
+            Problem(at, "в варианте нет ни одной строки [[variant.row]]");
+        } else {
+            for (const toml::node& item : *rows) ReadRow(*item.as_table(), v);
+        }
+        auto key = std::pair(v.dialog, v.variant);
+        found.emplace(std::move(key), std::pair(std::move(v), at));
+    }
+
+    void ReadRow(const toml::table& table, MeasureVariant& v) {
+        const std::string where = " в разделе [[variant.row]]";
+        OnlyKnownKeys(table, {"list", "rate", "basis", "report", "vat"}, where);
+        RateRow row{};
+        if (auto text = Text(table, "list", true, where)) row.listText = *text;
+        bool basisRead = false;
+        if (auto basis = Text(table, "basis", true, where)) {
+            static constexpr Basis kAll[] = {Basis::PerMetre, Basis::CablePerMetre, Basis::PerKw, Basis::Fixed,
+                                             Basis::NoRate};
+            const auto it = std::find_if(std::begin(kAll), std::end(kAll),
+                                         [&](Basis b) { return *basis == BasisName(b); });
+            if (it == std::end(kAll)) {
+                Problem(PlaceOf(table.get("basis")->source()),
+                        "«basis»: неизвестная основа " + Quoted(*basis) +
+                            "; допустимы: per_metre, cable_per_metre, per_kw, lump_sum, no_rate");
+            } else {
+                row.basis = *it;
+                basisRead = true;
+            }
+        }
+        const bool noRate = basisRead && row.basis == Basis::NoRate;
+        if (noRate) {
+            if (const toml::node* rate = table.get("rate"))
+                Problem(PlaceOf(rate->source()), "у строки без ставки (basis = \"no_rate\") не пишется «rate»");
+        } else {
+            Place place;
+            if (auto text = Decimal(table, "rate", true, false, where, &place)) {
+                row.rateText = *text;
+                if (basisRead && row.basis == Basis::Fixed) {
+                    if (auto value = NearestDouble(*text, place, "rate")) row.rate = Extended{*value};
+                } else if (auto value = ExactExtended(*text, place, "rate")) {
+                    row.rate = *value;
+                }
+            }
+        }
+        if (auto text = Text(table, "report", !noRate, where)) row.reportText = *text;
+        if (table.get("vat")) {
+            if (auto vat = Vat(table, false, where, nullptr)) row.vatFactor = *vat;
+        }
+        v.rows.push_back(std::move(row));
+    }
+
+    std::string file_;
+    TariffOrigin origin_;
+    std::vector<TariffProblem> problems_;
+};
+
+}  // namespace
+
+std::string TariffProblem::Text() const {
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+}
+
+const char* BasisName(Basis basis) {
+    switch (basis) {
+        case Basis::PerMetre: return "per_metre";
+        case Basis::PerKw: return "per_kw";
+        case Basis::Fixed: return "lump_sum";
+        case Basis::CablePerMetre: return "cable_per_metre";
+        case Basis::NoRate: return "no_rate";
+    }
+    return "";
+}
+
+TariffReading ReadTariff(std::string_view bytes, const std::string& file, TariffOrigin origin) {
+    return Reader(file, origin).Read(bytes);
+}
+
+TariffReading ReadTariffFile(const std::string& path, TariffOrigin origin) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        const int error = errno;
+        TariffReading reading;
+        reading.problems.push_back({path, 1, 1, std::string("файл не открывается: ") + std::strerror(error)});
+        return reading;
+    }
+    // One byte more than allowed tells a file that is too large.
+    std::string bytes(kMaxTariffBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        TariffReading reading;
+        reading.problems.push_back({path, 1, 1, "файл не читается"});
+        return reading;
+    }
+    return ReadTariff(bytes, path, origin);
+}
+
+}  // namespace tpcalc

@@ -1,0 +1,198 @@
+// Bad tariff files never charge: every kind of problem as a table of cases, each an edit
+// of the good fixture file (tests/tariffs/fixture-2027.toml) and the place the problem
+// must be named at. The good file and the built-in one read beside them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/tariff/Sha256.h"
+#include "core/tariff/TariffReader.h"
+#include "tests/core/BuiltinTariffFile.h"
+
+namespace tpcalc {
+namespace {
+
+const std::string& Fixture() {
+    static const std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
+    return text;
+}
+
+// The 1-based line of the first `marker` in `text`.
+int LineOf(const std::string& text, const std::string& marker) {
+    const auto at = text.find(marker);
+    if (at == std::string::npos) return -1;
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    if (at == std::string::npos) throw std::runtime_error("not in the fixture: " + from);
+    return text.replace(at, from.size(), to);
+}
+
+// The text of the variant of that dialog and number, from its [[variant]] line to the next one.
+std::string VariantBlock(const std::string& text, const std::string& dialog, int variant) {
+    const std::string head = "[[variant]]\ndialog = \"" + dialog + "\"\nvariant = " + std::to_string(variant) + "\n";
+    const auto begin = text.find(head);
+    const auto end = text.find("\n[[variant]]", begin + 1);
+    return text.substr(begin, (end == std::string::npos ? text.size() : end + 1) - begin);
+}
+
+struct BadCase {
+    const char* name;
+    std::string text;     // the whole file
+    std::string marker;   // the problem's line is the first line holding it; empty: line 1
+    const char* message;  // a part of the message
+    int column = 0;       // 0: not checked
+};
+
+std::vector<BadCase> BadCases() {
+    const std::string& f = Fixture();
+    const std::string firstRate = "rate = \"402.11871\"";
+    const std::string form9v3 = VariantBlock(f, "Form9", 3);
+    const std::string rowHead = "[[variant.row]]\nlist = \"изолированный стальной провод сечением до 50 мм2 (2027)\"";
+    std::string big = f;
+    while (big.size() <= kMaxTariffBytes) big += "# строка комментария, чтобы файл вырос больше мегабайта\n";
+    std::string badUtf8 = Replaced(f, "сечением до 50 мм2 (2027)\"", "сечением до 50 мм2 (2027\xff)\"");
+    return {
+        {"DoesNotParse", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = \"Тестовый тариф"),
+         "title = \"Тестовый тариф", "не разбирается как TOML"},
+        {"LacksAVariant", Replaced(f, form9v3, ""), "[[variant]]",
+         "нет варианта dialog = \"Form9\", variant = 3"},
+        {"HasAnExtraVariant", f + "\n[[variant]]\ndialog = \"Form2\"\nvariant = 5\nvat = \"0.2\"\n\n" + rowHead +
+                                  "\nrate = \"1\"\nbasis = \"per_metre\"\nreport = \"x\"\n",
+         "[[variant]]\ndialog = \"Form2\"\nvariant = 5", "лишний вариант"},
+        {"HasAVariantOfNoDialog", f + "\n[[variant]]\ndialog = \"Form99\"\nvariant = 1\nvat = \"0.2\"\n\n" + rowHead +
+                                      "\nrate = \"1\"\nbasis = \"per_metre\"\nreport = \"x\"\n",
+         "[[variant]]\ndialog = \"Form99\"", "нет окна «Form99»"},
+        {"UnknownKey", Replaced(f, firstRate, firstRate + "\nprice = \"5\""), "price = \"5\"", "неизвестный ключ «price»", 1},
+        {"UnknownKeyAtTheTop", Replaced(f, "grid_company", "region = \"x\"\ngrid_company"), "region", "неизвестный ключ"},
+        {"UnknownSection", Replaced(f, "[decision]", "[decisions]\nname = \"x\"\n\n[decision]"), "[decisions]",
+         "неизвестный ключ «decisions»"},
+        {"RateWithAComma", Replaced(f, firstRate, "rate = \"402,11871\""), "rate = \"402,11871\"", "не десятичное число"},
+        {"RateNegative", Replaced(f, firstRate, "rate = \"-402.11871\""), "rate = \"-402", "не десятичное число"},
+        {"RateWithAnExponent", Replaced(f, firstRate, "rate = \"4.0211871e2\""), "rate = \"4.02", "не десятичное число"},
+        {"RateWithSpaces", Replaced(f, firstRate, "rate = \" 402.11871\""), "rate = \" 402", "не десятичное число"},
+        {"RatePointWithoutDigits", Replaced(f, firstRate, "rate = \"402.\""), "rate = \"402.\"", "не десятичное число"},
+        {"RateZero", Replaced(f, firstRate, "rate = \"0.000\""), "rate = \"0.000\"", "больше нуля"},
+        {"RateNotAString", Replaced(f, firstRate, "rate = 402.11871"), "rate = 402.11871", "строкой в кавычках", 8},
+        {"RateWithTooManyDigits", Replaced(f, firstRate, "rate = \"402." + std::string(120, '1') + "\""),
+         "rate = \"402.111", "значащих цифр"},
+        {"LumpSumWithTooManyDigits", Replaced(f, "rate = \"2000000.01\"", "rate = \"2000000." + std::string(120, '1') + "\""),
+         "rate = \"2000000.111", "значащих цифр"},
+        {"UnknownBasis", Replaced(f, "basis = \"per_metre\"", "basis = \"per_meter\""), "per_meter", "неизвестная основа"},
+        {"EmptyListText", Replaced(f, "list = \"изолированный стальной провод сечением до 50 мм2 (2027)\"", "list = \"\""),
+         "list = \"\"", "пустой текст"},
+        {"BlankReportText", Replaced(f, "report = \"Тип: изолированный стальной провод сечением до 50 мм2 (2027).",
+                                     "report = \"   \"\nxreport = \"Тип:"),
+         "report = \"   \"", "пустой текст"},
+        {"EmptyTitle", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = \"\""), "title", "пустой текст"},
+        {"DateAsAString", Replaced(f, "valid_from = 2027-01-01", "valid_from = \"2027-01-01\""), "valid_from",
+         "нужна дата"},
+        {"DateWithATime", Replaced(f, "valid_from = 2027-01-01", "valid_from = 2027-01-01T00:00:00"), "valid_from",
+         "нужна дата"},
+        {"DateNotInTheCalendar", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2027-02-30"), "valid_to",
+         "не разбирается как TOML"},
+        {"DecisionDateNotADate", Replaced(f, "date = 2026-12-20", "date = 20.12.2026"), "date = 20.12.2026",
+         "не разбирается как TOML"},
+        {"ValidToBeforeValidFrom", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2026-12-31"), "valid_to",
+         "раньше"},
+        {"InvalidUtf8", badUtf8, "(2027\xff", "UTF-8", 63},
+        {"LargerThanAMegabyte", big, "", "больше 1 МБ", 1},
+        {"NoValidFrom", Replaced(f, "valid_from = 2027-01-01\n", ""), "", "нет ключа «valid_from»"},
+        {"NoDecision", Replaced(f, "[decision]\nname = \"Постановление Тестового комитета по тарифам\"\nnumber = \"99-э/1\"\ndate = 2026-12-20\n", ""),
+         "", "нет раздела [decision]"},
+        {"DecisionWithoutANumber", Replaced(f, "number = \"99-э/1\"\n", ""), "[decision]", "нет ключа «number»"},
+        {"VatAsAPercentage", Replaced(f, "vat = \"0.2\"", "vat = \"20\""), "vat = \"20\"", "меньше 1"},
+        {"NoRateRowWithARate", Replaced(f, "basis = \"no_rate\"", "basis = \"no_rate\"\nrate = \"1\""), "rate = \"1\"\n",
+         "не пишется «rate»"},
+        {"RowWithoutARate", Replaced(f, firstRate + "\n", ""), rowHead, "нет ключа «rate»"},
+        {"VariantWithoutRows", Replaced(f, form9v3, "[[variant]]\ndialog = \"Form9\"\nvariant = 3\nvat = \"0.2\"\n\n"),
+         "[[variant]]\ndialog = \"Form9\"\nvariant = 3", "нет ни одной строки"},
+        {"CategoryOutOfRange", Replaced(f, "categories = [1, 2]", "categories = [1, 4]"), "categories = [1, 4]", "категория", 18},
+        {"VariantNumberAsText", Replaced(f, "dialog = \"Form2\"\nvariant = 1", "dialog = \"Form2\"\nvariant = \"1\""),
+         "variant = \"1\"", "целое число"},
+    };
+}
+
+class BadTariffFile : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadTariffFile, IsRefusedNamingTheLineInRussian) {
+    const BadCase& c = GetParam();
+    const TariffReading reading = ReadTariff(c.text, "next.toml");
+    EXPECT_FALSE(reading.tariff);
+    ASSERT_FALSE(reading.problems.empty());
+    // The marker's line in the file as it stands; a variant given twice: its second [[variant]].
+    const int line = c.marker.empty() ? 1 : LineOf(c.text, c.marker);
+    bool found = false;
+    for (const TariffProblem& p : reading.problems) {
+        EXPECT_EQ(p.file, "next.toml");
+        if (p.message.find(c.message) == std::string::npos) continue;
+        found = true;
+        EXPECT_EQ(p.line, line) << p.Text();
+        if (c.column) {
+            EXPECT_EQ(p.column, c.column) << p.Text();
+        }
+        EXPECT_EQ(p.Text().rfind("next.toml:" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": ", 0), 0u);
+    }
+    EXPECT_TRUE(found) << "no problem says \"" << c.message << "\"; the first: " << reading.problems.front().Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadTariffFile, ::testing::ValuesIn(BadCases()),
+                         [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+TEST(BadTariffFile, AVariantGivenTwiceIsNamedAtItsSecondPlace) {
+    const std::string& f = Fixture();
+    const std::string text = f + "\n" + VariantBlock(f, "Form9", 3);
+    const TariffReading reading = ReadTariff(text, "twice.toml");
+    ASSERT_EQ(reading.problems.size(), 1u);
+    const int second = 1 + static_cast<int>(std::count(f.begin(), f.end(), '\n')) + 1;
+    EXPECT_EQ(reading.problems[0].line, second) << reading.problems[0].Text();
+    EXPECT_NE(reading.problems[0].message.find("уже описан в строке " + std::to_string(LineOf(f, VariantBlock(f, "Form9", 3)))),
+              std::string::npos)
+        << reading.problems[0].message;
+}
+
+TEST(GoodTariffFile, TheFixtureReadsWithItsIdentity) {
+    const TariffReading reading = ReadTariff(Fixture(), "fixture-2027.toml");
+    for (const TariffProblem& p : reading.problems) ADD_FAILURE() << p.Text();
+    ASSERT_TRUE(reading.tariff);
+    const TariffIdentity& id = reading.tariff->identity;
+    EXPECT_EQ(id.title, "Тестовый тариф на 2027 год");
+    EXPECT_EQ(id.ValidityText(), "с 01.01.2027 по 31.12.2027");
+    EXPECT_EQ(id.DecisionText(), "Постановление Тестового комитета по тарифам от 20.12.2026 № 99-э/1");
+    EXPECT_EQ(id.digest, Sha256Hex(Fixture()));
+    EXPECT_EQ(reading.tariff->organisational.rate, 52.18);
+    EXPECT_EQ(reading.tariff->organisational.rateText, "52.18");
+}
+
+TEST(GoodTariffFile, AFileWithManyProblemsNamesEachInFileOrder) {
+    std::string text = Replaced(Fixture(), "rate = \"402.11871\"", "rate = \"x\"");
+    text = Replaced(text, "basis = \"per_metre\"", "basis = \"?\"");
+    text = Replaced(text, "title = \"Тестовый тариф на 2027 год\"", "title = \"\"");
+    const TariffReading reading = ReadTariff(text, "many.toml");
+    ASSERT_EQ(reading.problems.size(), 3u);
+    EXPECT_LT(reading.problems[0].line, reading.problems[1].line);
+    EXPECT_LT(reading.problems[1].line, reading.problems[2].line);
+}
+
+TEST(GoodTariffFile, AMissingFileIsAProblemOfItsOwn) {
+    const TariffReading reading = ReadTariffFile("/nonexistent/tariff.toml");
+    ASSERT_EQ(reading.problems.size(), 1u);
+    EXPECT_EQ(reading.problems[0].Text().rfind("/nonexistent/tariff.toml:1:1: файл не открывается", 0), 0u)
+        << reading.problems[0].Text();
+}
+
+TEST(Sha256, KnownDigests) {
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    EXPECT_EQ(Sha256Hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+}  // namespace
+}  // namespace tpcalc

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Tariffs with the real binary: a file written from --print-tariff with other rates and
+# dates, dropped into the user's data folder, is the tariff in force; a 10 kW calculation
+# charges its organisational rate and the copied sheet and the PDF name it; Ctrl+T lists
+# it beside the built-in one, and choosing the built-in one starts a fresh calculation with
+# the built-in rates; --check-tariff names the line of a broken file and fails.
+source "$(dirname "$0")/lib.sh"
+tpcalc=${1:?path of tpcalc}
+export HOME=$E2E_DIR/home
+export XDG_DATA_HOME=$E2E_DIR/data
+folder=$XDG_DATA_HOME/tpcalc/tariffs
+mkdir -p "$HOME" "$folder"
+
+# Next year's file as the README tells the administrator to write it.
+"$tpcalc" --print-tariff >"$E2E_DIR/next.toml" || fail "--print-tariff failed"
+cmp -s "$E2E_DIR/next.toml" "$(dirname "$0")/../../tariffs/builtin.toml" ||
+    fail "--print-tariff without an installed tariff is not the built-in file"
+since=$(date -d yesterday +%F)
+sed -e 's/^title = .*/title = "Ставки на e2e"/' \
+    -e "s/^grid_company = .*/&\nvalid_from = $since\n\n[decision]\nname = \"Постановление комитета\"\nnumber = \"7-э\"\ndate = $since/" \
+    -e '/^\[organisational\]/,/^\[preferential\]/s/^rate = "46.37"/rate = "52.18"/' \
+    "$E2E_DIR/next.toml" >"$folder/next.toml"
+check=$("$tpcalc" --check-tariff "$folder/next.toml") || fail "the new file does not check: $check"
+case "$check" in *"Ставки на e2e; с "*", без окончания; rows: 268") ;; *) fail "--check-tariff says: $check" ;; esac
+"$tpcalc" --print-tariff | cmp -s - "$folder/next.toml" || fail "--print-tariff does not write the tariff in force"
+
+# A broken file: the line of the bad rate, and a failure.
+sed '0,/^rate = "371.32203"/s//rate = "371,32203"/' "$folder/next.toml" >"$E2E_DIR/broken.toml"
+line=$(grep -n '^rate = "371,32203"' "$E2E_DIR/broken.toml" | cut -d: -f1)
+if out=$("$tpcalc" --check-tariff "$E2E_DIR/broken.toml"); then fail "--check-tariff passed a broken file"; fi
+case "$out" in "$E2E_DIR/broken.toml:$line:8: "*) ;; *) fail "--check-tariff does not name line $line: $out" ;; esac
+
+start_display
+sheet() {  # the copied sheet of the calculation in the window
+    xdotool windowactivate --sync "$1" key ctrl+shift+c
+    sleep 0.3
+    xclip -o -selection clipboard 2>/dev/null || true
+}
+calculate_10kw() {
+    type_into "$1" 388 156 10
+    click_at "$1" 392 116   # "стандартизированная ставка"
+    click_at "$1" 140 230   # "0,4 кВ"
+    click_at "$1" 100 283   # "до 15 кВт (включительно)"
+}
+
+launch_form1 "$tpcalc"
+form1=$FORM1
+old_pid=$LAUNCHED_PID
+calculate_10kw "$form1"
+text=$(sheet "$form1")
+case "$text" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "the organisational row is not 52.18 per kW:
+$text" ;; esac
+case "$text" in *"Тариф: Ставки на e2e. Постановление комитета от "*" № 7-э. Срок действия: с "*) ;;
+    *) fail "the copied sheet does not name the tariff:
+$text" ;; esac
+pdf=$E2E_DIR/sheet.pdf
+save_pdf "$form1" "$pdf"
+pdftotext -enc UTF-8 "$pdf" - | tr -s ' \n' '  ' | grep -q "Тариф: Ставки на e2e. Постановление комитета" ||
+    fail "the PDF does not name the tariff"
+
+# Ctrl+T: both tariffs, the installed one in force.
+xdotool windowactivate --sync "$form1" key ctrl+t
+window=$(wait_window '^Тарифы$')
+sleep 0.5
+screenshot tariffs-window
+echo none | xclip -selection clipboard
+xdotool windowactivate --sync "$window" key ctrl+c
+sleep 0.3
+listed=$(xclip -o -selection clipboard)
+case "$listed" in "Ставки, встроенные в программу"$'\t'"не применяется"*$'\n'"Ставки на e2e"$'\t'"этот расчет; в силе"$'\t'*"$folder/next.toml"*) ;;
+    *) fail "the Тарифы window lists:
+$listed" ;; esac
+# The built-in one, the first row: a fresh calculation with it.
+xdotool windowactivate --sync "$window" key Home Return
+wait_gone "$old_pid" 10
+new_form1=$(wait_window '^Калькулятор  Технологического')
+new_pid=$(xdotool getwindowpid "$new_form1")
+E2E_PIDS+=("$new_pid")
+[ "$new_pid" != "$old_pid" ] || fail "no new process"
+sleep 0.5
+tr '\0' ' ' </proc/"$new_pid"/cmdline | grep -q -- '--tariff builtin' || fail "not started with --tariff builtin"
+calculate_10kw "$new_form1"
+text=$(sheet "$new_form1")
+case "$text" in *$'\t463.7\t92.74\t556.44'*) ;; *) fail "the fresh calculation does not charge the built-in rate:
+$text" ;; esac
+case "$text" in *"Тариф: Ставки, встроенные в программу. Решение не указано. Срок действия: не ограничен."*) ;;
+    *) fail "the fresh calculation's sheet does not name the built-in tariff:
+$text" ;; esac
+
+# A broken file beside the good one: start-up says so once, and the good one is in force.
+cp "$E2E_DIR/broken.toml" "$folder/broken.toml"
+xdotool windowactivate --sync "$new_form1"
+xdotool key --clearmodifiers alt+F4
+wait_gone "$new_pid" 10
+launch "$tpcalc"
+notice=$(wait_window '^Калькулятор: тарифы$')
+sleep 0.3
+screenshot tariff-notice
+# What the box says, the program also writes to standard error.
+said=$(cat "$E2E_DIR/app.log")
+case "$said" in *"Тариф не принят: $folder/broken.toml:$line:8"*"Расчет идет по тарифу «Ставки на e2e»"*) ;;
+    *) fail "the start-up notice says: $said" ;; esac
+xdotool windowactivate --sync "$notice" key Return
+wait_no_window '^Калькулятор: тарифы$'
+form1=$(wait_window '^Калькулятор  Технологического')
+calculate_10kw "$form1"
+case "$(sheet "$form1")" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "with a broken file beside it the good one is not used" ;; esac
+echo "PASS: an installed tariff in force, listed, named on the sheet; the built-in one chosen; a broken file refused and reported"

@@ -1,0 +1,196 @@
+// The windows with an installed tariff in force (the fixture, other rates and texts): the
+// dialogs' lists show its rows, the charges and report lines follow its rates as MPFR
+// computes them, the sheet names it; Ctrl+T lists it beside the built-in one and choosing
+// that one starts a fresh calculation with it; start-up says once what it refused.
+#include <QMessageBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/NumberText.h"
+#include "tests/core/BuiltinTariffFile.h"
+#include "tests/core/MpfrModel.h"
+#include "tests/ui/MeasureFixture.h"
+#include "ui/CalculationCommands.h"
+#include "ui/TariffFiles.h"
+#include "ui/TariffsWindow.h"
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetText.h"
+
+namespace tpcalc::test {
+namespace {
+
+const char* kFixture = "/data/tpcalc/tariffs/2027.toml";
+
+std::shared_ptr<const Tariffs> WithFixture(std::vector<InstalledTariff> more = {}) {
+    std::vector<InstalledTariff> files;
+    files.push_back({kFixture, ReadTariff(SourceFile("tests/tariffs/fixture-2027.toml"), kFixture)});
+    for (InstalledTariff& f : more) files.push_back(std::move(f));
+    return std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), Date{2027, 3, 1});
+}
+
+QString Amount(double x) { return QString::fromStdString(AmountToText(x)); }
+
+class TariffInForce : public MeasureFixture {
+protected:
+    void SetUp() override {
+        MeasureFixture::SetUp();
+        Start(WithFixture());
+    }
+    void Start(std::shared_ptr<const Tariffs> tariffs) {
+        tariffs_ = tariffs;
+        NewWindows(std::move(tariffs));
+        form1()->show();
+        ActivateForm1();
+    }
+    const Tariff& Fixture() const { return tariffs_->InForce(); }
+    std::shared_ptr<const Tariffs> tariffs_;
+};
+
+TEST_F(TariffInForce, EveryListShowsTheTariffsRows) {
+    ASSERT_EQ(Fixture().identity.title, "Тестовый тариф на 2027 год");
+    int lists = 0;
+    for (MeasureDialog* dialog : App().Dialogs()) {
+        for (const GroupSpec& group : dialog->table().groups) {
+            const MeasureVariant* v = Fixture().Variant(dialog->objectName().toStdString(), group.variant);
+            ASSERT_NE(v, nullptr);
+            QStringList want;
+            for (const RateRow& row : v->rows) want << QString::fromStdString(row.listText);
+            auto* combo = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo));
+            ASSERT_NE(combo, nullptr);
+            QStringList shown;
+            for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
+            EXPECT_EQ(shown, want) << dialog->objectName().toStdString() << " " << group.variant;
+            ++lists;
+        }
+    }
+    EXPECT_EQ(lists, 44);
+    // The fixture's changes: a row added to Form7's first list, one removed from Form5's.
+    EXPECT_EQ(Fixture().Variant("Form7", 1)->rows.size(), 9u);
+    EXPECT_EQ(Fixture().Variant("Form5", 1)->rows.size(), 10u);
+    EXPECT_EQ(DialogNamed("Form7")->findChild<QComboBox*>("ComboBox1")->itemText(8),
+              QString::fromUtf8("строительство КЛЭ методом прокола под дорогой"));
+}
+
+TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
+    Steps(1, "10", 0, 1);
+    // The organisational rate per kW and the notice, which this tariff shows for category 2 too.
+    const double org = *model::RoundMoney(model::ToDouble(model::Mul(model::DoubleOf("52.18"), 10.0)));
+    EXPECT_EQ(State().OrgNet, org);
+    EXPECT_EQ(PanelText(6), Amount(org));
+    EXPECT_EQ(PanelText(6), "521.8");
+    EXPECT_TRUE(ReportLines().contains(QString::fromUtf8("Льготная ставка 2027 года: 1000 рублей, если без строительства")));
+
+    AddMeasure(4, 0, 0, "100");  // Form2, variant 1, the changed first row
+    const RateRow& row = Fixture().Variant("Form2", 1)->rows[0];
+    const double cost = *model::RoundMoney(model::ToDouble(model::Mul(model::ExtendedOf("402.11871"), 100.0)));
+    EXPECT_EQ(ReportLines().last(), QString::fromStdString(row.reportText) + Amount(cost));
+    EXPECT_EQ(State().LastMileNet, cost);
+    EXPECT_EQ(PanelText(10), "40211.87");
+
+    // The row added to the per-kW list.
+    Start(WithFixture());
+    Steps(0, "10", 0, 0);
+    AddMeasure(5, 0, 8);
+    EXPECT_EQ(ReportLines().last(),
+              QString::fromUtf8("Тип: строительство КЛЭ методом прокола под дорогой.  Ставка руб/км: 7001.50  Стоимость нужного участка: ") +
+                  Amount(*model::RoundMoney(model::ToDouble(model::Mul(model::ExtendedOf("7001.5"), 10.0)))));
+}
+
+TEST_F(TariffInForce, TheSheetNamesTheTariff) {
+    Steps(1, "10", 0, 1);
+    const CalculationSheet sheet = form1()->commands().Sheet();
+    EXPECT_EQ(sheet.tariff, QString::fromUtf8("Тариф: Тестовый тариф на 2027 год. Постановление Тестового комитета по "
+                                              "тарифам от 20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027."));
+    EXPECT_TRUE(SheetPlainText(sheet).contains(sheet.tariff));
+    // The tariff's own notice, where the report has it: just before the category line.
+    ASSERT_GE(sheet.inputs.size(), 2);
+    EXPECT_EQ(sheet.inputs[sheet.inputs.size() - 2], QString::fromUtf8("Льготная ставка 2027 года: 1000 рублей, если без строительства"));
+    EXPECT_EQ(sheet.inputs, ReportLines().mid(0, sheet.inputs.size()));
+}
+
+TariffsWindow* OpenTariffs(QWidget* form1) {
+    QTest::keyClick(form1, Qt::Key_T, Qt::ControlModifier);
+    TariffsWindow* window = nullptr;
+    const bool shown =
+        QTest::qWaitFor([&] { return (window = form1->findChild<TariffsWindow*>()) && window->isVisible(); }, 5000);
+    return shown ? window : nullptr;
+}
+
+TEST_F(TariffInForce, CtrlTListsItBesideTheBuiltInOneAndChoosingThatStartsAFreshCalculation) {
+    TariffsWindow* window = OpenTariffs(form1());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Тарифы"));
+    QTreeWidget* list = window->list();
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("Ставки, встроенные в программу"));
+    EXPECT_EQ(list->topLevelItem(0)->text(4), QString::fromUtf8("встроен в программу"));
+    EXPECT_TRUE(list->topLevelItem(0)->text(1).startsWith(QString::fromUtf8("не применяется")));
+    EXPECT_EQ(list->topLevelItem(1)->text(0), QString::fromUtf8("Тестовый тариф на 2027 год"));
+    EXPECT_EQ(list->topLevelItem(1)->text(3),
+              QString::fromUtf8("Постановление Тестового комитета по тарифам от 20.12.2026 № 99-э/1"));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), QString::fromUtf8("с 01.01.2027 по 31.12.2027"));
+    EXPECT_EQ(list->topLevelItem(1)->text(4), QString::fromUtf8(kFixture));
+    EXPECT_EQ(list->topLevelItem(1)->text(1), QString::fromUtf8("этот расчет; в силе"));
+    // The one in use is where the choice starts: nothing new to start with it.
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
+    EXPECT_FALSE(window->startButton()->isEnabled());
+
+    list->setCurrentItem(list->topLevelItem(0));
+    EXPECT_TRUE(window->startButton()->isEnabled());
+    QTest::mouseClick(window->startButton(), Qt::LeftButton);
+    ASSERT_EQ(StartedArguments().size(), 1);
+    EXPECT_EQ(StartedArguments()[0], (QStringList{QStringLiteral("--tariff"), QStringLiteral("builtin")}));
+    EXPECT_EQ(Quits(), 1);
+}
+
+TEST_F(TariffInForce, TheReportsMenuHasTariffs) {
+    emit form1()->ui().Memo1->customContextMenuRequested(QPoint(5, 5));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    QAction* tariffs = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QString::fromUtf8("Тарифы…")) tariffs = a;
+    ASSERT_NE(tariffs, nullptr);
+    EXPECT_EQ(tariffs->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
+    EXPECT_TRUE(tariffs->isEnabled());
+    menu->close();
+}
+
+TEST_F(TariffInForce, NewCalculationKeepsATariffChosenOnTheCommandLine) {
+    // Chosen by date: the fresh instance chooses by date again.
+    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    ASSERT_EQ(StartedArguments().size(), 1);
+    EXPECT_EQ(StartedArguments()[0], QStringList{});
+    Start(std::make_shared<const Tariffs>(BuiltinTariffBytes, std::vector<InstalledTariff>{}, Date{2027, 3, 1},
+                                          std::string("builtin")));
+    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    ASSERT_EQ(StartedArguments().size(), 2);
+    EXPECT_EQ(StartedArguments()[1], (QStringList{QStringLiteral("--tariff"), QStringLiteral("builtin")}));
+}
+
+TEST_F(TariffInForce, StartUpSaysOnceWhatItRefused) {
+    std::vector<InstalledTariff> bad;
+    bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
+    tariffs_ = WithFixture(std::move(bad));
+    NewWindows(tariffs_);
+    form1()->show();
+    QMessageBox* box = nullptr;
+    ASSERT_TRUE(WaitUntil([&] {
+        box = form1()->findChild<QMessageBox*>(QStringLiteral("TariffNotice"));
+        return box && box->isVisible();
+    }));
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_TRUE(box->text().startsWith(QString::fromUtf8("Тариф не принят: /data/tpcalc/tariffs/broken.toml:1:")))
+        << box->text().toStdString();
+    box->accept();
+    // The tariff in force still works.
+    EXPECT_EQ(tariffs_->InForce().identity.title, "Тестовый тариф на 2027 год");
+    // Nothing to say: no box.
+    Start(WithFixture());
+    QTest::qWait(50);
+    EXPECT_EQ(form1()->findChild<QMessageBox*>(QStringLiteral("TariffNotice")), nullptr);
+}
+
+}  // namespace
+}  // namespace tpcalc::test
