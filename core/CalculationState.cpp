@@ -74,7 +74,8 @@ void CalculationState::AddRow(const RateRow* row, double length, Extended vatFac
     const double cost = RowCost(*row, length, RequestedPower);
     const double vat = AddMeasure(cost, vatFactor);
     const double gross = static_cast<double>(Extended{cost} + Extended{vat});
-    Measures.push_back({row->reportText, ReportLine(*row, cost), cost, vat, gross});
+    Measures.push_back({row->reportText, ReportLine(*row, cost), cost, vat, gross, row->basis,
+                        ChargedQuantity(*row, length, RequestedPower)});
     report(Measures.back().line);
 }
 

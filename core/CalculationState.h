@@ -29,6 +29,8 @@ struct AddedMeasure {
     double cost = 0;
     double vat = 0;    // RoundMoney(vatFactor × cost), as the accumulation added it
     double gross = 0;  // cost + vat in extended, rounded to double once
+    Basis basis = Basis::Fixed;
+    double quantity = 0;  // what the basis charged for: the length in m or the power in kW; 0 for a lump sum
 };
 
 // Everything one calculation remembers between user actions. All zero at creation.

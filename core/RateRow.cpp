@@ -17,6 +17,17 @@ double RowCost(const RateRow& row, double length, double power) {
     throw MissingRateError();
 }
 
+double ChargedQuantity(const RateRow& row, double length, double power) {
+    switch (row.basis) {
+        case Basis::PerMetre:
+        case Basis::CablePerMetre: return length;
+        case Basis::PerKw: return power;
+        case Basis::Fixed:
+        case Basis::NoRate: break;
+    }
+    return 0;
+}
+
 std::string ReportLine(const RateRow& row, double cost) {
     std::string line = row.reportText;
     if (row.basis != Basis::Fixed) line += AmountToText(cost);

@@ -30,6 +30,10 @@ struct RateRow {
 // The row's cost by its basis, from the group's length and the requested power.
 double RowCost(const RateRow& row, double length, double power);
 
+// What the row's basis charges for: the length for a per-metre row, the power for a
+// per-kW row, 0 for a lump sum.
+double ChargedQuantity(const RateRow& row, double length, double power);
+
 // The report line of a charged row: its report text, then the cost (a lump sum: the text alone).
 std::string ReportLine(const RateRow& row, double cost);
 

@@ -12,8 +12,15 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
   # file: the Debian package step (cpack) reads the binary's type with it;
   # poppler-utils: the calculation sheet's PDF is read back with its tools
+  # gnumeric: its converter reads the copied HTML as a spreadsheet would; locales: the
+  # Russian locale's sources, built by that test with localedef
   packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file
-    poppler-utils)
+    poppler-utils gnumeric locales)
+  # lintian: the package is checked; man-db: the manual pages are rendered with warnings on
+  packages+=(lintian man-db)
+  # the accessibility tree is read as a screen reader reads it: the bus, its launcher and
+  # the Python bindings (Debian's own python3) on a session bus of the test's own
+  packages+=(at-spi2-core python3-pyatspi dbus-daemon)
   # The core's tests run for arm64 too: cross compiler, user-mode emulator, and Debian's
   # arm64 libraries beside the native ones. (toml++ is used header-only: the native
   # package's headers serve the arm64 build as they are.)

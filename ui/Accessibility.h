@@ -2,6 +2,8 @@
 // What a screen reader speaks for the controls, given without changing anything visible.
 //
 // The rules, in one place:
+//  - The main window is spoken as a frame, a measure dialog and the About box as dialogs
+//    (Qt speaks a plain widget window as a "filler"); the logo is "Логотип АО ТАЛМИР".
 //  - An input is named by the text that names it on screen: Form1's power edit by the
 //    label beside it (which becomes its buddy), each radio group by the static text that
 //    serves as its caption, the report memo "Отчет". Radio items and buttons speak
@@ -16,6 +18,8 @@
 //    labels become the buddies of the list and edit and speak the same name: on Linux the
 //    toolkit speaks a list's chosen row as its name and takes what the list is for from the
 //    label that labels it.
+#include <QAccessible>
+
 class QLabel;
 class QString;
 class QWidget;
@@ -24,7 +28,11 @@ namespace tpcalc {
 
 struct Form1Ui;
 
-// Names Form1's inputs, value panels and report; call once its controls exist.
+// The role a top-level window of the program's own class is spoken as: QAccessible::Window
+// (a frame) or QAccessible::Dialog. Call first thing in its constructor.
+void SetWindowRole(QWidget* window, QAccessible::Role role);
+
+// Names Form1's logo, inputs, value panels and report; call once its controls exist.
 void NameForm1Controls(const Form1Ui& ui);
 
 // Names an input of a measure dialog's group "<title>: <what>", or <what> alone without a

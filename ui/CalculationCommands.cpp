@@ -20,6 +20,7 @@
 #include "ui/Form1Ui.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
+#include "ui/Version.h"
 #include "ui/ReportMarks.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetFonts.h"
@@ -94,13 +95,21 @@ SheetDialogs SetSheetDialogs(SheetDialogs dialogs) {
 
 CalculationCommands::CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
                                          std::function<void()> refreshPanels)
-    : QObject(&window), window_(window), state_(state), ui_(ui), refreshPanels_(std::move(refreshPanels)) {
+    : QObject(&window),
+      window_(window),
+      state_(state),
+      ui_(ui),
+      refreshPanels_(std::move(refreshPanels)),
+      helpWindows_(window, [this] { return aboutTariff ? aboutTariff() : TariffAbout{}; }) {
     print = AddAction("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &CalculationCommands::Print);
     savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
                          &CalculationCommands::TakeBack);
     tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
+    help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
+    help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
+    about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
     ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
     ui_.Memo1->installEventFilter(this);
@@ -150,6 +159,7 @@ void CalculationCommands::Print() {
     RequireFontsFor(sheet);
     QPrinter printer(QPrinter::HighResolution);
     SetSheetPage(printer);
+    printer.setCreator(QString::fromUtf8(kProgramAndVersion));
     // The dialog's print to a file then proposes the name and folder Ctrl+S proposes.
     printer.setDocName(ProposedPdfName(now));
     bool accepted = false;
@@ -158,12 +168,15 @@ void CalculationCommands::Print() {
         accepted = Dialogs().print(&window_, printer);
     }
     if (!accepted) return;
-    // A file is written as Ctrl+S writes it: whole or not at all, with the real cause.
+    // A file is the same PDF as saved (its document information and metadata), written as
+    // Ctrl+S writes it: whole or not at all, with the real cause.
     if (PrintsToFile(printer)) {
         const QPageLayout layout = printer.pageLayout();
         tpcalc::SavePdf(sheet, printer.outputFileName(), &layout);
         return;
     }
+    // On paper the job bears the document's title, as the saved PDF does.
+    printer.setDocName(DocumentTitle(sheet));
     if (!PrintSheet(sheet, printer) || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
         throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
@@ -200,6 +213,9 @@ void CalculationCommands::TakeBack() {
 void CalculationCommands::ShowTariffs() {
     if (showTariffs) showTariffs();
 }
+void CalculationCommands::ShowHelp() { helpWindows_.ShowHelp(); }
+
+void CalculationCommands::ShowAbout() { helpWindows_.ShowAbout(); }
 
 void CalculationCommands::ShowReportMenu(const QPoint& at) {
     Update();
@@ -221,6 +237,8 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
     menu->addActions({print, savePdf, copy});
     menu->addSeparator();
     menu->addAction(takeBack);
+    menu->addSeparator();
+    menu->addActions({help, about});
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(ui_.Memo1->viewport()->mapToGlobal(at));
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The commands beyond the fixed layout: print the calculation sheet, save it as PDF, copy
-// it, take back the last measure. They live in the main window's shortcuts and in the
-// report's context menu; the sheet's are greyed until the organisational row is charged,
-// the take-back until a measure has been added.
+// it, take back the last measure; the help and the About box. They live in the main
+// window's shortcuts and in the report's context menu; the sheet's are greyed until the
+// organisational row is charged, the take-back until a measure has been added. F1 opens
+// the help from every window of the program.
 #include <QDateTime>
 #include <QObject>
 #include <functional>
+
+#include "ui/HelpWindows.h"
 
 class QAction;
 class QPoint;
@@ -51,6 +54,12 @@ public:
 
     // What "Тарифы…" opens; the main window sets it.
     std::function<void()> showTariffs;
+    // The tariff the About box names; the main window sets it.
+    std::function<TariffAbout()> aboutTariff;
+    QAction* help = nullptr;        // F1
+    QAction* about = nullptr;
+
+    HelpWindows& helpWindows() { return helpWindows_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +71,8 @@ private:
     void Copy();
     void TakeBack();
     void ShowTariffs();
+    void ShowHelp();
+    void ShowAbout();
     void ShowReportMenu(const QPoint& at);
 
     QWidget& window_;
@@ -69,6 +80,7 @@ private:
     const Form1Ui& ui_;
     std::function<void()> refreshPanels_;
     bool charged_ = false;
+    HelpWindows helpWindows_;
 };
 
 }  // namespace tpcalc

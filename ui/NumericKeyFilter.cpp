@@ -16,10 +16,10 @@ bool AllPass(const QString& text) {
 }
 
 // Keys that carry a control character but type nothing: they move the focus or the
-// cursor, or delete, and must keep working.
+// cursor, or delete, and must keep working; Escape goes on to the window, which closes.
 bool IsEditingKey(int key) {
     return key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Delete ||
-           key == Qt::Key_Backspace;
+           key == Qt::Key_Backspace || key == Qt::Key_Escape;
 }
 
 }  // namespace

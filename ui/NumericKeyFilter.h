@@ -6,7 +6,7 @@ class QLineEdit;
 namespace tpcalc {
 
 // The key-press handler of a numeric edit: a typed character passes only if the core's
-// predicate lets it; keys that type nothing (arrows, Home, End, Delete, Tab) pass.
+// predicate lets it; keys that type nothing (arrows, Home, End, Delete, Tab, Escape) pass.
 class NumericKeyFilter : public QObject {
     Q_OBJECT
 public:

@@ -5,7 +5,8 @@
 #include <QEvent>
 #include <QProxyStyle>
 #include <QRadioButton>
-#include <QStyleFactory>
+
+#include "ui/FocusStyle.h"
 
 namespace tpcalc {
 namespace {
@@ -22,7 +23,7 @@ protected:
 // The application's style with a radio circle of a given size.
 class IndicatorStyle : public QProxyStyle {
 public:
-    explicit IndicatorStyle(int size) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), size_(size) {}
+    explicit IndicatorStyle(int size) : QProxyStyle(NewFocusStyle()), size_(size) {}
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
         if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) return size_;

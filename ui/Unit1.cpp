@@ -12,6 +12,7 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariffs.h"
+#include "ui/AboutTariff.h"
 #include "ui/Accessibility.h"
 #include "ui/CalculationCommands.h"
 #include "ui/Fonts.h"
@@ -43,6 +44,7 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
       dialogs_(std::move(dialogs)),
       program_(std::move(program)),
       tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
+    SetWindowRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
     setFixedSize(1097, 625);
@@ -64,6 +66,7 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     connect(ui_.Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
     commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
     commands_->showTariffs = [this] { ShowTariffs(); };
+    commands_->aboutTariff = [this] { return AboutTariff(tariffs_->InForce()); };
     RunHandler(this, [this] { FormCreate(); });
 }
 

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "ui/DeskKeys.h"
+#include "ui/FocusStyle.h"
 #include "ui/Logo.h"
 #include "ui/Measures.h"
 #include "ui/ScreenFit.h"
@@ -16,6 +17,7 @@ namespace tpcalc {
 
 Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<const Tariffs> tariffs)
     : tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
+    InstallFocusStyle();
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
     form1_ = new TForm1(

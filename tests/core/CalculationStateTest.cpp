@@ -220,23 +220,28 @@ TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
     std::vector<std::string> report;
     const auto sink = [&](const std::string& line) { report.push_back(line); };
     s.AddRow(&kRows[0], 100, kVat20, sink);
+    s.AddRow(&kRows[1], 55, kVat20, sink);  // per kW: the length is not what it charges for
     s.AddRow(&kRows[2], 0, kVat20, sink);
     s.AddRow(&kRows[3], 10, kVat18, sink);
     const struct {
         const char *text, *line, *cost, *vat;
+        double quantity;  // the length, the power, none for the lump sum, the length
     } expected[] = {
-        {"ВЛ по существующим опорам, ", "ВЛ по существующим опорам, 37132.2", "37132.2", "7426.44"},
-        {"Реклоузер", "Реклоузер", "85448", "17089.6"},
-        {"Кабель в траншее, ", "Кабель в траншее, 556.16", "556.16", "100.11"},
+        {"ВЛ по существующим опорам, ", "ВЛ по существующим опорам, 37132.2", "37132.2", "7426.44", 100},
+        {"ЛЭП на 1 кВт, ", "ЛЭП на 1 кВт, 12345.68", "12345.68", "2469.14", 10},
+        {"Реклоузер", "Реклоузер", "85448", "17089.6", 0},
+        {"Кабель в траншее, ", "Кабель в траншее, 556.16", "556.16", "100.11", 10},
     };
-    ASSERT_EQ(s.Measures.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(s.Measures.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
         const AddedMeasure& m = s.Measures[i];
         EXPECT_EQ(m.text, expected[i].text);
         EXPECT_EQ(m.line, expected[i].line);
         EXPECT_EQ(report[i], expected[i].line);
         EXPECT_EQ(AmountToText(m.cost), expected[i].cost);
         EXPECT_EQ(AmountToText(m.vat), expected[i].vat);
+        EXPECT_EQ(m.basis, kRows[i].basis);
+        EXPECT_EQ(m.quantity, expected[i].quantity);
     }
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs into a temporary prefix and builds the .deb, then checks that the
-# desktop sees one consistent application: binary, entry, icons, metainfo.
+# desktop sees one consistent application: binary, entry, icons, metainfo; that the
+# manual pages and the Debian documents are there; and that lintian finds nothing to warn
+# of in the package.
 # Usage: install_test.sh <path of the built tpcalc>
 source "$(dirname "$0")/lib.sh"
 
@@ -11,8 +13,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
-expected=(bin/tpcalc "$desktop" "$metainfo")
-for size in 16 32 48 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
+expected=(bin/tpcalc "$desktop" "$metainfo" share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/tpcalc.1.gz share/man/ru/man1/tpcalc.1.gz
+    share/doc/tpcalc/copyright share/doc/tpcalc/changelog.gz)
+sizes=(16 32 48 64 128 256)
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 
 # Nothing missing, nothing unexpected.
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) \
@@ -23,7 +28,7 @@ if ldd "$prefix/bin/tpcalc" | grep -q 'not found'; then
 fi
 
 # Each icon is a PNG of the size its folder names (width and height from IHDR).
-for size in 16 32 48 256; do
+for size in "${sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
     [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "$icon is not a PNG"
     read -r w h < <(od -An -j16 -N8 -tu1 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
@@ -43,7 +48,22 @@ key() { sed -n "s/^$1=//p" "$prefix/$desktop"; }
 grep -q "<id>$id</id>" "$prefix/$metainfo" || fail "metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/$metainfo" \
     || fail "metainfo does not launch $id.desktop"
-grep -q '<release version="1.0.0" date="2026-12-31"' "$prefix/$metainfo" || fail "metainfo lacks release 1.0.0"
+# One version everywhere: the program's, the changelog's newest entry, the metainfo's newest
+# release, the manual pages'.
+# (A program that does not know --version shows its window instead: it is ended unheard.)
+version=$(timeout 10 env QT_QPA_PLATFORM=offscreen "$prefix/bin/tpcalc" --version 2>/dev/null \
+    | grep -o '[0-9][0-9.]*' | head -n1 || true)
+changelog=$(zcat "$prefix/share/doc/tpcalc/changelog.gz" | sed -n '1s/^tpcalc (\([^)]*\)).*/\1/p')
+[ -n "$changelog" ] || fail "the changelog does not start with a tpcalc entry"
+[ -z "$version" ] || [ "$version" = "$changelog" ] || fail "tpcalc --version says $version, the changelog $changelog"
+grep -q "<release version=\"$changelog\"" "$prefix/$metainfo" || fail "metainfo lacks release $changelog"
+for page in share/man/man1/tpcalc.1.gz share/man/ru/man1/tpcalc.1.gz; do
+    zcat "$prefix/$page" | head -n1 | grep -q "\"tpcalc $changelog\"" || fail "$page is not of version $changelog"
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' man --warnings -E UTF-8 -l "$prefix/$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page has errors: $warnings"
+done
+# The scalable icon is an SVG drawing of the same square.
+grep -q '<svg [^>]*viewBox="0 0 256 256"' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the SVG icon has no 256 x 256 view box"
 if command -v appstreamcli >/dev/null; then
     # Even hints count: a missing content rating is only an "info".
     if ! appstreamcli validate --no-net --pedantic "$prefix/$metainfo" >"$E2E_DIR/appstream.log" 2>&1 \
@@ -69,4 +89,16 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 [ "$recommends" = qt6-translations-l10n ] || fail "Recommends is not qt6-translations-l10n: $recommends"
 [ "$(dpkg-deb -f "$deb" Package)" = tpcalc ] || fail "package is not named tpcalc"
+[ "$(dpkg-deb -f "$deb" Version)" = "$changelog" ] || fail "the package's version is not the changelog's $changelog"
+
+# lintian: no error and no warning (informational tags are listed, not failed on).
+if [ "${CI:-}" = true ] || command -v lintian >/dev/null; then
+    command -v lintian >/dev/null || fail "lintian is not installed"
+    lintian --pedantic --display-info "$deb" >"$E2E_DIR/lintian.log" 2>&1 || true
+    grep -v 'running with root privileges' "$E2E_DIR/lintian.log" | grep -E '^[EW]: ' \
+        && fail "lintian reports errors or warnings (above)"
+    grep -E '^[IP]: ' "$E2E_DIR/lintian.log" | sed 's/^/lintian, informational: /' || true
+else
+    echo "SKIP: lintian not installed, package not checked"
+fi
 echo "PASS: install and package"

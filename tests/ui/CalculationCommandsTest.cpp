@@ -162,10 +162,12 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     EXPECT_GT(texts.size(), 6);
     // The report's own undo and redo, greyed for good, are left out.
     for (QAction* a : menu->actions()) EXPECT_FALSE(QStringList({"edit-undo", "edit-redo"}).contains(a->objectName()));
-    EXPECT_EQ(texts.mid(texts.size() - 6),
+    EXPECT_EQ(texts.mid(texts.size() - 9),
               (QStringList{QString(), QString::fromUtf8("Печать…"), QString::fromUtf8("Сохранить расчет в PDF…"),
                            QString::fromUtf8("Копировать расчет"), QString(),
-                           QString::fromUtf8("Отменить последнее мероприятие")}));
+                           QString::fromUtf8("Отменить последнее мероприятие"), QString(),
+                           QString::fromUtf8("Справка"), QString::fromUtf8("О программе")}));
+    EXPECT_EQ(c.help->shortcut(), QKeySequence(Qt::Key_F1));
     menu->close();
 
     // The report keeps no undo history of its own: Ctrl+Z takes back there too.
@@ -183,10 +185,10 @@ TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
     const CalculationSheet sheet = form1()->commands().Sheet();
 
     std::vector<QStringList> expected;
-    expected.push_back({QStringLiteral("№"), QString::fromUtf8("Мероприятие"), QString::fromUtf8("без НДС, руб."),
-                        QString::fromUtf8("НДС, руб."), QString::fromUtf8("с НДС, руб.")});
+    expected.push_back({QStringLiteral("№"), QString::fromUtf8("Мероприятие"), QString::fromUtf8("Объем"),
+                        QString::fromUtf8("без НДС, руб."), QString::fromUtf8("НДС, руб."), QString::fromUtf8("с НДС, руб.")});
     for (const SheetMeasure& m : sheet.measures)
-        expected.push_back({QString::number(m.number), m.text, m.amounts.net, m.amounts.vat, m.amounts.gross});
+        expected.push_back({QString::number(m.number), m.text, m.quantity, m.amounts.net, m.amounts.vat, m.amounts.gross});
     expected.push_back({QString()});
     expected.push_back({QString::fromUtf8("Итого"), QString::fromUtf8("без НДС, руб."), QString::fromUtf8("НДС, руб."),
                         QString::fromUtf8("с НДС, руб.")});
@@ -207,6 +209,8 @@ TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
     EXPECT_TRUE(lines.contains(sheet.title));
     EXPECT_TRUE(lines.contains(sheet.disclaimer));
     EXPECT_TRUE(data->html().contains(QStringLiteral("<table")));
+    // Spreadsheets read an HTML paste without a character set as Latin-1.
+    EXPECT_TRUE(data->html().startsWith(QStringLiteral("<html><head><meta charset=\"utf-8\">")));
 }
 
 }  // namespace

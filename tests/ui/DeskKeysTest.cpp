@@ -1,9 +1,12 @@
 // A whole calculation from the keyboard alone, as a clerk at a desk would do it: Tab,
 // arrows, Space and Enter, typing over the selected "0"s.
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "tests/ui/Fixture.h"
+#include "ui/CalculationCommands.h"
 #include "ui/RadioGroup.h"
 
 namespace tpcalc::test {
@@ -90,6 +93,80 @@ TEST_F(Keyboard, EnterPressesTheFocusedButtonAndAClickPlacesTheCaret) {
     QTest::mouseClick(form1()->ui().Edit1, Qt::LeftButton, {}, QPoint(4, form1()->ui().Edit1->height() / 2));
     EXPECT_TRUE(form1()->ui().Edit1->hasFocus());
     EXPECT_FALSE(form1()->ui().Edit1->hasSelectedText());
+}
+
+// The keys of a measure dialog, each pressed where a user would press it: Escape is the
+// close box, Enter in the length is "Добавить". Form2, variant 1: the first wire, 100 m.
+TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
+    const struct {
+        const char* focus;  // where the key is pressed
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool adds;
+    } cases[] = {
+        {"ComboBox1", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Edit1", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Button2", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Edit1", Qt::Key_Return, Qt::NoModifier, true},
+        {"Edit1", Qt::Key_Enter, Qt::KeypadModifier, true},
+    };
+    Steps(1, "10", 0, 0);
+    MeasureDialog* form2 = DialogNamed("Form2");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
+        const qsizetype lines = ReportLines().size();
+        const double total = State().TotalGross;
+        OpenDialog(form2, 1);
+        auto* list = form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* length = form2->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        // Every opening starts at the list, wherever the last one ended.
+        EXPECT_EQ(FocusName(), "ComboBox1");
+        list->setCurrentIndex(0);
+        length->setFocus(Qt::TabFocusReason);
+        TypeText("100");
+        form2->findChild<QWidget*>(QString::fromUtf8(c.focus))->setFocus(Qt::TabFocusReason);
+        Press(c.key, c.modifiers);
+        ASSERT_TRUE(WaitUntil([&] { return !form2->isVisible() && form1()->isActiveWindow(); }));
+        EXPECT_EQ(ReportLines().size(), lines + (c.adds ? 1 : 0));
+        if (c.adds)
+            EXPECT_EQ(ReportLines().last(), "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: "
+                                            "371322.03  Стоимость нужного участка: 37132.2");
+        else
+            EXPECT_EQ(State().TotalGross, total);
+        // Closed as by its close box: the inputs are reset.
+        EXPECT_EQ(list->currentIndex(), -1);
+        EXPECT_EQ(length->text(), "0");
+    }
+    EXPECT_TRUE(TakeErrors().isEmpty());
+}
+
+// Shift+F10 opens the report's menu as the Menu key does; F1 opens the help from the main
+// window and from a measure dialog, a window of its own that Escape closes.
+TEST_F(Keyboard, ShiftF10OpensTheReportsMenuAndF1TheHelp) {
+    form1()->ui().Memo1->setFocus(Qt::TabFocusReason);
+    Press(Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+    EXPECT_TRUE(menu->actions().contains(form1()->commands().print));
+    EXPECT_TRUE(menu->actions().contains(form1()->commands().help));
+    EXPECT_TRUE(menu->actions().contains(form1()->commands().about));
+    menu->close();
+
+    HelpWindows& windows = form1()->commands().helpWindows();
+    EXPECT_EQ(windows.Help(), nullptr);  // built only when asked for
+    for (QWidget* from : std::initializer_list<QWidget*>{form1(), DialogNamed("Form2")}) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        if (from != form1()) {
+            Steps(1, "10", 0, 0);
+            OpenDialog(DialogNamed("Form2"), 1);
+        }
+        Press(Qt::Key_F1);
+        ASSERT_NE(windows.Help(), nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return windows.Help()->isActiveWindow(); }));
+        EXPECT_TRUE(windows.Help()->text()->toPlainText().contains(QString::fromUtf8("Клавиши")));
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(windows.Help()->isVisible());
+    }
 }
 
 }  // namespace

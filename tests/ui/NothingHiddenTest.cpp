@@ -78,6 +78,7 @@ TEST_F(NothingHidden, AChosenRowTooLongForItsBoxEndsInAnEllipsis) {
     ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
     plain.addItem(elided);
     plain.show();
+    list->clearFocus();  // the dialog opened with the focus on it: drawn with no focus, as the plain one
     EXPECT_EQ(list->grab().toImage(), plain.grab().toImage());
 
     // The whole row shows under the pointer, in the box and in the drop-down part.

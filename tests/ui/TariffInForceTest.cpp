@@ -103,7 +103,10 @@ TEST_F(TariffInForce, TheSheetNamesTheTariff) {
     EXPECT_EQ(sheet.tariff, QString::fromUtf8("Тариф: Тестовый тариф на 2027 год. Постановление Тестового комитета по "
                                               "тарифам от 20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027."));
     EXPECT_TRUE(SheetPlainText(sheet).contains(sheet.tariff));
-    EXPECT_EQ(sheet.preferential, QString::fromUtf8("Льготная ставка 2027 года: 1000 рублей, если без строительства"));
+    // The tariff's own notice, where the report has it: just before the category line.
+    ASSERT_GE(sheet.inputs.size(), 2);
+    EXPECT_EQ(sheet.inputs[sheet.inputs.size() - 2], QString::fromUtf8("Льготная ставка 2027 года: 1000 рублей, если без строительства"));
+    EXPECT_EQ(sheet.inputs, ReportLines().mid(0, sheet.inputs.size()));
 }
 
 TariffsWindow* OpenTariffs(QWidget* form1) {

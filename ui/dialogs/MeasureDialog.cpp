@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,7 @@ MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWi
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (table.resizable) flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
+    SetWindowRole(this, QAccessible::Dialog);
     setObjectName(Text(table.objectName));
     setWindowTitle(Text(table.caption));
     setFont(SansFont(11));
@@ -156,12 +158,42 @@ void MeasureDialog::BuildControls() {
         auto* button = ControlAs<QPushButton>(group.button);
         if (!button) continue;
         connect(button, &QPushButton::clicked, this, [this, &group] { Add(group); });
+        // Watched before the key filter, which drops Enter as a character.
+        if (QWidget* edit = Control(group.edit)) edit->installEventFilter(this);
     }
+}
+
+// Enter or keypad Enter in a length edit presses its group's "Добавить": the length is
+// the last thing typed before it.
+bool MeasureDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // The key filter would drop it anyway: an Enter in a length edit is always taken.
+    for (const GroupSpec& group : table_->groups) {
+        auto* button = ControlAs<QPushButton>(group.button);
+        if (Control(group.edit) != watched || !button || !button->isVisible() || !button->isEnabled()) continue;
+        if (!key->isAutoRepeat()) button->click();
+        break;
+    }
+    return true;
 }
 
 void MeasureDialog::setVisible(bool visible) {
     if (visible) BuildControls();
+    if (visible && !isVisible()) opening_ = true;
     QWidget::setVisible(visible);
+}
+
+// Escape closes the dialog as its close box does; an open drop-down takes its own Escape first.
+void MeasureDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MeasureDialog::CreateControl(const ControlSpec& c) {
@@ -297,8 +329,11 @@ void MeasureDialog::FormActivate() {
         if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) shown_.push_back(&group);
         if (group.caption) setWindowTitle(Text(group.caption));
     }
-    // Opening, the focus goes to the list to choose from; later the user's place stays.
-    if (QWidget* focus = focusWidget(); !focus || !focus->isVisible()) FocusFirstVisibleList();
+    // Opening, the focus goes to the list to choose from (not to the button last pressed,
+    // where Space would close the dialog unasked); later the user's place stays.
+    QWidget* focus = focusWidget();
+    if (opening_ || !focus || !focus->isVisible()) FocusFirstVisibleList();
+    opening_ = false;
 }
 
 void MeasureDialog::FocusFirstVisibleList() {

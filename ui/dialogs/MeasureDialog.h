@@ -48,6 +48,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -73,6 +75,7 @@ private:
     std::vector<const GroupSpec*> shown_;  // the groups shown since the dialog opened
     bool built_ = false;
     bool outerSizeFitted_ = false;
+    bool opening_ = false;  // shown and not yet activated
 };
 
 }  // namespace tpcalc

@@ -16,8 +16,9 @@ struct SheetAmounts {
 };
 
 struct SheetMeasure {
-    int number;    // 1 for the first added
-    QString text;  // the report text without its amount
+    int number;        // 1 for the first added
+    QString text;      // the report text without its amount or the caption before it
+    QString quantity;  // what it was charged for: "100 м", "10 кВт"; empty for a lump sum
     SheetAmounts amounts;
 };
 
@@ -28,10 +29,10 @@ struct SheetResult {
 
 struct CalculationSheet {
     QString title;
-    QString madeAt;       // "дд.мм.гггг чч:мм"
-    QStringList inputs;   // method, power, voltage, category, as the report states them
-    QString preferential;  // the report's preferential-rate notice, or empty
-    QString tariff;        // the tariff it was computed by: title, decision, validity
+    QString madeAt;      // "дд.мм.гггг чч:мм"
+    QStringList inputs;  // as the report states them, in its order: method, power, voltage,
+                         // the preferential-rate notice where the charge states it, category
+    QString tariff;      // the tariff it was computed by: title, decision, validity
     std::vector<SheetMeasure> measures;
     std::array<SheetResult, 3> results;  // organisational, last mile, estimated total
     QString disclaimer;
@@ -40,12 +41,21 @@ struct CalculationSheet {
 // Headings of the sheet's parts and of its tables' columns.
 namespace sheet {
 inline constexpr const char* kMadeAt = "Дата и время расчета: ";
+// The running head of every page, and the PDF's subject.
+inline constexpr const char* kShortTitle = "Расчет стоимости технологического присоединения к сетям АО ТАЛМИР";
+inline constexpr const char* kCompany = "АО ТАЛМИР";  // the PDF's author
+inline constexpr const char* kPage = "Страница %1 из %2";
+// The foot of every page: which program, which version.
+inline constexpr const char* kMadeBy = "Рассчитано программой ";
 inline constexpr const char* kInputsHeading = "Исходные данные";
 inline constexpr const char* kMeasuresHeading = "Мероприятия последней мили";
 inline constexpr const char* kNoMeasures = "Мероприятия не добавлены";
 inline constexpr const char* kResultsHeading = "Результат расчета";
-// The number and text columns; the amount columns take the result grid's titles.
-inline constexpr const char* kMeasureColumns[2] = {"№", "Мероприятие"};
+// The number, text and quantity columns; the amount columns take the result grid's titles.
+inline constexpr const char* kMeasureColumns[3] = {"№", "Мероприятие", "Объем"};
+// The units of a quantity, after a blank: a length, a power.
+inline constexpr const char* kMetres = " м";
+inline constexpr const char* kKilowatts = " кВт";
 }  // namespace sheet
 
 // The sheet of a charged calculation; the items are those chosen in the voltage and

@@ -29,11 +29,11 @@ QString Table(const SheetTable& table) {
 }  // namespace
 
 QString SheetHtml(const CalculationSheet& sheet) {
-    QString html = QStringLiteral("<html><body>") + Paragraph(sheet.title, "h3") +
+    // Without the character set a spreadsheet may read the UTF-8 as Latin-1.
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + Paragraph(sheet.title, "h3") +
                    Paragraph(QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt) +
                    Paragraph(QString::fromUtf8(sheet::kInputsHeading), "h4");
     for (const QString& line : sheet.inputs) html += Paragraph(line);
-    if (!sheet.preferential.isEmpty()) html += Paragraph(sheet.preferential);
     if (!sheet.tariff.isEmpty()) html += Paragraph(sheet.tariff);
     html += Paragraph(QString::fromUtf8(sheet::kMeasuresHeading), "h4");
     html += sheet.measures.empty() ? Paragraph(QString::fromUtf8(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/Fonts.h"
+#include "ui/Version.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
 
@@ -23,20 +24,26 @@ QFont Font(qreal points, bool bold = false) {
     return font;
 }
 
-// Lays the sheet out page by page; without a painter it only counts the pages.
+// Lays the sheet out page by page; without a painter it only counts the pages. Every page
+// carries a running head (which calculation, when, which page) and a foot (which program).
 class Pages {
 public:
-    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount)
-        : device_(device), painter_(painter), pageCount_(pageCount) {
-        footer_ = Height(Footer(), small_, device.width()) + Mm(3);
-        bottom_ = device.height() - footer_;
+    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount, const CalculationSheet& sheet)
+        : device_(device),
+          painter_(painter),
+          pageCount_(pageCount),
+          head_(QString::fromUtf8(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt),
+          foot_(QString::fromUtf8(sheet::kMadeBy) + QString::fromUtf8(kProgramAndVersion)) {
+        top_ = Height(head_, small_, HeadWidth()) + Mm(5);
+        bottom_ = device.height() - Height(foot_, small_, device.width()) - Mm(3);
+        DrawHeadAndFoot();
     }
 
     int PageCount() const { return page_; }
 
     void Paragraph(const QString& text, const QFont& font, qreal spaceAfterMm = 1.5) {
         const qreal h = Height(text, font, device_.width());
-        if (y_ + h > bottom_ && y_ > 0) NewPage();
+        if (y_ + h > bottom_ && y_ > top_) NewPage();
         Draw(QRectF(0, y_, device_.width(), h), text, font, Qt::AlignLeft);
         y_ += h + Mm(spaceAfterMm);
     }
@@ -71,7 +78,6 @@ public:
         return table.rows.empty() ? header : header + RowHeight(table, table.rows.front(), body_);
     }
 
-    void Finish() { DrawFooter(); }
 
     const QFont title_ = Font(12, true), heading_ = Font(10.5, true), body_ = Font(10), bold_ = Font(10, true),
                 small_ = Font(8);
@@ -116,36 +122,43 @@ private:
         y_ += h;
     }
 
-    QString Footer() const { return QString::fromUtf8("Страница %1 из %2").arg(page_).arg(std::max(pageCount_, page_)); }
+    qreal HeadWidth() const { return device_.width() * 0.78; }
 
-    void DrawFooter() {
-        const qreal h = Height(Footer(), small_, device_.width());
-        Draw(QRectF(0, device_.height() - h, device_.width(), h), Footer(), small_, Qt::AlignRight);
+    void DrawHeadAndFoot() {
+        y_ = top_;
+        if (!painter_) return;
+        const QString page = QString::fromUtf8(sheet::kPage).arg(page_).arg(std::max(pageCount_, page_));
+        const qreal h = Height(head_, small_, HeadWidth());
+        Draw(QRectF(0, 0, HeadWidth(), h), head_, small_, Qt::AlignLeft);
+        Draw(QRectF(0, 0, device_.width(), h), page, small_, Qt::AlignRight);
+        painter_->setPen(QPen(Qt::black, device_.logicalDpiY() / (2 * kPointsPerInch)));
+        painter_->drawLine(QPointF(0, h + Mm(1.5)), QPointF(device_.width(), h + Mm(1.5)));
+        const qreal f = Height(foot_, small_, device_.width());
+        Draw(QRectF(0, device_.height() - f, device_.width(), f), foot_, small_, Qt::AlignLeft);
     }
 
     void NewPage() {
-        DrawFooter();
         if (painter_) device_.newPage();
         ++page_;
-        y_ = 0;
+        DrawHeadAndFoot();
     }
 
     QPagedPaintDevice& device_;
     QPainter* painter_;
     int pageCount_;
+    const QString head_, foot_;
     int page_ = 1;
-    qreal y_ = 0, footer_ = 0, bottom_ = 0;
+    qreal y_ = 0, top_ = 0, bottom_ = 0;
 };
 
 // The same layout serves to count the pages and to draw them.
 int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount) {
-    Pages pages(device, painter, pageCount);
+    Pages pages(device, painter, pageCount, sheet);
     pages.Paragraph(sheet.title, pages.title_, 2);
     pages.Paragraph(QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt, pages.body_);
 
     pages.Heading(QString::fromUtf8(sheet::kInputsHeading), 0);
     for (const QString& line : sheet.inputs) pages.Paragraph(line, pages.body_, 0.5);
-    if (!sheet.preferential.isEmpty()) pages.Paragraph(sheet.preferential, pages.body_, 0.5);
     if (!sheet.tariff.isEmpty()) pages.Paragraph(sheet.tariff, pages.body_, 0.5);
 
     const SheetTable measures = MeasuresTable(sheet);
@@ -160,7 +173,6 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
     pages.Table(results, true);
     pages.Space(2);
     pages.Paragraph(sheet.disclaimer, pages.small_);
-    pages.Finish();
     return pages.PageCount();
 }
 

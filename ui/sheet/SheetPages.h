@@ -1,7 +1,8 @@
 #pragma once
 // The sheet drawn on paper: A4, 2 cm margins, a table row never split, the measures
-// table's header repeated on every page it runs over, "Страница N из M" at each foot.
-// Print and PDF both draw it.
+// table's header repeated on every page it runs over; each page's head names the
+// calculation, its date and time and "Страница N из M", each foot the program and its
+// version. Print and PDF both draw it.
 class QPagedPaintDevice;
 
 namespace tpcalc {

@@ -6,41 +6,54 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
+#include "ui/Version.h"
 #include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/PdfInfo.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPages.h"
 
 namespace tpcalc {
 namespace {
 
-// The sheet as a PDF document, on A4 or on the page `layout` gives.
-QByteArray SheetPdf(const CalculationSheet& sheet, const QPageLayout* layout) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+constexpr const char* kDocumentName = "Расчет ТП ";
+
+// The sheet as a whole PDF, on A4 or on the page `layout` gives: its title, the grid
+// company as author, the short title as subject and the program with its version as
+// creator, in the document information and in the metadata stream alike.
+QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, const QPageLayout* layout) {
+    const PdfInfo info{DocumentTitle(sheet), QString::fromUtf8(sheet::kCompany), QString::fromUtf8(sheet::kShortTitle),
+                       QString::fromUtf8(kProgramAndVersion)};
+    QByteArray pdf;
     {
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setTitle(sheet.title);
-        writer.setCreator(QStringLiteral("tpcalc"));
+        writer.setTitle(info.title);
+        writer.setCreator(info.creator);
+        writer.setDocumentXmpMetadata(XmpMetadata(info, created));
         if (layout)
             writer.setPageLayout(*layout);
         else
             SetSheetPage(writer);
         PrintSheet(sheet, writer);
     }  // the writer finishes the PDF when it goes
-    return buffer.data();
+    AddDocumentInfo(pdf, info, created);
+    return pdf;
 }
 
 }  // namespace
 
 QString ProposedPdfName(const QDateTime& madeAt) {
     // A colon is no part of a file name everywhere the file may be copied to.
-    return QString::fromUtf8("Расчет ТП %1.pdf").arg(madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")));
+    return QString::fromUtf8(kDocumentName) + madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")) + QStringLiteral(".pdf");
 }
+
+QString DocumentTitle(const CalculationSheet& sheet) { return QString::fromUtf8(kDocumentName) + sheet.madeAt; }
 
 void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout) {
     RequireFontsFor(sheet);
-    const QByteArray pdf = SheetPdf(sheet, layout);
+    const QByteArray pdf = SheetPdf(sheet, QDateTime::currentDateTime(), layout);
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const WriteFailure& failure) {

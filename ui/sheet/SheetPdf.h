@@ -20,6 +20,9 @@ public:
 // "Расчет ТП дд.мм.гггг чч-мм.pdf": the name proposed in the save dialog.
 QString ProposedPdfName(const QDateTime& madeAt);
 
+// "Расчет ТП дд.мм.гггг чч:мм": the document's title, saved or printed.
+QString DocumentTitle(const CalculationSheet& sheet);
+
 // Writes the whole sheet to a temporary file beside `path` and only then puts it in
 // place: a failed write leaves no partial file and an existing file untouched, and says
 // its real cause. Refused before anything is written when the fonts cannot draw it.

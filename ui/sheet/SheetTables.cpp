@@ -20,14 +20,15 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
     // The amounts are titled as the main window's grid titles them.
     const auto& c = sheet::kMeasureColumns;
     const auto& h = form1::kGridHeaders;
-    SheetTable table{{{QString::fromUtf8(c[0]), 0.06, true},
-                      {QString::fromUtf8(c[1]), 0.49, false},
+    SheetTable table{{{QString::fromUtf8(c[0]), 0.05, true},
+                      {QString::fromUtf8(c[1]), 0.38, false},
+                      {QString::fromUtf8(c[2]), 0.12, true},
                       {QString::fromUtf8(h[1]), 0.15, true},
                       {QString::fromUtf8(h[2]), 0.15, true},
                       {QString::fromUtf8(h[3]), 0.15, true}},
                      {}};
     for (const SheetMeasure& m : sheet.measures)
-        table.rows.push_back(QStringList{QString::number(m.number), m.text} + Amounts(m.amounts));
+        table.rows.push_back(QStringList{QString::number(m.number), m.text, m.quantity} + Amounts(m.amounts));
     return table;
 }
 

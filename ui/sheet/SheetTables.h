@@ -22,7 +22,7 @@ struct SheetTable {
 // The column titles of a table, in order.
 QStringList Titles(const SheetTable& table);
 
-// Number, measure, the three amounts: one row per added measure.
+// Number, measure, quantity, the three amounts: one row per added measure.
 SheetTable MeasuresTable(const CalculationSheet& sheet);
 // The result grid: its header, then its three rows with their labels.
 SheetTable ResultsTable(const CalculationSheet& sheet);

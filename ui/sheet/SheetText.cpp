@@ -31,7 +31,6 @@ QString SheetPlainText(const CalculationSheet& sheet) {
     QString text = sheet.title + u'\n' + QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt + QStringLiteral("\n\n");
     text += QString::fromUtf8(sheet::kInputsHeading) + u'\n';
     for (const QString& line : sheet.inputs) text += line + u'\n';
-    if (!sheet.preferential.isEmpty()) text += sheet.preferential + u'\n';
     if (!sheet.tariff.isEmpty()) text += sheet.tariff + u'\n';
     text += u'\n' + QString::fromUtf8(sheet::kMeasuresHeading) + u'\n';
     text += sheet.measures.empty() ? QString::fromUtf8(sheet::kNoMeasures) + u'\n' : Tsv(MeasuresTable(sheet));

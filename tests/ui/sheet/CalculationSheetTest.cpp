@@ -15,7 +15,8 @@ namespace {
 struct Added {
     int item, row;
     const char* length;
-    const char* text;  // the report text without the amount
+    const char* text;  // the report text without the amount and its caption
+    const char* quantity;
     const char *net, *vat, *gross;
 };
 
@@ -24,31 +25,31 @@ struct Scenario {
     const char* power;
     int voltage, category;
     std::vector<Added> measures;
-    std::vector<const char*> inputs;
-    const char* preferential;
+    std::vector<const char*> inputs;  // the report's first lines
     std::vector<const char*> grid;  // the nine amounts, row by row
 };
 
 const Scenario kScenarios[] = {
     {1, "10", 0, 0,
      {
-         {0, 0, "100", "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного участка:", "37132.2", "7426.44", "44558.64"},
-         {4, 1, "50", "Тип: одножильный с резиновой и пластмассовой изоляцией провод сечением от 50 до 100 мм2.  Ставка руб/км: 3306666.48  Стоимость нужного участка:", "165333.32", "33066.66", "198399.98"},
-         {12, 0, "0", "Тип: однотрансформаторные мощностью до 25 кВА включительно.  Ставка руб: 20651.06  Стоимость объекта:", "206510.6", "41302.12", "247812.72"},
+         {0, 0, "100", "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03", "100 м", "37132.2", "7426.44", "44558.64"},
+         {4, 1, "50", "Тип: одножильный с резиновой и пластмассовой изоляцией провод сечением от 50 до 100 мм2.  Ставка руб/км: 3306666.48", "50 м", "165333.32", "33066.66", "198399.98"},
+         {12, 0, "0", "Тип: однотрансформаторные мощностью до 25 кВА включительно.  Ставка руб: 20651.06", "10 кВт", "206510.6", "41302.12", "247812.72"},
+         // A lump sum: its text stands as the report writes it, with no quantity.
+         {11, 0, "7", "Тип: номинальный ток до 100 А включительно.  Ставка : 66368.74", "", "66368.74", "13273.75", "79642.49"},
      },
      {"Способ расчета: по стандартизированной ставки", "Значение максимальной присоединяемой мощности, кВт: 10",
-      "Уровень напряжения: 0,4 кВ", "Максимальная мощность энергопринимающих установок заявителя: до 15 кВт (включительно)"},
-     "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства",
-     {"463.7", "92.74", "556.44", "408976.12", "81795.22", "490771.34", "409439.82", "81887.96", "491327.78"}},
+      "Уровень напряжения: 0,4 кВ", "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства",
+      "Максимальная мощность энергопринимающих установок заявителя: до 15 кВт (включительно)"},
+     {"463.7", "92.74", "556.44", "475344.86", "95068.97", "570413.83", "475808.56", "95161.71", "570970.27"}},
     {0, "670", 1, 2,
      {
-         {0, 0, "", "Тип: строительство ВЛЭ по существующим опорам.  Ставка руб/км: 1902.21  Стоимость нужного участка:", "1274480.7", "254896.14", "1529376.84"},
-         {1, 0, "", "Тип: строительство пунктов секционирования (СП, РП).  Ставка руб/км: 2239.94  Стоимость нужного участка:", "1500759.8", "300151.96", "1800911.76"},
-         {2, 0, "", "Тип: строительство трансформаторных подстанций.  Ставка руб/км: 7527.36  Стоимость нужного участка:", "5043331.2", "1008666.24", "6051997.44"},
+         {0, 0, "", "Тип: строительство ВЛЭ по существующим опорам.  Ставка руб/км: 1902.21", "670 кВт", "1274480.7", "254896.14", "1529376.84"},
+         {1, 0, "", "Тип: строительство пунктов секционирования (СП, РП).  Ставка руб/км: 2239.94", "670 кВт", "1500759.8", "300151.96", "1800911.76"},
+         {2, 0, "", "Тип: строительство трансформаторных подстанций.  Ставка руб/км: 7527.36", "670 кВт", "5043331.2", "1008666.24", "6051997.44"},
      },
      {"Способ расчета: ставка за единицу мощности", "Значение максимальной присоединяемой мощности, кВт: 670",
       "Уровень напряжения: 6-10 кВ", "Максимальная мощность энергопринимающих установок заявителя: более 150 кВт"},
-     "",
      {"31067.9", "6213.58", "37281.48", "7818571.7", "1563714.34", "9382286.04", "7849639.6", "1569927.92", "9419567.52"}},
 };
 
@@ -80,9 +81,8 @@ TEST_F(CalculationSheetTest, EachMethodsSheetHoldsEveryTextAndTheAmountsThePanel
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(sheet.madeAt).hasMatch())
             << sheet.madeAt.toStdString();
         EXPECT_EQ(sheet.inputs, Utf8(s.inputs));
-        EXPECT_EQ(sheet.preferential, QString::fromUtf8(s.preferential));
-        // Every input the sheet states is a line of the report.
-        for (const QString& line : sheet.inputs) EXPECT_TRUE(ReportLines().contains(line)) << line.toStdString();
+        // The inputs are the report's first lines, in its order.
+        EXPECT_EQ(sheet.inputs, ReportLines().mid(0, sheet.inputs.size()));
 
         ASSERT_EQ(sheet.measures.size(), s.measures.size());
         for (std::size_t i = 0; i < s.measures.size(); ++i) {
@@ -90,6 +90,7 @@ TEST_F(CalculationSheetTest, EachMethodsSheetHoldsEveryTextAndTheAmountsThePanel
             const Added& e = s.measures[i];
             EXPECT_EQ(m.number, static_cast<int>(i + 1));
             EXPECT_EQ(m.text, QString::fromUtf8(e.text));
+            EXPECT_EQ(m.quantity, QString::fromUtf8(e.quantity));
             EXPECT_EQ((QStringList{m.amounts.net, m.amounts.vat, m.amounts.gross}), Utf8({e.net, e.vat, e.gross}));
         }
         QStringList grid;
@@ -126,7 +127,7 @@ TEST_F(CalculationSheetTest, TotalsOfManyIdenticalAddsAreWrittenToTheKopeck) {
         EXPECT_EQ((QStringList{a.net, a.vat, a.gross}.join(u' ')),
                   QString::fromStdString(panels[3 * row - 3] + ' ' + panels[3 * row - 2] + ' ' + panels[3 * row - 1]));
     }
-    EXPECT_EQ(sheet.results[1].amounts.net, QStringLiteral("7835416.12"));
+    EXPECT_EQ(sheet.results[1].amounts.net, QStringLiteral("7901784.86"));
     EXPECT_EQ(sheet.measures.back().amounts.gross, QStringLiteral("44558.64"));
 }
 

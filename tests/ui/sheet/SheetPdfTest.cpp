@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <optional>
@@ -29,7 +30,6 @@ QString Tool(const QString& program, const QStringList& arguments) {
 // Every figure and every short text of the sheet; the long texts wrap on paper.
 QStringList Figures(const CalculationSheet& sheet) {
     QStringList figures = sheet.inputs;
-    if (!sheet.preferential.isEmpty()) figures << sheet.preferential;
     for (const SheetMeasure& m : sheet.measures) figures << m.amounts.net << m.amounts.vat << m.amounts.gross;
     for (const SheetResult& r : sheet.results) figures << r.amounts.net << r.amounts.vat << r.amounts.gross;
     figures << QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt;
@@ -126,9 +126,15 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
     const int pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
     ASSERT_GE(pages, 2) << info.toStdString();
     const QString header = QString::fromUtf8(sheet::kMeasureColumns[1]);
+    const CalculationSheet sheet = form1()->commands().Sheet();
     for (int page = 1; page <= pages; ++page) {
         const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                                                QString::number(page), savePath_, QStringLiteral("-")});
+        // Each page says which calculation it belongs to, which page it is, which program made it.
+        const QString flat = Flat(text);
+        EXPECT_TRUE(flat.contains(Flat(QString::fromUtf8(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt))) << "page " << page;
+        EXPECT_TRUE(flat.contains(QString::fromUtf8("Страница %1 из %2").arg(page).arg(pages))) << "page " << page;
+        EXPECT_TRUE(flat.contains(QStringLiteral("tpcalc " TPCALC_VERSION))) << "page " << page;
         // Every measure's text names its rate; the last page may hold only the result grid.
         if (text.contains(QString::fromUtf8("Ставка руб/км"))) {
             EXPECT_TRUE(text.contains(header)) << "page " << page;
@@ -171,6 +177,41 @@ TEST_F(SheetPdfTest, SavingOverAFileReplacesItWhole) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("%PDF-"));
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{QStringLiteral("расчет.pdf")});
+}
+
+// The Info dictionary pdfinfo shows and the XMP stream, for the figures that name the document.
+QStringList DocumentInformation(const QString& pdf) {
+    QStringList fields;
+    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+    for (const char* key : {"Title:", "Subject:", "Author:", "Creator:"})
+        fields << info.section(QString::fromLatin1(key), 1).section(u'\n', 0, 0).trimmed();
+    const QString xmp = Tool(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
+    for (const char* tag : {"dc:title", "dc:description", "dc:creator", "xmp:CreatorTool"}) {
+        const QString open = QStringLiteral("<%1>").arg(QLatin1String(tag));
+        QString value = xmp.section(open, 1).section(QStringLiteral("</%1>").arg(QLatin1String(tag)), 0, 0);
+        value.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        fields << value.trimmed();
+    }
+    return fields;
+}
+
+TEST_F(SheetPdfTest, SavedAndPrintedToAFileTheDocumentNamesItselfAlike) {
+    Calculate(1);
+    savePath_ = dir_.filePath(QStringLiteral("saved.pdf"));
+    printTo_ = dir_.filePath(QStringLiteral("printed.pdf"));
+    // Both within one minute: a second go when the clock turned over between them.
+    QString title;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        title = QString::fromUtf8("Расчет ТП ") + form1()->commands().Sheet().madeAt;
+        Press(QKeySequence(QStringLiteral("Ctrl+S")));
+        Press(QKeySequence(QStringLiteral("Ctrl+P")));
+        if (title == QString::fromUtf8("Расчет ТП ") + form1()->commands().Sheet().madeAt) break;
+    }
+    const QString subject = QString::fromUtf8(sheet::kShortTitle), author = QString::fromUtf8("АО ТАЛМИР");
+    const QString creator = QStringLiteral("tpcalc " TPCALC_VERSION);
+    const QStringList saved = DocumentInformation(savePath_);
+    EXPECT_EQ(saved, (QStringList{title, subject, author, creator, title, subject, author, creator}));
+    EXPECT_EQ(DocumentInformation(printTo_), saved);
 }
 
 TEST_F(SheetPdfTest, PrintingDrawsTheSameSheetOnThePrinter) {
