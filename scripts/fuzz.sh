@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the two fuzz targets (libFuzzer, address and undefined-behaviour sanitizers)
+# Builds the three fuzz targets (libFuzzer, address and undefined-behaviour sanitizers)
 # into build/fuzz and runs each in turn for the given time; not part of the test command.
 #   number_text: texts up to 128 bytes read and written back (the number text rules);
 #   measure:     a length or power text up to 4096 bytes through the edits' reader, the
-#                row's cost, its report line and the accumulation.
+#                row's cost, its report line and the accumulation;
+#   tariff:      any bytes as an installed tariff file, starting from the test fixture.
 # Usage: scripts/fuzz.sh [SECONDS each, default 60] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,14 +12,16 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text measure)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text measure tariff)
 out=build/fuzz
 mkdir -p "$out"
 
+# toml++'s own debug checks stay out, as in the program's build (where GCC makes its
+# assumptions no-ops): the fuzzer then sees the parse errors the program sees.
 build() {  # name source
-    clang++ -std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off \
+    clang++ -std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off '-DTOML_ASSERT(expr)=static_cast<void>(0)' \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-        -I. "fuzz/$2" core/*.cpp -o "$out/$1_fuzz"
+        -I. "fuzz/$2" $(find core -name '*.cpp') -o "$out/$1_fuzz"
 }
 
 # Seeds: the first byte picks the separator (even: point); the measure target's next six
@@ -51,6 +54,12 @@ for target in "${targets[@]}"; do
         seed measure 5 '\x00\x00\x02\x36\x97\xab\x05-0.0'
         seed measure 6 '\x00\x00\x02\x36\x97\xab\x051e15'
         max_len=4096
+        ;;
+    tariff)
+        build tariff TariffFuzz.cpp
+        mkdir -p "$out/tariff_corpus"
+        cp tests/tariffs/fixture-2027.toml "$out/tariff_corpus/seed0"
+        max_len=200000
         ;;
     *)
         echo "unknown target: $target" >&2

@@ -63,6 +63,56 @@ std::optional<Place> FirstInvalidUtf8(std::string_view text) {
     return std::nullopt;
 }
 
+// The first character beyond ASCII outside a comment or a quoted text, and its place.
+// TOML allows none there, and the parser must never see one: its whitespace test reaches
+// an unreachable branch for most such characters (a Cyrillic word left unquoted, say).
+std::optional<Place> FirstBareNonAscii(std::string_view text) {
+    Place place;
+    enum class In { Code, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Code;
+    const auto at = [&](std::size_t i, std::string_view s) { return text.substr(i, s.size()) == s; };
+    std::size_t i = 0;
+    const auto step = [&](std::size_t n) {
+        for (std::size_t end = i + n; i < end && i < text.size(); ++i) {
+            const auto c = static_cast<unsigned char>(text[i]);
+            if (c == '\n') place = {place.line + 1, 1};
+            else if ((c & 0xC0) != 0x80) ++place.column;
+        }
+    };
+    while (i < text.size()) {
+        const char c = text[i];
+        switch (in) {
+        case In::Code:
+            if (static_cast<unsigned char>(c) >= 0x80) return place;
+            if (c == '#') in = In::Comment;
+            else if (at(i, "\"\"\"")) { in = In::MultiBasic; step(3); continue; }
+            else if (at(i, "'''")) { in = In::MultiLiteral; step(3); continue; }
+            else if (c == '"') in = In::Basic;
+            else if (c == '\'') in = In::Literal;
+            break;
+        case In::Comment:
+            if (c == '\n') in = In::Code;
+            break;
+        case In::Basic:
+            if (c == '\\') { step(2); continue; }
+            if (c == '"' || c == '\n') in = In::Code;
+            break;
+        case In::Literal:
+            if (c == '\'' || c == '\n') in = In::Code;
+            break;
+        case In::MultiBasic:
+            if (c == '\\') { step(2); continue; }
+            // Up to two quotes of the text may precede the closing three.
+            if (at(i, "\"\"\"")) { in = In::Code; while (i < text.size() && text[i] == '"') step(1); continue; }
+            break;
+        case In::MultiLiteral:
+            if (at(i, "'''")) { in = In::Code; while (i < text.size() && text[i] == '\'') step(1); continue; }
+            break;
+        }
+        step(1);
+    }
+    return std::nullopt;
+}
+
 // A decimal as a tariff writes it: digits, and a point with digits after it; no sign, no
 // exponent, no spaces or separators.
 bool PlainDecimal(std::string_view text) {
@@ -95,6 +145,10 @@ public:
             Problem(*bad, "текст не в кодировке UTF-8: файл надо сохранить в UTF-8");
             return Finish(std::nullopt);
         }
+        if (const auto bare = FirstBareNonAscii(bytes)) {
+            Problem(*bare, "буквы и знаки вне кавычек: текст пишется в кавычках, пояснение — после #");
+            return Finish(std::nullopt);
+        }
         toml::table root;
         try {
             root = toml::parse(bytes, std::string_view(file_));
@@ -125,7 +179,8 @@ private:
 
     // Every key of `table` must be one of `known`.
     void OnlyKnownKeys(const toml::table& table, std::initializer_list<const char*> known, const std::string& where) {
-        for (auto&& [key, node] : table) {
+        for (auto&& entry : table) {
+            const toml::key& key = entry.first;
             if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key.str() == k; })) {
                 std::string list;
                 for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
