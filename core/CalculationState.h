@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Extended.h"
+#include "core/Journal.h"
 #include "core/RateRow.h"
 
 namespace tpcalc {
@@ -27,6 +28,7 @@ struct AddedMeasure {
     double cost = 0;
     double vat = 0;    // RoundMoney(vatFactor × cost), as the accumulation added it
     double gross = 0;  // cost + vat in extended, rounded to double once
+    MeasureInput input;  // what the user chose and typed for it: taken back with it
 };
 
 // Everything one calculation remembers between user actions. All zero at creation.
@@ -46,6 +48,7 @@ struct CalculationState {
     double TotalVat = 0;
     double TotalGross = 0;
     std::vector<AddedMeasure> Measures;  // the charged rows, in the order added
+    StepInputs Inputs;                   // the main window's steps, each once answered
 
     // The main window's creation: the six totals to 0, nothing else.
     void ZeroTotals();
@@ -64,7 +67,9 @@ struct CalculationState {
     // basis), the accumulation, the row kept in Measures, then its report line written (so
     // a report can number the line by Measures.size()). With no row chosen the cost is 0:
     // it goes through the accumulation, and nothing is kept or written.
-    void AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report);
+    // `input` is kept with the row for the calculation's journal.
+    void AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report,
+                MeasureInput input = {});
 
     // Drops the last of Measures and recomputes the totals by replaying the others, in
     // order, from the organisational amounts: floating-point addition does not undo, so

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libjpeg62-turbo-dev
+  qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev libqpdf-dev
   libgtest-dev libgmock-dev libmpfr-dev libgmp-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
 )

@@ -3,7 +3,9 @@
 # into build/fuzz and runs each in turn for the given time; not part of the test command.
 #   number_text: texts up to 128 bytes read and written back (the number text rules);
 #   measure:     a length or power text up to 4096 bytes through the edits' reader, the
-#                row's cost, its report line and the accumulation.
+#                row's cost, its report line and the accumulation;
+#   calculation_file: the calculation a PDF carries, any bytes up to its size limit through
+#                the reader, and what it accepts written and read back.
 # Usage: scripts/fuzz.sh [SECONDS each, default 60] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,7 +13,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text measure)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text measure calculation_file)
 out=build/fuzz
 mkdir -p "$out"
 
@@ -51,6 +53,12 @@ for target in "${targets[@]}"; do
         seed measure 5 '\x00\x00\x02\x36\x97\xab\x05-0.0'
         seed measure 6 '\x00\x00\x02\x36\x97\xab\x051e15'
         max_len=4096
+        ;;
+    calculation_file)
+        build calculation_file CalculationFileFuzz.cpp
+        seed calculation_file 0 "$(cat fuzz/calculation_file.json)"
+        seed calculation_file 1 '{"format": "tpcalc-calculation", "version": 1}'
+        max_len=8192
         ;;
     *)
         echo "unknown target: $target" >&2
