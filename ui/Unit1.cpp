@@ -91,6 +91,7 @@ void TForm1::FormActivate() {
 void TForm1::RadioGroup3Click(int item) {
     const bool standardized = item == 1;
     state_.CalcMethod = standardized ? Method::Standardized : Method::PerKw;
+    state_.Inputs.method = item;
     ui_.RadioGroup3->setEnabled(false);
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
@@ -112,6 +113,8 @@ void TForm1::RadioGroup1Click(int item) {
     ui_.RadioGroup1->setEnabled(false);
     ui_.RadioGroup2->setEnabled(true);
     state_.EchoedPower = power;
+    state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString(), DecimalSeparator());
+    state_.Inputs.voltage = item;
     AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
     AppendReportLine(Text(form1::kVoltageLines[item]));
     ui_.RadioGroup2->FocusFirstEnabledItem();
@@ -127,6 +130,7 @@ void TForm1::RadioGroup2Click(int item) {
     }
     ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
     AppendReportLine(Text(form1::kCategoryLines[item]));
+    state_.Inputs.category = item;
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();
     EnableMeasureList();

@@ -19,6 +19,7 @@
 #include "ui/Fonts.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/NumericKeyFilter.h"
+#include "ui/reopen/ReplayPlan.h"
 #include "ui/ScreenFit.h"
 #include "ui/Text.h"
 
@@ -301,11 +302,17 @@ void MeasureDialog::FocusFirstVisibleList() {
 void MeasureDialog::Add(const GroupSpec& group) {
     const bool added = RunHandler(this, [&] {
         double length = 0;
-        if (auto* edit = ControlAs<QLineEdit>(group.edit)) length = ReadAmount(edit->text().toStdString());
+        std::string lengthText;
+        if (auto* edit = ControlAs<QLineEdit>(group.edit)) {
+            lengthText = edit->text().toStdString();
+            length = ReadAmount(lengthText);
+        }
         const auto* combo = ControlAs<QComboBox>(group.combo);
         const int index = combo ? combo->currentIndex() : -1;
         const bool chosen = index >= 0 && static_cast<std::size_t>(index) < group.rows.size();
-        context_.state.AddRow(chosen ? &group.rows[index] : nullptr, length, group.vatFactor, context_.report);
+        const MeasureInput input{MeasureLeadingTo(table_, group.variant, context_.state.Inputs), group.variant, index,
+                                 PortableNumber(lengthText, DecimalSeparator())};
+        context_.state.AddRow(chosen ? &group.rows[index] : nullptr, length, group.vatFactor, context_.report, input);
     });
     if (added) close();
 }
