@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CalculationState.h"
+#include "core/NumberText.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -148,7 +151,29 @@ TariffIdentity ReadTariff(const Json& t) {
     return tariff;
 }
 
+std::string Portable(double amount) { return PortableNumber(AmountToText(amount), DecimalSeparator()); }
+
+AmountTexts Texts(double net, double vat, double gross) { return {Portable(net), Portable(vat), Portable(gross)}; }
+
 }  // namespace
+
+SavedCalculation SavedOf(const CalculationState& s, std::string madeAt, TariffIdentity tariff) {
+    SavedCalculation c;
+    c.madeAt = std::move(madeAt);
+    c.steps = s.Inputs;
+    for (const AddedMeasure& m : s.Measures) {
+        c.measures.push_back(m.input);
+        c.measureAmounts.push_back(Texts(m.cost, m.vat, m.gross));
+    }
+    c.tariff = std::move(tariff);
+    c.results = {Texts(s.OrgNet, s.OrgVat, s.OrgGross), Texts(s.LastMileNet, s.LastMileVat, s.LastMileGross),
+                 Texts(s.TotalNet, s.TotalVat, s.TotalGross)};
+    return c;
+}
+
+bool SameAmounts(const SavedCalculation& a, const SavedCalculation& b) {
+    return a.measureAmounts == b.measureAmounts && a.results == b.results;
+}
 
 std::string WriteCalculation(const SavedCalculation& c) {
     OrderedJson measures = OrderedJson::array();

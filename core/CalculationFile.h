@@ -47,6 +47,15 @@ struct SavedCalculation {
     std::array<AmountTexts, 3> results;       // organisational, last mile, estimated total
 };
 
+struct CalculationState;
+
+// The document of a calculation as it stands: its journal, its amounts as the panels write
+// them (with '.' whatever the separator), the sheet's date and the tariff in force.
+SavedCalculation SavedOf(const CalculationState& state, std::string madeAt, TariffIdentity tariff);
+
+// The nine amounts and every measure's agree.
+bool SameAmounts(const SavedCalculation& a, const SavedCalculation& b);
+
 // A calculation that cannot be read; what() says why in Russian, naming no file.
 class CalculationFileError : public CalcError {
 public:

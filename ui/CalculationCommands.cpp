@@ -15,11 +15,13 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "core/CalculationFile.h"
 #include "core/CalculationState.h"
 #include "ui/Form1Ui.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
 #include "ui/ReportMarks.h"
+#include "ui/reopen/TariffInForce.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetHtml.h"
 #include "ui/sheet/SheetPages.h"
@@ -119,7 +121,10 @@ void CalculationCommands::Update() {
 }
 
 CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
-    return MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
+    CalculationSheet sheet = MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
+    const std::string when = madeAt.toString(Qt::ISODate).left(19).toStdString();
+    sheet.calculation = QByteArray::fromStdString(WriteCalculation(SavedOf(state_, when, TariffInForce())));
+    return sheet;
 }
 
 // Each command reads the clock once: the sheet's date and the document's name agree.

@@ -1,6 +1,7 @@
 #pragma once
 // The calculation sheet: what is handed to the applicant, as data. Print, PDF and the
 // clipboard all write this one model; every amount in it is the text the panels show.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,7 @@ struct CalculationSheet {
     std::vector<SheetMeasure> measures;
     std::array<SheetResult, 3> results;  // organisational, last mile, estimated total
     QString disclaimer;
+    QByteArray calculation;  // the calculation's document that a PDF of the sheet carries
 };
 
 // Headings of the sheet's parts and of its tables' columns.

@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include "core/CalculationFile.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetPages.h"
 
@@ -41,6 +42,10 @@ void SavePdf(const CalculationSheet& sheet, const QString& path) {
         writer.setTitle(sheet.title);
         writer.setCreator(QStringLiteral("tpcalc"));
         SetSheetPage(writer);
+        // A viewer lists it; the program reopens the calculation from it.
+        if (!sheet.calculation.isEmpty())
+            writer.addFileAttachment(QString::fromUtf8(kCalculationFileName), sheet.calculation,
+                                     QStringLiteral("application/json"));
         PrintSheet(sheet, writer);
     }  // the writer finishes the PDF when it goes
     if (file.error() != QFileDevice::NoError) {
