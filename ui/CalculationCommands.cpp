@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
@@ -21,6 +23,8 @@
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
 #include "ui/ReportMarks.h"
+#include "ui/reopen/PdfAttachment.h"
+#include "ui/reopen/Reopening.h"
 #include "ui/reopen/TariffInForce.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetHtml.h"
@@ -48,6 +52,22 @@ QString AskSavePath(QWidget* parent, const QString& proposedPath) {
                                                                                    : QString();
 }
 
+QString AskOpenPath(QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, QString::fromUtf8("Открыть расчет"), folder,
+                                        QString::fromUtf8("Документ PDF (*.pdf)"));
+}
+
+bool AskReplay(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8("Открыть расчет"), text, QMessageBox::NoButton, parent);
+    // The tariff's names come from the file: never markup.
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replay = box.addButton(QString::fromUtf8("Пересчитать"), QMessageBox::AcceptRole);
+    box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(replay);
+    box.exec();
+    return box.clickedButton() == replay;
+}
+
 bool AskPrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QString::fromUtf8("Печать расчета"));
@@ -57,7 +77,7 @@ bool AskPrinter(QWidget* parent, QPrinter& printer) {
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, AskPrinter});
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, AskPrinter, AskOpenPath, AskReplay});
     return dialogs;
 }
 
@@ -83,6 +103,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
                          &CalculationCommands::TakeBack);
+    open = AddAction("Открыть расчет…", QKeySequence(Qt::CTRL | Qt::Key_O), &CalculationCommands::Open);
     ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
     ui_.Memo1->installEventFilter(this);
@@ -118,6 +139,22 @@ void CalculationCommands::SetCharged() {
 void CalculationCommands::Update() {
     for (QAction* action : {print, savePdf, copy}) action->setEnabled(charged_);
     takeBack->setEnabled(!state_.Measures.empty());
+    open->setEnabled(static_cast<bool>(reopen_));
+}
+
+void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen) {
+    reopen_ = std::move(reopen);
+    Update();
+}
+
+// Everything is read and checked first: a file that cannot be opened, or a question
+// answered no, leaves the calculation in progress as it is.
+void CalculationCommands::Open() {
+    const QString path = Dialogs().openPath(&window_, DocumentsFolder());
+    if (path.isEmpty() || !reopen_) return;
+    const Reopening reopening = PrepareReopening(path, ReadAttachedCalculation);
+    if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
+    reopen_(reopening);
 }
 
 CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
@@ -183,7 +220,7 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
             menu->removeAction(items[i + 1]);
     }
     menu->addSeparator();
-    menu->addActions({print, savePdf, copy});
+    menu->addActions({open, print, savePdf, copy});
     menu->addSeparator();
     menu->addAction(takeBack);
     menu->setAttribute(Qt::WA_DeleteOnClose);

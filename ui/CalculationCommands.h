@@ -15,6 +15,7 @@ class QWidget;
 namespace tpcalc {
 
 struct CalculationSheet;
+struct Reopening;
 struct CalculationState;
 struct Form1Ui;
 
@@ -24,6 +25,11 @@ struct SheetDialogs {
     std::function<QString(QWidget* parent, const QString& proposedPath)> savePath;
     // The user sets the printer up; false when cancelled.
     std::function<bool(QWidget* parent, QPrinter& printer)> print;
+    // The PDF to open a calculation from, starting in `folder`; empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> openPath;
+    // The information box of a calculation that comes back otherwise: true to recompute
+    // it by the rates in force.
+    std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
 };
 // Returns the previous dialogs.
 SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
@@ -40,6 +46,9 @@ public:
     // Enables each command by what the calculation holds now.
     void Update();
 
+    // Replaces the windows by a fresh calculation replayed from the opened one.
+    void SetReopen(std::function<void(const Reopening&)> reopen);
+
     // The sheet as of `madeAt` (by default now).
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
 
@@ -47,6 +56,7 @@ public:
     QAction* savePdf = nullptr;     // Ctrl+S
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
+    QAction* open = nullptr;        // Ctrl+O
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,6 +67,7 @@ private:
     void SavePdf();
     void Copy();
     void TakeBack();
+    void Open();
     void ShowReportMenu(const QPoint& at);
 
     QWidget& window_;
@@ -64,6 +75,7 @@ private:
     const Form1Ui& ui_;
     std::function<void()> refreshPanels_;
     bool charged_ = false;
+    std::function<void(const Reopening&)> reopen_;
 };
 
 }  // namespace tpcalc

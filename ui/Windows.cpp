@@ -2,27 +2,50 @@
 
 #include <QApplication>
 
+#include "ui/CalculationCommands.h"
 #include "ui/DeskKeys.h"
 #include "ui/Logo.h"
 #include "ui/Measures.h"
 #include "ui/ScreenFit.h"
 #include "ui/Text.h"
 #include "ui/Unit1.h"
+#include "ui/reopen/Replay.h"
 
 namespace tpcalc {
 
-Windows::Windows(DialogControls when, ProgramControl program) {
+Windows::Windows(DialogControls when, ProgramControl program) : when_(when), program_(std::move(program)) {
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
+    Build();
+}
+
+void Windows::Build() {
     form1_ = new TForm1(
-        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, std::move(program));
+        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, program_);
     // Owned by the main window: one task-bar entry, and each dialog stays above it.
     for (const DialogSpec* table : DialogsInStartupOrder())
         dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
     KeepOnScreen(form1_);
     for (MeasureDialog* dialog : dialogs_) KeepOnScreen(dialog);
-    if (when == DialogControls::Now)
+    if (when_ == DialogControls::Now)
         for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
+    form1_->commands().SetReopen([this](const Reopening& reopening) { Reopen(reopening); });
+}
+
+void Windows::Reopen(const Reopening& reopening) {
+    TForm1* old = form1_;
+    const std::vector<MeasureDialog*> oldDialogs = std::move(dialogs_);
+    dialogs_.clear();
+    state_ = CalculationState{};
+    Build();
+    form1_->show();
+    form1_->activateWindow();
+    // The old windows are hidden and nothing of them runs again; they go once the command
+    // that asked for this has returned into them. The dialogs are the main window's children.
+    for (MeasureDialog* dialog : oldDialogs) dialog->hide();
+    old->hide();
+    old->deleteLater();
+    Replay(reopening, *form1_, [this](const DialogSpec& table) { return Dialog(table); });
 }
 
 Windows::~Windows() {

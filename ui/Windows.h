@@ -12,6 +12,7 @@
 namespace tpcalc {
 
 class TForm1;
+struct Reopening;
 
 // When the dialogs build their controls. Nothing in a dialog can be seen or used before
 // it is shown, so the program leaves each to build its own when first shown: start-up
@@ -40,7 +41,15 @@ public:
     // What every dialog is handed: the state, the main window's report, its focus.
     DialogContext Context();
 
+    // A fresh calculation, as "Новый расчет" starts, in new windows at their places, with
+    // the opened calculation replayed into it; the windows of the one in progress go.
+    void Reopen(const Reopening& reopening);
+
 private:
+    void Build();
+
+    DialogControls when_;
+    ProgramControl program_;
     CalculationState state_;  // outlives every window
     TForm1* form1_ = nullptr;
     std::vector<MeasureDialog*> dialogs_;

@@ -317,6 +317,15 @@ void MeasureDialog::Add(const GroupSpec& group) {
     if (added) close();
 }
 
+void MeasureDialog::AddAgain(const GroupSpec& group, int row, const QString& length) {
+    BuildControls();
+    context_.state.VariantCode = group.variant;
+    FormActivate();
+    if (auto* combo = ControlAs<QComboBox>(group.combo)) combo->setCurrentIndex(row);
+    if (auto* edit = ControlAs<QLineEdit>(group.edit)) edit->setText(length);
+    if (auto* button = ControlAs<QPushButton>(group.button)) button->click();
+}
+
 void MeasureDialog::FormClose() {
     for (const char* name : table_.resetEdits)
         if (auto* edit = ControlAs<QLineEdit>(name)) edit->setText(QStringLiteral("0"));

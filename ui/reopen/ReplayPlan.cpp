@@ -60,8 +60,8 @@ int MeasureLeadingTo(const DialogSpec& dialog, int variant, const StepInputs& st
     return first;
 }
 
-std::vector<ReplayStep> PlanReplay(const SavedCalculation& c) {
-    CalculationState dry;
+std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& dry) {
+    dry.Inputs = c.steps;
     dry.RequestedPower = dry.EchoedPower = Read(c.steps.power, "steps.power");
     const ReportSink none = [](const std::string&) {};
     std::vector<ReplayStep> plan;
@@ -79,7 +79,7 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c) {
                 Bad(field + "row");
             if (!group->edit && !m.length.empty()) Bad(field + "length");
             const double length = group->edit ? Read(m.length, field + "length") : 0;
-            dry.AddRow(&group->rows[m.row], length, group->vatFactor, none);
+            dry.AddRow(&group->rows[m.row], length, group->vatFactor, none, m);
             plan.push_back({m.measure, route->dialog, group, m.row,
                             group->edit ? LocalNumber(m.length, DecimalSeparator()) : std::string()});
         }

@@ -10,6 +10,7 @@
 
 namespace tpcalc {
 
+struct CalculationState;
 struct DialogSpec;
 struct GroupSpec;
 
@@ -28,9 +29,10 @@ struct ReplayStep {
     std::string length;        // typed into the group's edit, with the user's separator
 };
 
-// The replay of every measure, after a dry run of the whole calculation: a row that does
-// not exist or carries no rate, a variant the setting does not show, a power or a length
-// the edit would refuse, an amount that does not round. Throws CalculationFileError.
-std::vector<ReplayStep> PlanReplay(const SavedCalculation& calculation);
+// The replay of every measure, after a dry run of the whole calculation into `dry` (a fresh
+// state) by the rates in force: a row that does not exist or carries no rate, a variant the
+// setting does not show, a power or a length the edit would refuse, an amount that does not
+// round. Throws CalculationFileError.
+std::vector<ReplayStep> PlanReplay(const SavedCalculation& calculation, CalculationState& dry);
 
 }  // namespace tpcalc
