@@ -138,9 +138,9 @@ AmountTexts ReadAmounts(const Json& object, const std::string& path) {
     return {AmountText(object, "net", path), AmountText(object, "vat", path), AmountText(object, "gross", path)};
 }
 
-TariffIdentity ReadTariff(const Json& t) {
+SavedTariff ReadTariff(const Json& t) {
     const std::string path = "tariff.";
-    TariffIdentity tariff{String(t, "title", kMaxText, path),      String(t, "company", kMaxText, path),
+    SavedTariff tariff{String(t, "title", kMaxText, path),      String(t, "company", kMaxText, path),
                           String(t, "decision", kMaxText, path),   String(t, "valid_from", kMaxText, path),
                           String(t, "valid_to", kMaxText, path),   String(t, "digest", kMaxText, path)};
     if (!IsDate(tariff.validFrom)) Bad(path + "valid_from");
@@ -157,7 +157,7 @@ AmountTexts Texts(double net, double vat, double gross) { return {Portable(net),
 
 }  // namespace
 
-SavedCalculation SavedOf(const CalculationState& s, std::string madeAt, TariffIdentity tariff) {
+SavedCalculation SavedOf(const CalculationState& s, std::string madeAt, SavedTariff tariff) {
     SavedCalculation c;
     c.madeAt = std::move(madeAt);
     c.steps = s.Inputs;

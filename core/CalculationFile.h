@@ -21,15 +21,15 @@ inline constexpr const char* kCalculationFileName = "calculation.json";
 // Far above any real calculation (a thousand measures take some 150 KB).
 inline constexpr std::size_t kCalculationMaxBytes = 1024 * 1024;
 
-// Which rates a calculation was computed by.
-struct TariffIdentity {
+// Which rates a calculation was computed by, as the document names them.
+struct SavedTariff {
     std::string title;
     std::string company;
     std::string decision;   // the decision that approved the rates
     std::string validFrom;  // "ГГГГ-ММ-ДД"
     std::string validTo;    // "ГГГГ-ММ-ДД", empty while open-ended
     std::string digest;     // of the tariff's contents: the same name with other rates differs
-    bool operator==(const TariffIdentity&) const = default;
+    bool operator==(const SavedTariff&) const = default;
 };
 
 // Amounts as the sheet writes them, with '.' as the separator.
@@ -42,7 +42,7 @@ struct SavedCalculation {
     std::string madeAt;  // "ГГГГ-ММ-ДДTЧЧ:ММ:СС", the sheet's date and time
     StepInputs steps;
     std::vector<MeasureInput> measures;
-    TariffIdentity tariff;
+    SavedTariff tariff;
     std::vector<AmountTexts> measureAmounts;  // one per measure, in order
     std::array<AmountTexts, 3> results;       // organisational, last mile, estimated total
 };
@@ -51,7 +51,7 @@ struct CalculationState;
 
 // The document of a calculation as it stands: its journal, its amounts as the panels write
 // them (with '.' whatever the separator), the sheet's date and the tariff in force.
-SavedCalculation SavedOf(const CalculationState& state, std::string madeAt, TariffIdentity tariff);
+SavedCalculation SavedOf(const CalculationState& state, std::string madeAt, SavedTariff tariff);
 
 // The nine amounts and every measure's agree.
 bool SameAmounts(const SavedCalculation& a, const SavedCalculation& b);

@@ -11,11 +11,8 @@
 #include <QPushButton>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
-#include <stdexcept>
 
 #include "core/CalculationFile.h"
 #include "core/CalculationState.h"
@@ -23,12 +20,11 @@
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
 #include "ui/ReportMarks.h"
-#include "ui/reopen/PdfAttachment.h"
+#include "ui/module/SheetModule.h"
 #include "ui/reopen/Reopening.h"
 #include "ui/reopen/TariffInForce.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetHtml.h"
-#include "ui/sheet/SheetPages.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
 
@@ -68,16 +64,10 @@ bool AskReplay(QWidget* parent, const QString& text) {
     return box.clickedButton() == replay;
 }
 
-bool AskPrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QString::fromUtf8("Печать расчета"));
-    return dialog.exec() == QDialog::Accepted;
-}
-
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, AskPrinter, AskOpenPath, AskReplay});
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay});
     return dialogs;
 }
 
@@ -152,7 +142,7 @@ void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen
 void CalculationCommands::Open() {
     const QString path = Dialogs().openPath(&window_, DocumentsFolder());
     if (path.isEmpty() || !reopen_) return;
-    const Reopening reopening = PrepareReopening(path, ReadAttachedCalculation);
+    const Reopening reopening = PrepareReopening(path, LoadSheetModule().readAttachment);
     if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
     reopen_(reopening);
 }
@@ -169,13 +159,7 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
 void CalculationCommands::Print() {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
-    QPrinter printer(QPrinter::HighResolution);
-    SetSheetPage(printer);
-    printer.setDocName(ProposedPdfName(now).chopped(4));
-    if (!Dialogs().print(&window_, printer)) return;
-    PrintSheet(sheet, printer);
-    if (printer.printerState() == QPrinter::Error)
-        throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
+    LoadSheetModule().print(sheet, &window_, ProposedPdfName(now).chopped(4), Dialogs().print);
 }
 
 void CalculationCommands::SavePdf() {

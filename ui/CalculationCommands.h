@@ -23,7 +23,7 @@ struct Form1Ui;
 struct SheetDialogs {
     // The path to save to, proposed in full; empty when the user cancels.
     std::function<QString(QWidget* parent, const QString& proposedPath)> savePath;
-    // The user sets the printer up; false when cancelled.
+    // The user sets the printer up; false when cancelled. Empty: the system's print dialog.
     std::function<bool(QWidget* parent, QPrinter& printer)> print;
     // The PDF to open a calculation from, starting in `folder`; empty when cancelled.
     std::function<QString(QWidget* parent, const QString& folder)> openPath;

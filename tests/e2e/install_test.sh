@@ -11,15 +11,23 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
-expected=(bin/tpcalc "$desktop" "$metainfo")
+# The module of printing and PDF reading, loaded on first use from ../lib/tpcalc.
+module=lib/tpcalc/libtpcalc_sheet.so
+expected=(bin/tpcalc "$module" "$desktop" "$metainfo")
 for size in 16 32 48 256; do expected+=("share/icons/hicolor/${size}x$size/apps/$id.png"); done
 
 # Nothing missing, nothing unexpected.
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) \
     || fail "installed files differ from the expected list (< expected, > installed)"
 [ -x "$prefix/bin/tpcalc" ] || fail "bin/tpcalc is not executable"
-if ldd "$prefix/bin/tpcalc" | grep -q 'not found'; then
-    fail "installed binary has unresolved libraries: $(ldd "$prefix/bin/tpcalc" | grep 'not found')"
+for binary in bin/tpcalc "$module"; do
+    if ldd "$prefix/$binary" | grep -q 'not found'; then
+        fail "installed $binary has unresolved libraries: $(ldd "$prefix/$binary" | grep 'not found')"
+    fi
+done
+# Start-up links neither printing nor the PDF reader.
+if ldd "$prefix/bin/tpcalc" | grep -Eq 'libQt6PrintSupport|libqpdf'; then
+    fail "bin/tpcalc links what only the module needs: $(ldd "$prefix/bin/tpcalc" | grep -E 'PrintSupport|qpdf')"
 fi
 
 # Each icon is a PNG of the size its folder names (width and height from IHDR).
@@ -63,7 +71,8 @@ diff <(printf 'usr/%s\n' "${expected[@]}" | sort) \
      <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort) \
     || fail ".deb files differ from the installed ones"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqpdf29 libjpeg62-turbo \
+    fonts-liberation2; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -19,7 +19,7 @@ QString Totals(const AmountTexts& total) {
         .arg(Local(total.net), Local(total.vat), Local(total.gross));
 }
 
-QString Named(const TariffIdentity& t) {
+QString Named(const SavedTariff& t) {
     QString name = QString::fromUtf8("«%1»").arg(QString::fromStdString(t.title));
     if (!t.decision.empty()) name += QString::fromUtf8(" (%1)").arg(QString::fromStdString(t.decision));
     return name;
@@ -48,8 +48,8 @@ QString SavedDate(const SavedCalculation& saved) {
 }
 
 QString DifferenceText(const Reopening& r) {
-    const TariffIdentity& was = r.saved.tariff;
-    const TariffIdentity& now = r.replayed.tariff;
+    const SavedTariff& was = r.saved.tariff;
+    const SavedTariff& now = r.replayed.tariff;
     QStringList lines;
     if (was.title != now.title || was.company != now.company || was.decision != now.decision)
         lines << QString::fromUtf8("Расчет выполнен по ставкам %1, а они не установлены; действуют ставки %2.")

@@ -55,8 +55,8 @@ std::string DigestOfBuiltInRates() {
 }  // namespace
 
 // TODO(lead): the tariff's own identity once rates are data; until then the built-in rates.
-TariffIdentity TariffInForce() {
-    static const TariffIdentity identity{"Ставки платы за технологическое присоединение", "АО ТАЛМИР", "", "2026-01-01",
+SavedTariff TariffInForce() {
+    static const SavedTariff identity{"Ставки платы за технологическое присоединение", "АО ТАЛМИР", "", "2026-01-01",
                                          "", DigestOfBuiltInRates()};
     return identity;
 }

@@ -5,6 +5,6 @@
 
 namespace tpcalc {
 
-TariffIdentity TariffInForce();
+SavedTariff TariffInForce();
 
 }  // namespace tpcalc
