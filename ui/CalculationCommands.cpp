@@ -16,6 +16,7 @@
 
 #include "core/CalculationFile.h"
 #include "core/CalculationState.h"
+#include "core/NumberText.h"
 #include "ui/Form1Ui.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
@@ -132,6 +133,10 @@ void CalculationCommands::Update() {
     open->setEnabled(static_cast<bool>(reopen_));
 }
 
+void CalculationCommands::SetEarlier(const SavedCalculation& saved) {
+    earlier_ = std::make_shared<const SavedCalculation>(saved);
+}
+
 void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen) {
     reopen_ = std::move(reopen);
     Update();
@@ -150,7 +155,17 @@ void CalculationCommands::Open() {
 CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
     CalculationSheet sheet = MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
     const std::string when = madeAt.toString(Qt::ISODate).left(19).toStdString();
-    sheet.calculation = QByteArray::fromStdString(WriteCalculation(SavedOf(state_, when, TariffInForce())));
+    const SavedCalculation now = SavedOf(state_, when, TariffInForce());
+    sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
+    if (earlier_ && earlier_->results != now.results) {
+        const auto local = [](const std::string& amount) { return QString::fromStdString(LocalNumber(amount, DecimalSeparator())); };
+        SheetEarlier e{SavedDate(*earlier_), {}};
+        for (std::size_t i = 0; i < e.results.size(); ++i) {
+            const AmountTexts& r = earlier_->results[i];
+            e.results[i] = {local(r.net), local(r.vat), local(r.gross)};
+        }
+        sheet.earlier = e;
+    }
     return sheet;
 }
 

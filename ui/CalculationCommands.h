@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QPoint;
@@ -16,6 +17,7 @@ namespace tpcalc {
 
 struct CalculationSheet;
 struct Reopening;
+struct SavedCalculation;
 struct CalculationState;
 struct Form1Ui;
 
@@ -48,6 +50,9 @@ public:
 
     // Replaces the windows by a fresh calculation replayed from the opened one.
     void SetReopen(std::function<void(const Reopening&)> reopen);
+    // This calculation was reopened from `saved`: once its totals differ from those, the
+    // sheet quotes them beside its own.
+    void SetEarlier(const SavedCalculation& saved);
 
     // The sheet as of `madeAt` (by default now).
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
@@ -76,6 +81,7 @@ private:
     std::function<void()> refreshPanels_;
     bool charged_ = false;
     std::function<void(const Reopening&)> reopen_;
+    std::shared_ptr<const SavedCalculation> earlier_;
 };
 
 }  // namespace tpcalc

@@ -46,6 +46,7 @@ void Windows::Reopen(const Reopening& reopening) {
     old->hide();
     old->deleteLater();
     Replay(reopening, *form1_, [this](const DialogSpec& table) { return Dialog(table); });
+    form1_->commands().SetEarlier(reopening.saved);
 }
 
 Windows::~Windows() {
