@@ -10,9 +10,10 @@ packages=(
 )
 if [ "${1:-}" = "--test" ]; then
   # file: the Debian package step (cpack) reads the binary's type with it;
-  # poppler-utils: the calculation sheet's PDF is read back with its tools
+  # poppler-utils: the calculation sheet's PDF is read back with its tools; qpdf: a
+  # test encrypts one
   packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file
-    poppler-utils)
+    poppler-utils qpdf)
   # The core's tests run for arm64 too: cross compiler, user-mode emulator, and Debian's
   # arm64 libraries beside the native ones.
   packages+=(g++-aarch64-linux-gnu qemu-user-static libstdc++6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)

@@ -45,6 +45,7 @@ void Windows::Reopen(const Reopening& reopening) {
     for (MeasureDialog* dialog : oldDialogs) dialog->hide();
     old->hide();
     old->deleteLater();
+    retired_.emplace_back(old);
     Replay(reopening, *form1_, [this](const DialogSpec& table) { return Dialog(table); });
     form1_->commands().SetEarlier(reopening.saved);
 }
@@ -52,6 +53,7 @@ void Windows::Reopen(const Reopening& reopening) {
 Windows::~Windows() {
     for (MeasureDialog* dialog : dialogs_) delete dialog;
     delete form1_;
+    for (const QPointer<QWidget>& old : retired_) delete old.data();
 }
 
 DialogContext Windows::Context() {

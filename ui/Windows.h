@@ -2,7 +2,9 @@
 // The program's composition: the calculation state and the fourteen windows that share
 // it, created in start-up order and wired to each other here. Nothing in ui/ includes
 // this file; the program's start-up and the tests do.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <vector>
 
 #include "core/CalculationState.h"
@@ -50,6 +52,7 @@ private:
 
     DialogControls when_;
     ProgramControl program_;
+    std::vector<QPointer<QWidget>> retired_;  // main windows replaced, until they are gone
     CalculationState state_;  // outlives every window
     TForm1* form1_ = nullptr;
     std::vector<MeasureDialog*> dialogs_;
