@@ -156,7 +156,8 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
     CalculationSheet sheet = MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
     const std::string when = madeAt.toString(Qt::ISODate).left(19).toStdString();
     const SavedCalculation now = SavedOf(state_, when, TariffInForce());
-    sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
+    // Only a charged calculation has every step answered: the sheet is not handed over before.
+    if (charged_) sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
     if (earlier_ && earlier_->results != now.results) {
         const auto local = [](const std::string& amount) { return QString::fromStdString(LocalNumber(amount, DecimalSeparator())); };
         SheetEarlier e{SavedDate(*earlier_), {}};
