@@ -65,9 +65,9 @@ std::string ReadAttachedCalculation(const QString& path) {
     if (pdf.isEncrypted()) Refuse("документ PDF зашифрован");
     try {
         QPDFEmbeddedFileDocumentHelper files(pdf);
-        const auto spec = files.getEmbeddedFile(kCalculationFileName);
-        if (!spec) Refuse("в документе нет сохраненного расчета: его записала не эта программа");
-        QPDFObjectHandle stream = spec->getEmbeddedFileStream();
+        const auto attached = files.getEmbeddedFile(kCalculationFileName);
+        if (!attached) Refuse("в документе нет сохраненного расчета: его записала не эта программа");
+        QPDFObjectHandle stream = attached->getEmbeddedFileStream();
         if (!stream.isStream()) Refuse("сохраненный расчет в документе поврежден");
         Bounded sink;
         if (!stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true)) Refuse("сохраненный расчет в документе поврежден");
