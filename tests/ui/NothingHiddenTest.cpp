@@ -42,8 +42,9 @@ void ExpectCirclesWholeUncoveredAndApart(const Form1Ui& ui, QWidget* form) {
             EXPECT_GE(circle.height(), 9) << "too small to see";
             for (QLabel* caption : captions)
                 EXPECT_FALSE(Painted(caption).intersects(circle)) << "under " << caption->objectName().toStdString();
-            if (!previous.isNull() && previous.left() == circle.left())
+            if (!previous.isNull() && previous.left() == circle.left()) {
                 EXPECT_GT(circle.top(), previous.bottom() + 1) << "touches the circle above";
+            }
             previous = circle;
         }
     }

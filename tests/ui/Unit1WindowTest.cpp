@@ -97,8 +97,12 @@ TEST_F(Form1Window, EveryControlWhereTheLayoutPutsIt) {
         auto* w = form1()->findChild<QWidget*>(c.name);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), c.geometry);
-        if (c.fontPx > 0) EXPECT_EQ(w->font().pixelSize(), c.fontPx);
-        if (c.text) EXPECT_EQ(TextOf(w), QString::fromUtf8(c.text));
+        if (c.fontPx > 0) {
+            EXPECT_EQ(w->font().pixelSize(), c.fontPx);
+        }
+        if (c.text) {
+            EXPECT_EQ(TextOf(w), QString::fromUtf8(c.text));
+        }
     }
     // The captions lie on the frame of the group they name, on top of it.
     for (const char* name : {"StaticText1", "StaticText2", "StaticText3", "StaticText7"}) {

@@ -1,6 +1,7 @@
 // The reinforced-concrete-poles dialog through its widgets: two tables, and a group-2
 // edit without the key filter.
 #include "core/NumberText.h"
+#include "tests/ui/dialogs/CaseName.h"
 #include "tests/ui/dialogs/LineDialog.h"
 #include "ui/Windows.h"
 
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "6070946.44", "1214189.29", "7285135.73"},
         AddCase{1, 2, "0",
                 "Тип: изолированный стальной провод сечением от 100 до 200 мм2 включительно.  Ставка руб/км: 1694468.33  Стоимость нужного участка: 0",
-                "0", "0", "0"}));
+                "0", "0", "0"}),
+    AddCaseName<AddCase>);
 
 class Form10 : public LineDialogTest {};
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/NumberText.h"
+#include "tests/ui/dialogs/CaseName.h"
 #include "tests/ui/dialogs/FourGroupDialog.h"
 #include "ui/dialogs/Unit2.h"
 
@@ -68,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 12718.6075
         Case{3, 2, "250", "12718.61", "2543.72", "15262.33"},
         Case{4, 1, "1000", "715093.13", "143018.63", "858111.76"},
-        Case{2, 3, "0", "0", "0", "0"}));
+        Case{2, 3, "0", "0", "0", "0"}),
+    AddCaseName<Case>);
 
 // Variant 2 keeps its row and length between showings; variant 1 starts afresh.
 TEST_F(Form2Test, ReopeningKeepsVariant2AndResetsVariant1) {

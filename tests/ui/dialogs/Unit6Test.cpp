@@ -1,4 +1,5 @@
 // The wooden-poles dialog through its widgets: both variants charge the same wires per metre.
+#include "tests/ui/dialogs/CaseName.h"
 #include "tests/ui/dialogs/LineDialog.h"
 #include "ui/Windows.h"
 
@@ -23,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "175647.71", "35129.54", "210777.25"},
         AddCase{2, 0, "2.5",
                 "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 577101.92  Стоимость нужного участка: 1442.75",
-                "1442.75", "288.55", "1731.3"}));
+                "1442.75", "288.55", "1731.3"}),
+    AddCaseName<AddCase>);
 
 class Form6 : public LineDialogTest {};
 

@@ -1,4 +1,5 @@
 // The metal-poles dialog through its widgets; its last wire has no rate and is refused.
+#include "tests/ui/dialogs/CaseName.h"
 #include "tests/ui/dialogs/LineDialog.h"
 #include "ui/Windows.h"
 
@@ -23,7 +24,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "31072.07", "6214.41", "37286.48"},
         AddCase{2, 2, "1000",
                 "Тип: изолированный алюминиевый провод сечение до 50 мм2.  Ставка руб/км: 1097179.36  Стоимость нужного участка: 1097179.36",
-                "1097179.36", "219435.87", "1316615.23"}));
+                "1097179.36", "219435.87", "1316615.23"}),
+    AddCaseName<AddCase>);
 
 class Form8 : public LineDialogTest {};
 
