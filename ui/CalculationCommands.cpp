@@ -145,9 +145,11 @@ void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen
 // Everything is read and checked first: a file that cannot be opened, or a question
 // answered no, leaves the calculation in progress as it is.
 void CalculationCommands::Open() {
+    // Without its reader nothing can be opened: said before a file is chosen.
+    const SheetModule& module = LoadSheetModule();
     const QString path = Dialogs().openPath(&window_, DocumentsFolder());
     if (path.isEmpty() || !reopen_) return;
-    const Reopening reopening = PrepareReopening(path, LoadSheetModule().readAttachment);
+    const Reopening reopening = PrepareReopening(path, module.readAttachment);
     if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
     reopen_(reopening);
 }

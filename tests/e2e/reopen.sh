@@ -67,4 +67,19 @@ save_pdf "$form1" "$second"
 text=$(pdftotext -enc UTF-8 "$second" - | tr -s ' \n' '  ')
 case "$text" in *"по расчету от $today"*) ;; *) fail "the new sheet does not quote the earlier totals" ;; esac
 kill -0 "$LAUNCHED_PID" || fail "tpcalc ended"
+xdotool windowactivate --sync "$form1"
+xdotool key --clearmodifiers alt+F4
+wait_gone "$LAUNCHED_PID" 10
+
+# A copy of the program without its module: Ctrl+O says so in the error box (titled by
+# the program's file name) before any file is asked for, and the program goes on.
+mkdir -p "$E2E_DIR/alone/bin"
+cp "$tpcalc" "$E2E_DIR/alone/bin/tpcalc"
+launch_form1 "$E2E_DIR/alone/bin/tpcalc"
+xdotool windowactivate --sync "$FORM1" key ctrl+o
+box=$(wait_window '^tpcalc$' 10)
+xdotool search --onlyvisible --name '^Открыть расчет$' >/dev/null 2>&1 && fail "a file was asked for without the module"
+xdotool windowactivate --sync "$box" key Return
+wait_no_window '^tpcalc$'
+kill -0 "$LAUNCHED_PID" || fail "tpcalc without its module ended"
 echo "PASS: a saved calculation reopened in a new run, changed, its sheet quoting the old totals"
