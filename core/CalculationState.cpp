@@ -1,5 +1,7 @@
 #include "core/CalculationState.h"
 
+#include <utility>
+
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariff.h"
@@ -66,7 +68,8 @@ double CalculationState::AddMeasure(double cost, Extended vatFactor) {
     return v;
 }
 
-void CalculationState::AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report) {
+void CalculationState::AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report,
+                              MeasureInput input) {
     if (!row) {
         AddMeasure(0, vatFactor);
         return;
@@ -75,7 +78,7 @@ void CalculationState::AddRow(const RateRow* row, double length, Extended vatFac
     const double vat = AddMeasure(cost, vatFactor);
     const double gross = static_cast<double>(Extended{cost} + Extended{vat});
     Measures.push_back({row->reportText, ReportLine(*row, cost), cost, vat, gross, row->basis,
-                        ChargedQuantity(*row, length, RequestedPower)});
+                        ChargedQuantity(*row, length, RequestedPower), std::move(input)});
     report(Measures.back().line);
 }
 

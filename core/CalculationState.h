@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Extended.h"
+#include "core/Journal.h"
 #include "core/RateRow.h"
 
 namespace tpcalc {
@@ -31,6 +32,7 @@ struct AddedMeasure {
     double gross = 0;  // cost + vat in extended, rounded to double once
     Basis basis = Basis::Fixed;
     double quantity = 0;  // what the basis charged for: the length in m or the power in kW; 0 for a lump sum
+    MeasureInput input;  // what the user chose and typed for it: taken back with it
 };
 
 // Everything one calculation remembers between user actions. All zero at creation.
@@ -53,6 +55,7 @@ struct CalculationState {
     // The tariff the organisational row was charged by; nullptr until then (and in a
     // charge without a tariff, by the built-in figures below).
     const Tariff* tariff = nullptr;
+    StepInputs Inputs;                   // the main window's steps, each once answered
 
     // The main window's creation: the six totals to 0, nothing else.
     void ZeroTotals();
@@ -73,7 +76,9 @@ struct CalculationState {
     // basis), the accumulation, the row kept in Measures, then its report line written (so
     // a report can number the line by Measures.size()). With no row chosen the cost is 0:
     // it goes through the accumulation, and nothing is kept or written.
-    void AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report);
+    // `input` is kept with the row for the calculation's journal.
+    void AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report,
+                MeasureInput input = {});
 
     // Drops the last of Measures and recomputes the totals by replaying the others, in
     // order, from the organisational amounts: floating-point addition does not undo, so

@@ -4,18 +4,19 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libjpeg62-turbo-dev
+  qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev libqpdf-dev
   libgtest-dev libgmock-dev libmpfr-dev libgmp-dev
   libtomlplusplus-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
   # file: the Debian package step (cpack) reads the binary's type with it;
-  # poppler-utils: the calculation sheet's PDF is read back with its tools
+  # poppler-utils: the calculation sheet's PDF is read back with its tools; qpdf: a
+  # test encrypts one
   # gnumeric: its converter reads the copied HTML as a spreadsheet would; locales: the
   # Russian locale's sources, built by that test with localedef
   packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file
-    poppler-utils gnumeric locales)
+    poppler-utils qpdf gnumeric locales)
   # lintian: the package is checked; man-db: the manual pages are rendered with warnings on
   packages+=(lintian man-db)
   # the accessibility tree is read as a screen reader reads it: the bus, its launcher and

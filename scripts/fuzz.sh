@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Builds the three fuzz targets (libFuzzer, address and undefined-behaviour sanitizers)
+# Builds the four fuzz targets (libFuzzer, address and undefined-behaviour sanitizers)
 # into build/fuzz and runs each in turn for the given time; not part of the test command.
 #   number_text: texts up to 128 bytes read and written back (the number text rules);
 #   measure:     a length or power text up to 4096 bytes through the edits' reader, the
 #                row's cost, its report line and the accumulation;
-#   tariff:      any bytes as an installed tariff file, starting from the test fixture.
+#   tariff:      any bytes as an installed tariff file, starting from the test fixture;
+#   calculation_file: the calculation a PDF carries, any bytes up to its size limit through
+#                the reader, and what it accepts written and read back.
 # Usage: scripts/fuzz.sh [SECONDS each, default 60] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +14,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(number_text measure tariff)
+[ ${#targets[@]} -gt 0 ] || targets=(number_text measure tariff calculation_file)
 out=build/fuzz
 mkdir -p "$out"
 
@@ -60,6 +62,12 @@ for target in "${targets[@]}"; do
         mkdir -p "$out/tariff_corpus"
         cp tests/tariffs/fixture-2027.toml "$out/tariff_corpus/seed0"
         max_len=200000
+        ;;
+    calculation_file)
+        build calculation_file CalculationFileFuzz.cpp
+        seed calculation_file 0 "$(cat fuzz/calculation_file.json)"
+        seed calculation_file 1 '{"format": "tpcalc-calculation", "version": 1}'
+        max_len=8192
         ;;
     *)
         echo "unknown target: $target" >&2

@@ -7,25 +7,27 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPlainTextEdit>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
-#include <stdexcept>
 
+#include "core/CalculationFile.h"
 #include "core/CalculationState.h"
+#include "core/NumberText.h"
 #include "ui/Form1Ui.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/RadioGroup.h"
 #include "ui/Version.h"
 #include "ui/ReportMarks.h"
+#include "ui/module/SheetModule.h"
+#include "ui/reopen/Reopening.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetHtml.h"
-#include "ui/sheet/SheetPages.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
 
@@ -49,16 +51,26 @@ QString AskSavePath(QWidget* parent, const QString& proposedPath) {
                                                                                    : QString();
 }
 
-bool AskPrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QString::fromUtf8("Печать расчета"));
-    return dialog.exec() == QDialog::Accepted;
+QString AskOpenPath(QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, QString::fromUtf8("Открыть расчет"), folder,
+                                        QString::fromUtf8("Документ PDF (*.pdf)"));
+}
+
+bool AskReplay(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8("Открыть расчет"), text, QMessageBox::NoButton, parent);
+    // The tariff's names come from the file: never markup.
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replay = box.addButton(QString::fromUtf8("Пересчитать"), QMessageBox::AcceptRole);
+    box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(replay);
+    box.exec();
+    return box.clickedButton() == replay;
 }
 
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, AskPrinter});
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay});
     return dialogs;
 }
 
@@ -66,23 +78,6 @@ SheetDialogs& Dialogs() {
 QString DocumentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-// The process's current folder set for a while: Qt's print dialog proposes its "print to
-// file" in the current folder, under the document's name less its extension.
-class CurrentFolder {
-public:
-    explicit CurrentFolder(const QString& folder) : previous_(QDir::currentPath()) { QDir::setCurrent(folder); }
-    ~CurrentFolder() { QDir::setCurrent(previous_); }
-    CurrentFolder(const CurrentFolder&) = delete;
-    CurrentFolder& operator=(const CurrentFolder&) = delete;
-
-private:
-    QString previous_;
-};
-
-bool PrintsToFile(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
 }  // namespace
@@ -106,6 +101,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
                          &CalculationCommands::TakeBack);
+    open = AddAction("Открыть расчет…", QKeySequence(Qt::CTRL | Qt::Key_O), &CalculationCommands::Open);
     tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
     help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
     help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
@@ -145,10 +141,46 @@ void CalculationCommands::SetCharged() {
 void CalculationCommands::Update() {
     for (QAction* action : {print, savePdf, copy}) action->setEnabled(charged_);
     takeBack->setEnabled(!state_.Measures.empty());
+    open->setEnabled(static_cast<bool>(reopen_));
+}
+
+void CalculationCommands::SetEarlier(const SavedCalculation& saved) {
+    earlier_ = std::make_shared<const SavedCalculation>(saved);
+}
+
+void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen) {
+    reopen_ = std::move(reopen);
+    Update();
+}
+
+// Everything is read and checked first: a file that cannot be opened, or a question
+// answered no, leaves the calculation in progress as it is.
+void CalculationCommands::Open() {
+    // Without its reader nothing can be opened: said before a file is chosen.
+    const SheetModule& module = LoadSheetModule();
+    const QString path = Dialogs().openPath(&window_, DocumentsFolder());
+    if (path.isEmpty() || !reopen_) return;
+    const Reopening reopening = PrepareReopening(path, module.readAttachment, tariffOfNew());
+    if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
+    reopen_(reopening);
 }
 
 CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
-    return MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
+    CalculationSheet sheet = MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
+    const std::string when = madeAt.toString(Qt::ISODate).left(19).toStdString();
+    const SavedCalculation now = SavedOf(state_, when, state_.tariff ? SavedTariffOf(*state_.tariff) : SavedTariff{});
+    // Only a charged calculation has every step answered: the sheet is not handed over before.
+    if (charged_) sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
+    if (earlier_ && earlier_->results != now.results) {
+        const auto local = [](const std::string& amount) { return QString::fromStdString(LocalNumber(amount, DecimalSeparator())); };
+        SheetEarlier e{SavedDate(*earlier_), {}};
+        for (std::size_t i = 0; i < e.results.size(); ++i) {
+            const AmountTexts& r = earlier_->results[i];
+            e.results[i] = {local(r.net), local(r.vat), local(r.gross)};
+        }
+        sheet.earlier = e;
+    }
+    return sheet;
 }
 
 // Each command reads the clock once: the sheet's date and the document's name agree.
@@ -157,29 +189,11 @@ void CalculationCommands::Print() {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
     RequireFontsFor(sheet);
-    QPrinter printer(QPrinter::HighResolution);
-    SetSheetPage(printer);
-    printer.setCreator(QString::fromUtf8(kProgramAndVersion));
-    // The dialog's print to a file then proposes the name and folder Ctrl+S proposes.
-    printer.setDocName(ProposedPdfName(now));
-    bool accepted = false;
-    {
-        const CurrentFolder documents(DocumentsFolder());
-        accepted = Dialogs().print(&window_, printer);
-    }
-    if (!accepted) return;
-    // A file is the same PDF as saved (its document information and metadata), written as
-    // Ctrl+S writes it: whole or not at all, with the real cause.
-    if (PrintsToFile(printer)) {
-        const QPageLayout layout = printer.pageLayout();
-        tpcalc::SavePdf(sheet, printer.outputFileName(), &layout);
-        return;
-    }
-    // On paper the job bears the document's title, as the saved PDF does.
-    printer.setDocName(DocumentTitle(sheet));
-    if (!PrintSheet(sheet, printer) || printer.printerState() == QPrinter::Error ||
-        printer.printerState() == QPrinter::Aborted)
-        throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
+    PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), QString::fromUtf8(kProgramAndVersion),
+                 Dialogs().print, [&sheet](const QString& path, const QPageLayout& layout) {
+                     tpcalc::SavePdf(sheet, path, &layout);
+                 }};
+    LoadSheetModule().print(sheet, &window_, job);
 }
 
 void CalculationCommands::SavePdf() {
@@ -234,7 +248,7 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
     menu->addSeparator();
     menu->addAction(tariffs);
     menu->addSeparator();
-    menu->addActions({print, savePdf, copy});
+    menu->addActions({open, print, savePdf, copy});
     menu->addSeparator();
     menu->addAction(takeBack);
     menu->addSeparator();

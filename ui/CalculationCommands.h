@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 #include "ui/HelpWindows.h"
 
@@ -18,6 +19,9 @@ class QWidget;
 namespace tpcalc {
 
 struct CalculationSheet;
+struct Reopening;
+struct SavedCalculation;
+struct Tariff;
 struct CalculationState;
 struct Form1Ui;
 
@@ -25,8 +29,13 @@ struct Form1Ui;
 struct SheetDialogs {
     // The path to save to, proposed in full; empty when the user cancels.
     std::function<QString(QWidget* parent, const QString& proposedPath)> savePath;
-    // The user sets the printer up; false when cancelled.
+    // The user sets the printer up; false when cancelled. Empty: the system's print dialog.
     std::function<bool(QWidget* parent, QPrinter& printer)> print;
+    // The PDF to open a calculation from, starting in `folder`; empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> openPath;
+    // The information box of a calculation that comes back otherwise: true to recompute
+    // it by the rates in force.
+    std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
 };
 // Returns the previous dialogs.
 SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
@@ -43,6 +52,12 @@ public:
     // Enables each command by what the calculation holds now.
     void Update();
 
+    // Replaces the windows by a fresh calculation replayed from the opened one.
+    void SetReopen(std::function<void(const Reopening&)> reopen);
+    // This calculation was reopened from `saved`: once its totals differ from those, the
+    // sheet quotes them beside its own.
+    void SetEarlier(const SavedCalculation& saved);
+
     // The sheet as of `madeAt` (by default now).
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
 
@@ -50,10 +65,14 @@ public:
     QAction* savePdf = nullptr;     // Ctrl+S
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
+    QAction* open = nullptr;        // Ctrl+O
     QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
 
     // What "Тарифы…" opens; the main window sets it.
     std::function<void()> showTariffs;
+    // The tariff a fresh calculation charges by, which an opened one is replayed with; the
+    // main window sets it.
+    std::function<const Tariff&()> tariffOfNew;
     // The tariff the About box names; the main window sets it.
     std::function<TariffAbout()> aboutTariff;
     QAction* help = nullptr;        // F1
@@ -73,6 +92,7 @@ private:
     void ShowTariffs();
     void ShowHelp();
     void ShowAbout();
+    void Open();
     void ShowReportMenu(const QPoint& at);
 
     QWidget& window_;
@@ -81,6 +101,8 @@ private:
     std::function<void()> refreshPanels_;
     bool charged_ = false;
     HelpWindows helpWindows_;
+    std::function<void(const Reopening&)> reopen_;
+    std::shared_ptr<const SavedCalculation> earlier_;
 };
 
 }  // namespace tpcalc

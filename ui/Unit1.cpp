@@ -67,6 +67,7 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
     commands_->showTariffs = [this] { ShowTariffs(); };
     commands_->aboutTariff = [this] { return AboutTariff(tariffs_->InForce()); };
+    commands_->tariffOfNew = [this]() -> const Tariff& { return tariffs_->InForce(); };
     RunHandler(this, [this] { FormCreate(); });
 }
 
@@ -100,6 +101,7 @@ void TForm1::FormActivate() {
 void TForm1::RadioGroup3Click(int item) {
     const bool standardized = item == 1;
     state_.CalcMethod = standardized ? Method::Standardized : Method::PerKw;
+    state_.Inputs.method = item;
     ui_.RadioGroup3->setEnabled(false);
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
@@ -121,6 +123,8 @@ void TForm1::RadioGroup1Click(int item) {
     ui_.RadioGroup1->setEnabled(false);
     ui_.RadioGroup2->setEnabled(true);
     state_.EchoedPower = power;
+    state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString(), DecimalSeparator());
+    state_.Inputs.voltage = item;
     AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
     AppendReportLine(Text(form1::kVoltageLines[item]));
     ui_.RadioGroup2->FocusFirstEnabledItem();
@@ -137,6 +141,7 @@ void TForm1::RadioGroup2Click(int item) {
     }
     ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
     AppendReportLine(Text(form1::kCategoryLines[item]));
+    state_.Inputs.category = item;
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();
     EnableMeasureList();

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "ui/CalculationCommands.h"
 #include "ui/DeskKeys.h"
 #include "ui/FocusStyle.h"
 #include "ui/Logo.h"
@@ -12,23 +13,18 @@
 #include "ui/TariffFiles.h"
 #include "ui/Text.h"
 #include "ui/Unit1.h"
+#include "ui/reopen/Replay.h"
 
 namespace tpcalc {
 
 Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<const Tariffs> tariffs)
-    : tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
+    : when_(when),
+      program_(std::move(program)),
+      tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
     InstallFocusStyle();
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
-    form1_ = new TForm1(
-        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, std::move(program), tariffs_);
-    // Owned by the main window: one task-bar entry, and each dialog stays above it.
-    for (const DialogSpec* table : DialogsInStartupOrder())
-        dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
-    KeepOnScreen(form1_);
-    for (MeasureDialog* dialog : dialogs_) KeepOnScreen(dialog);
-    if (when == DialogControls::Now)
-        for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
+    Build();
     // Said once, after the main window is up; it leaves the windows' layout as it is.
     if (const std::string notice = tariffs_->StartupNotice(); !notice.empty()) {
         QTimer::singleShot(0, form1_, [this, notice] {
@@ -41,9 +37,41 @@ Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<co
     }
 }
 
+void Windows::Build() {
+    form1_ = new TForm1(
+        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, program_, tariffs_);
+    // Owned by the main window: one task-bar entry, and each dialog stays above it.
+    for (const DialogSpec* table : DialogsInStartupOrder())
+        dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
+    KeepOnScreen(form1_);
+    for (MeasureDialog* dialog : dialogs_) KeepOnScreen(dialog);
+    if (when_ == DialogControls::Now)
+        for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
+    form1_->commands().SetReopen([this](const Reopening& reopening) { Reopen(reopening); });
+}
+
+void Windows::Reopen(const Reopening& reopening) {
+    TForm1* old = form1_;
+    const std::vector<MeasureDialog*> oldDialogs = std::move(dialogs_);
+    dialogs_.clear();
+    state_ = CalculationState{};
+    Build();
+    form1_->show();
+    form1_->activateWindow();
+    // The old windows are hidden and nothing of them runs again; they go once the command
+    // that asked for this has returned into them. The dialogs are the main window's children.
+    for (MeasureDialog* dialog : oldDialogs) dialog->hide();
+    old->hide();
+    old->deleteLater();
+    retired_.emplace_back(old);
+    Replay(reopening, *form1_, [this](const DialogSpec& table) { return Dialog(table); });
+    form1_->commands().SetEarlier(reopening.saved);
+}
+
 Windows::~Windows() {
     for (MeasureDialog* dialog : dialogs_) delete dialog;
     delete form1_;
+    for (const QPointer<QWidget>& old : retired_) delete old.data();
 }
 
 DialogContext Windows::Context() {

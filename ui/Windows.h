@@ -2,7 +2,9 @@
 // The program's composition: the calculation state and the fourteen windows that share
 // it, created in start-up order and wired to each other here. Nothing in ui/ includes
 // this file; the program's start-up and the tests do.
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace tpcalc {
 
 class TForm1;
+struct Reopening;
 
 // When the dialogs build their controls. Nothing in a dialog can be seen or used before
 // it is shown, so the program leaves each to build its own when first shown: start-up
@@ -47,7 +50,16 @@ public:
     // What every dialog is handed: the state, the main window's report, its focus.
     DialogContext Context();
 
+    // A fresh calculation, as "Новый расчет" starts, in new windows at their places, with
+    // the opened calculation replayed into it; the windows of the one in progress go.
+    void Reopen(const Reopening& reopening);
+
 private:
+    void Build();
+
+    DialogControls when_;
+    ProgramControl program_;
+    std::vector<QPointer<QWidget>> retired_;  // main windows replaced, until they are gone
     std::shared_ptr<const Tariffs> tariffs_;  // outlives the state and every window
     CalculationState state_;  // outlives every window
     TForm1* form1_ = nullptr;

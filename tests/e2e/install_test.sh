@@ -13,7 +13,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 desktop=share/applications/$id.desktop
 metainfo=share/metainfo/$id.metainfo.xml
-expected=(bin/tpcalc "$desktop" "$metainfo" share/icons/hicolor/scalable/apps/$id.svg
+# The module of printing and PDF reading, loaded on first use from ../lib/tpcalc/modules.
+module=lib/tpcalc/modules/libtpcalc_sheet.so
+expected=(bin/tpcalc "$module" "$desktop" "$metainfo" share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/tpcalc.1.gz share/man/ru/man1/tpcalc.1.gz
     share/doc/tpcalc/copyright share/doc/tpcalc/changelog.gz)
 sizes=(16 32 48 64 128 256)
@@ -23,8 +25,14 @@ for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x$size/apps
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . -type f -printf '%P\n' | sort) \
     || fail "installed files differ from the expected list (< expected, > installed)"
 [ -x "$prefix/bin/tpcalc" ] || fail "bin/tpcalc is not executable"
-if ldd "$prefix/bin/tpcalc" | grep -q 'not found'; then
-    fail "installed binary has unresolved libraries: $(ldd "$prefix/bin/tpcalc" | grep 'not found')"
+for binary in bin/tpcalc "$module"; do
+    if ldd "$prefix/$binary" | grep -q 'not found'; then
+        fail "installed $binary has unresolved libraries: $(ldd "$prefix/$binary" | grep 'not found')"
+    fi
+done
+# Start-up links neither printing nor the PDF reader.
+if ldd "$prefix/bin/tpcalc" | grep -Eq 'libQt6PrintSupport|libqpdf'; then
+    fail "bin/tpcalc links what only the module needs: $(ldd "$prefix/bin/tpcalc" | grep -E 'PrintSupport|qpdf')"
 fi
 
 # Each icon is a PNG of the size its folder names (width and height from IHDR).
@@ -83,7 +91,8 @@ diff <(printf 'usr/%s\n' "${expected[@]}" | sort) \
      <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort) \
     || fail ".deb files differ from the installed ones"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo fonts-liberation2; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqpdf29 libjpeg62-turbo \
+    fonts-liberation2; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

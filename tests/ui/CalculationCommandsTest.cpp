@@ -137,7 +137,7 @@ TEST_F(CalculationCommandsTest, TheMeasuresOwnLineGoesHoweverTheReportWasEdited)
 TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndTheReportsMenu) {
     CalculationCommands& c = form1()->commands();
     const std::pair<QAction*, const char*> actions[] = {
-        {c.print, "Ctrl+P"}, {c.savePdf, "Ctrl+S"}, {c.copy, "Ctrl+Shift+C"}, {c.takeBack, "Ctrl+Z"}};
+        {c.print, "Ctrl+P"}, {c.savePdf, "Ctrl+S"}, {c.copy, "Ctrl+Shift+C"}, {c.takeBack, "Ctrl+Z"}, {c.open, "Ctrl+O"}};
     for (const auto& [action, keys] : actions) {
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(keys)));
         EXPECT_TRUE(form1()->actions().contains(action));
@@ -147,11 +147,12 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
         for (const auto& [action, keys] : actions) e.push_back(action->isEnabled());
         return e;
     };
-    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false}));
+    // A calculation can be opened at any time.
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, true}));
     Steps(1, "10", 0, 1);
-    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false, true}));
     AddMeasure(4, 0, 0, "100");
-    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true}));
 
     // The report's own menu, then the commands below it.
     emit form1()->ui().Memo1->customContextMenuRequested(QPoint(5, 5));
@@ -162,8 +163,8 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     EXPECT_GT(texts.size(), 6);
     // The report's own undo and redo, greyed for good, are left out.
     for (QAction* a : menu->actions()) EXPECT_FALSE(QStringList({"edit-undo", "edit-redo"}).contains(a->objectName()));
-    EXPECT_EQ(texts.mid(texts.size() - 9),
-              (QStringList{QString(), QString::fromUtf8("Печать…"), QString::fromUtf8("Сохранить расчет в PDF…"),
+    EXPECT_EQ(texts.mid(texts.size() - 10),
+              (QStringList{QString(), QString::fromUtf8("Открыть расчет…"), QString::fromUtf8("Печать…"), QString::fromUtf8("Сохранить расчет в PDF…"),
                            QString::fromUtf8("Копировать расчет"), QString(),
                            QString::fromUtf8("Отменить последнее мероприятие"), QString(),
                            QString::fromUtf8("Справка"), QString::fromUtf8("О программе")}));
@@ -173,7 +174,7 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     // The report keeps no undo history of its own: Ctrl+Z takes back there too.
     form1()->ui().Memo1->setFocus();
     QTest::keyClick(form1()->ui().Memo1, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false, true}));
 }
 
 TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {

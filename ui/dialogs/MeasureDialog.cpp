@@ -22,6 +22,7 @@
 #include "ui/HandlerBoundary.h"
 #include "ui/Measures.h"
 #include "ui/NumericKeyFilter.h"
+#include "ui/reopen/ReplayPlan.h"
 #include "ui/ScreenFit.h"
 #include "ui/Text.h"
 
@@ -354,15 +355,30 @@ void MeasureDialog::Add(const GroupSpec& group) {
     if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) return;
     const bool added = RunHandler(this, [&] {
         double length = 0;
-        if (auto* edit = ControlAs<QLineEdit>(group.edit)) length = ReadAmount(edit->text().toStdString());
+        std::string lengthText;
+        if (auto* edit = ControlAs<QLineEdit>(group.edit)) {
+            lengthText = edit->text().toStdString();
+            length = ReadAmount(lengthText);
+        }
         const auto* combo = ControlAs<QComboBox>(group.combo);
         const int index = combo ? combo->currentIndex() : -1;
         const bool chosen = index >= 0 && static_cast<std::size_t>(index) < group.rows.size();
+        const MeasureInput input{MeasureLeadingTo(*table_, group.variant, context_.state.Inputs), group.variant, index,
+                                 PortableNumber(lengthText, DecimalSeparator())};
         const RateRow* row = chosen ? &group.rows[index] : nullptr;
         context_.state.AddRow(row, length, row ? row->vatFactor.value_or(group.vatFactor) : group.vatFactor,
-                              context_.report);
+                              context_.report, input);
     });
     if (added) close();
+}
+
+void MeasureDialog::AddAgain(const GroupSpec& group, int row, const QString& length) {
+    BuildControls();
+    context_.state.VariantCode = group.variant;
+    FormActivate();
+    if (auto* combo = ControlAs<QComboBox>(group.combo)) combo->setCurrentIndex(row);
+    if (auto* edit = ControlAs<QLineEdit>(group.edit)) edit->setText(length);
+    if (auto* button = ControlAs<QPushButton>(group.button)) button->click();
 }
 
 void MeasureDialog::FormClose() {

@@ -45,6 +45,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // A saved measure added again as the user added it: the group shown as its activation
+    // shows it (with its VariantCode, as after a route to another of the dialog's groups),
+    // the row chosen, the length typed, the group's "Добавить" pressed.
+    void AddAgain(const GroupSpec& group, int row, const QString& length);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

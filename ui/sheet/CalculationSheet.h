@@ -1,10 +1,12 @@
 #pragma once
 // The calculation sheet: what is handed to the applicant, as data. Print, PDF and the
 // clipboard all write this one model; every amount in it is the text the panels show.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/CalculationState.h"
@@ -27,6 +29,12 @@ struct SheetResult {
     SheetAmounts amounts;
 };
 
+// The totals of the calculation this one was reopened from, once they differ from its own.
+struct SheetEarlier {
+    QString date;  // "дд.мм.гггг"
+    std::array<SheetAmounts, 3> results;  // organisational, last mile, estimated total
+};
+
 struct CalculationSheet {
     QString title;
     QString madeAt;      // "дд.мм.гггг чч:мм"
@@ -36,6 +44,8 @@ struct CalculationSheet {
     std::vector<SheetMeasure> measures;
     std::array<SheetResult, 3> results;  // organisational, last mile, estimated total
     QString disclaimer;
+    std::optional<SheetEarlier> earlier;
+    QByteArray calculation;  // the calculation's document that a PDF of the sheet carries
 };
 
 // Headings of the sheet's parts and of its tables' columns.
@@ -51,6 +61,8 @@ inline constexpr const char* kInputsHeading = "Исходные данные";
 inline constexpr const char* kMeasuresHeading = "Мероприятия последней мили";
 inline constexpr const char* kNoMeasures = "Мероприятия не добавлены";
 inline constexpr const char* kResultsHeading = "Результат расчета";
+// The first column of the earlier totals' table, with the earlier calculation's date.
+inline constexpr const char* kEarlierColumn = "по расчету от %1";
 // The number, text and quantity columns; the amount columns take the result grid's titles.
 inline constexpr const char* kMeasureColumns[3] = {"№", "Мероприятие", "Объем"};
 // The units of a quantity, after a blank: a length, a power.

@@ -38,6 +38,7 @@ QString SheetHtml(const CalculationSheet& sheet) {
     html += Paragraph(QString::fromUtf8(sheet::kMeasuresHeading), "h4");
     html += sheet.measures.empty() ? Paragraph(QString::fromUtf8(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));
     html += Paragraph(QString::fromUtf8(sheet::kResultsHeading), "h4") + Table(ResultsTable(sheet));
+    if (sheet.earlier) html += Paragraph(QString()) + Table(EarlierTable(sheet));
     return html + Paragraph(sheet.disclaimer) + QStringLiteral("</body></html>");
 }
 

@@ -171,6 +171,10 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
     const SheetTable results = ResultsTable(sheet);
     pages.Heading(QString::fromUtf8(sheet::kResultsHeading), pages.TableStart(results));
     pages.Table(results, true);
+    if (sheet.earlier) {
+        pages.Space(1);
+        pages.Table(EarlierTable(sheet), true);
+    }
     pages.Space(2);
     pages.Paragraph(sheet.disclaimer, pages.small_);
     return pages.PageCount();

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
+#include "core/CalculationFile.h"
 #include "ui/Version.h"
 #include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
@@ -36,6 +37,10 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, con
             writer.setPageLayout(*layout);
         else
             SetSheetPage(writer);
+        // A viewer lists it; the program reopens the calculation from it.
+        if (!sheet.calculation.isEmpty())
+            writer.addFileAttachment(QString::fromUtf8(kCalculationFileName), sheet.calculation,
+                                     QStringLiteral("application/json"));
         PrintSheet(sheet, writer);
     }  // the writer finishes the PDF when it goes
     AddDocumentInfo(pdf, info, created);

@@ -8,6 +8,16 @@ namespace {
 
 QStringList Amounts(const SheetAmounts& a) { return {a.net, a.vat, a.gross}; }
 
+// The result grid's columns, the first titled as given.
+SheetTable GridTable(const QString& firstColumn) {
+    const auto& h = form1::kGridHeaders;
+    return {{{firstColumn, 0.55, false},
+             {QString::fromUtf8(h[1]), 0.15, true},
+             {QString::fromUtf8(h[2]), 0.15, true},
+             {QString::fromUtf8(h[3]), 0.15, true}},
+            {}};
+}
+
 }  // namespace
 
 QStringList Titles(const SheetTable& table) {
@@ -33,13 +43,16 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
 }
 
 SheetTable ResultsTable(const CalculationSheet& sheet) {
-    const auto& h = form1::kGridHeaders;
-    SheetTable table{{{QString::fromUtf8(h[0]), 0.55, false},
-                      {QString::fromUtf8(h[1]), 0.15, true},
-                      {QString::fromUtf8(h[2]), 0.15, true},
-                      {QString::fromUtf8(h[3]), 0.15, true}},
-                     {}};
+    SheetTable table = GridTable(QString::fromUtf8(form1::kGridHeaders[0]));
     for (const SheetResult& r : sheet.results) table.rows.push_back(QStringList{r.label} + Amounts(r.amounts));
+    return table;
+}
+
+SheetTable EarlierTable(const CalculationSheet& sheet) {
+    SheetTable table = GridTable(QString::fromUtf8(sheet::kEarlierColumn).arg(sheet.earlier ? sheet.earlier->date : QString()));
+    if (!sheet.earlier) return table;
+    for (std::size_t i = 0; i < sheet.results.size(); ++i)
+        table.rows.push_back(QStringList{sheet.results[i].label} + Amounts(sheet.earlier->results[i]));
     return table;
 }
 

@@ -26,5 +26,7 @@ QStringList Titles(const SheetTable& table);
 SheetTable MeasuresTable(const CalculationSheet& sheet);
 // The result grid: its header, then its three rows with their labels.
 SheetTable ResultsTable(const CalculationSheet& sheet);
+// The earlier calculation's grid, laid out as the result grid: no rows when there is none.
+SheetTable EarlierTable(const CalculationSheet& sheet);
 
 }  // namespace tpcalc

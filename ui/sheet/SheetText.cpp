@@ -35,10 +35,14 @@ QString SheetPlainText(const CalculationSheet& sheet) {
     text += u'\n' + QString::fromUtf8(sheet::kMeasuresHeading) + u'\n';
     text += sheet.measures.empty() ? QString::fromUtf8(sheet::kNoMeasures) + u'\n' : Tsv(MeasuresTable(sheet));
     text += u'\n' + QString::fromUtf8(sheet::kResultsHeading) + u'\n' + Tsv(ResultsTable(sheet));
+    if (sheet.earlier) text += u'\n' + Tsv(EarlierTable(sheet));
     text += u'\n' + sheet.disclaimer + u'\n';
     return text;
 }
 
-QString SheetTables(const CalculationSheet& sheet) { return Tsv(MeasuresTable(sheet)) + u'\n' + Tsv(ResultsTable(sheet)); }
+QString SheetTables(const CalculationSheet& sheet) {
+    QString text = Tsv(MeasuresTable(sheet)) + u'\n' + Tsv(ResultsTable(sheet));
+    return sheet.earlier ? text + u'\n' + Tsv(EarlierTable(sheet)) : text;
+}
 
 }  // namespace tpcalc

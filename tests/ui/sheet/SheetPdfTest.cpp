@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "core/CalculationFile.h"
 #include "tests/ui/MeasureFixture.h"
 #include "tests/ui/sheet/FileFaults.h"
 #include "ui/CalculationCommands.h"
@@ -63,6 +64,8 @@ protected:
                 printer.setOutputFileName(printTo_);
                 return true;
             },
+            {},
+            {},
         });
     }
     void TearDown() override {
@@ -116,6 +119,24 @@ TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
     Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
                                      QStringLiteral("-singlefile"), savePath_, png});
     EXPECT_GT(QFileInfo(png + QStringLiteral(".png")).size(), 5000);
+}
+
+// The calculation rides along as an attachment that any PDF tool lists and extracts: the
+// document the code writes for the window's calculation.
+TEST_F(SheetPdfTest, SavedPdfCarriesTheCalculationAsAnAttachment) {
+    Calculate(2);
+    savePath_ = dir_.filePath(QStringLiteral("расчет.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_TRUE(Tool(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), savePath_})
+                    .contains(QString::fromUtf8(kCalculationFileName)));
+    const QString json = dir_.filePath(QStringLiteral("calculation.json"));
+    Tool(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"), QStringLiteral("-o"), json, savePath_});
+    QFile file(json);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string attached = file.readAll().toStdString();
+    const SavedCalculation saved = ReadCalculation(attached);
+    EXPECT_EQ(attached, WriteCalculation(SavedOf(State(), saved.madeAt, SavedTariffOf(*State().tariff))));
+    EXPECT_EQ(saved.measures.size(), 2u);
 }
 
 TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {

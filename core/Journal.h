@@ -1,0 +1,31 @@
+#pragma once
+// The user's inputs of one calculation in the order given: enough to replay it through the
+// windows and come to the same report and totals.
+#include <string>
+#include <string_view>
+
+namespace tpcalc {
+
+// The three steps of the main window, as the items chosen and the power as typed.
+struct StepInputs {
+    int method = -1;    // RadioGroup3: 0 rate per kW, 1 standardized rate
+    std::string power;  // Edit1's text at the voltage step, its separator written as '.'
+    int voltage = -1;   // RadioGroup1
+    int category = -1;  // RadioGroup2
+};
+
+// One charged measure: the list item that leads to its dialog, the group it was added in,
+// the row chosen and the length typed.
+struct MeasureInput {
+    int measure = -1;    // item of the method's measure list
+    int variant = 0;     // the group's VariantCode
+    int row = -1;        // index in the group's list
+    std::string length;  // the group's edit, separator '.'; empty where the group has none
+};
+
+// A number's text as typed with the user's separator, and back: the journal writes '.',
+// so a calculation typed under one locale replays under another.
+std::string PortableNumber(std::string_view typed, char separator);
+std::string LocalNumber(std::string_view portable, char separator);
+
+}  // namespace tpcalc

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# A calculation saved as PDF opens again in a new run of the real binary: save, quit,
+# start, Ctrl+O through the open dialog; the report and the copied tables (the nine
+# amounts and the measures) are those saved; one more measure, and the new sheet quotes
+# the old totals.
+source "$(dirname "$0")/lib.sh"
+tpcalc=${1:?path of tpcalc}
+export HOME=$E2E_DIR/home
+mkdir -p "$HOME"
+start_display
+
+tables() {  # form1
+    xdotool windowactivate --sync "$1" key ctrl+shift+c
+    sleep 0.3
+    xclip -o -selection clipboard -t text/tab-separated-values 2>/dev/null || true
+}
+
+launch_form1 "$tpcalc"
+form1=$FORM1
+type_into "$form1" 388 156 10
+click_at "$form1" 392 116   # "стандартизированная ставка"
+click_at "$form1" 140 230   # "0,4 кВ"
+click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+add_overhead_line "$form1" 1 100
+add_overhead_line "$form1" 2 40
+report=$(copy_text_at "$form1" 800 470)
+saved_tables=$(tables "$form1")
+pdf=$E2E_DIR/saved.pdf
+save_pdf "$form1" "$pdf"
+xdotool windowactivate --sync "$form1"
+xdotool key --clearmodifiers alt+F4
+wait_gone "$LAUNCHED_PID" 10
+
+launch_form1 "$tpcalc"
+xdotool windowactivate --sync "$FORM1" key ctrl+o
+dialog=$(wait_window '^Открыть расчет$')
+sleep 0.5
+screenshot open-dialog
+xdotool windowactivate --sync "$dialog" key ctrl+a
+xdotool type --delay 10 "$pdf"
+xdotool key Return
+wait_no_window '^Открыть расчет$'
+# The windows of the fresh calculation replace those of the empty one.
+for _ in $(seq 50); do
+    form1=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
+    [ -n "$form1" ] && [ "$form1" != "$FORM1" ] && break
+    sleep 0.1
+done
+[ "$form1" != "$FORM1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
+sleep 1  # framed and focused by the window manager
+screenshot reopened
+[ "$(copy_text_at "$form1" 800 470)" = "$report" ] || fail "the reopened report differs:
+$(copy_text_at "$form1" 800 470)"
+[ "$(tables "$form1")" = "$saved_tables" ] || fail "the reopened amounts differ:
+$(tables "$form1")"
+
+# Changed: the sheet quotes the totals it came from.
+add_overhead_line "$form1" 1 50
+today=$(date +%d.%m.%Y)
+case "$(tables "$form1")" in
+    *"по расчету от $today"$'\t'*$'\t56329.96\t11265.99\t67595.95'*) ;;
+    *) fail "the changed calculation's tables do not quote the earlier totals:
+$(tables "$form1")" ;;
+esac
+second=$E2E_DIR/changed.pdf
+save_pdf "$form1" "$second"
+text=$(pdftotext -enc UTF-8 "$second" - | tr -s ' \n' '  ')
+case "$text" in *"по расчету от $today"*) ;; *) fail "the new sheet does not quote the earlier totals" ;; esac
+kill -0 "$LAUNCHED_PID" || fail "tpcalc ended"
+xdotool windowactivate --sync "$form1"
+xdotool key --clearmodifiers alt+F4
+wait_gone "$LAUNCHED_PID" 10
+
+# A copy of the program without its module: Ctrl+O says so in the error box (titled by
+# the program's file name) before any file is asked for, and the program goes on.
+mkdir -p "$E2E_DIR/alone/bin"
+cp "$tpcalc" "$E2E_DIR/alone/bin/tpcalc"
+launch_form1 "$E2E_DIR/alone/bin/tpcalc"
+xdotool windowactivate --sync "$FORM1" key ctrl+o
+box=$(wait_window '^tpcalc$' 10)
+xdotool search --onlyvisible --name '^Открыть расчет$' >/dev/null 2>&1 && fail "a file was asked for without the module"
+xdotool windowactivate --sync "$box" key Return
+wait_no_window '^tpcalc$'
+kill -0 "$LAUNCHED_PID" || fail "tpcalc without its module ended"
+echo "PASS: a saved calculation reopened in a new run, changed, its sheet quoting the old totals"

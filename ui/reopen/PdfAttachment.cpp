@@ -1,0 +1,84 @@
+#include "ui/reopen/PdfAttachment.h"
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
+#include <qpdf/QPDFExc.hh>
+
+#include <QFile>
+#include <QFileInfo>
+#include <exception>
+
+#include "core/CalculationFile.h"
+
+namespace tpcalc {
+namespace {
+
+// A sheet of many pages is a few hundred kilobytes; a file larger than this is none of ours
+// and is not read into memory.
+constexpr qint64 kMaxPdfBytes = 64 * 1024 * 1024;
+
+[[noreturn]] void Refuse(const char* why) { throw CalculationFileError(why); }
+
+// Collects the decoded attachment and stops the moment it outgrows the limit: a small
+// compressed stream may unpack to gigabytes.
+class Bounded : public Pipeline {
+public:
+    Bounded() : Pipeline("calculation", nullptr) {}
+    void write(unsigned char const* data, size_t len) override {
+        if (len > kCalculationMaxBytes - bytes.size()) throw TooLarge();
+        bytes.append(reinterpret_cast<const char*>(data), len);
+    }
+    void finish() override {}
+
+    struct TooLarge {};
+    std::string bytes;
+};
+
+QByteArray ReadWhole(const QString& path) {
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) Refuse("файл не удалось открыть для чтения");
+    if (file.size() > kMaxPdfBytes) Refuse("файл слишком велик для расчетного листа");
+    QByteArray data = file.read(kMaxPdfBytes + 1);
+    if (file.error() != QFileDevice::NoError) Refuse("файл не удалось прочитать");
+    return data;
+}
+
+}  // namespace
+
+std::string ReadAttachedCalculation(const QString& path) {
+    const QByteArray data = ReadWhole(path);
+    // A PDF starts with its header within the first kilobyte.
+    if (!data.left(1024).contains("%PDF-")) Refuse("это не документ PDF");
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    // A repaired file is not the file that was handed over.
+    pdf.setAttemptRecovery(false);
+    try {
+        pdf.processMemoryFile("sheet", data.constData(), static_cast<size_t>(data.size()));
+    } catch (const QPDFExc& e) {
+        if (e.getErrorCode() == qpdf_e_password) Refuse("документ PDF зашифрован");
+        Refuse("документ PDF поврежден");
+    } catch (const std::exception&) {
+        Refuse("документ PDF поврежден");
+    }
+    if (pdf.isEncrypted()) Refuse("документ PDF зашифрован");
+    try {
+        QPDFEmbeddedFileDocumentHelper files(pdf);
+        const auto attached = files.getEmbeddedFile(kCalculationFileName);
+        if (!attached) Refuse("в документе нет сохраненного расчета: его записала не эта программа");
+        QPDFObjectHandle stream = attached->getEmbeddedFileStream();
+        if (!stream.isStream()) Refuse("сохраненный расчет в документе поврежден");
+        Bounded sink;
+        if (!stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true)) Refuse("сохраненный расчет в документе поврежден");
+        return std::move(sink.bytes);
+    } catch (const Bounded::TooLarge&) {
+        Refuse("сохраненный расчет больше 1 МБ");
+    } catch (const CalculationFileError&) {
+        throw;
+    } catch (const std::exception&) {
+        Refuse("документ PDF поврежден");
+    }
+}
+
+}  // namespace tpcalc

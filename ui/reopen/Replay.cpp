@@ -1,0 +1,30 @@
+#include "ui/reopen/Replay.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/NumberText.h"
+#include "ui/RadioGroup.h"
+#include "ui/Unit1.h"
+#include "ui/dialogs/MeasureDialog.h"
+
+namespace tpcalc {
+
+void Replay(const Reopening& r, TForm1& form1, const std::function<MeasureDialog*(const DialogSpec&)>& dialogs) {
+    const Form1Ui& ui = form1.ui();
+    const StepInputs& steps = r.saved.steps;
+    ui.Edit1->setText(QString::fromStdString(LocalNumber(steps.power, DecimalSeparator())));
+    ui.RadioGroup3->Item(steps.method)->click();
+    ui.RadioGroup1->Item(steps.voltage)->click();
+    ui.RadioGroup2->Item(steps.category)->click();
+    RadioGroup* list = steps.method == 1 ? ui.RadioGroup4 : ui.RadioGroup5;
+    for (const ReplayStep& step : r.plan) {
+        list->Item(step.measure)->click();
+        ui.Button1->click();
+        if (MeasureDialog* dialog = dialogs(*step.dialog))
+            dialog->AddAgain(*step.group, step.row, QString::fromStdString(step.length));
+    }
+}
+
+}  // namespace tpcalc
