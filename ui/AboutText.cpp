@@ -1,6 +1,8 @@
 #include "ui/AboutText.h"
 
 #include <jconfig.h>
+#include <nlohmann/detail/abi_macros.hpp>
+#include <qpdf/DLL.h>
 #include <toml++/impl/version.h>
 
 #include <QDir>
@@ -34,6 +36,8 @@ QString AboutHtml(const TariffAbout& tariff) {
         {"Qt", QString::fromLatin1(qVersion()), "GNU LGPL 3 (или GNU GPL 2 и новее)"},
         {"libjpeg-turbo", QStringLiteral(TPCALC_MACRO_TEXT(LIBJPEG_TURBO_VERSION)), "IJG, BSD 3-clause, zlib"},
         {"toml++", QStringLiteral("%1.%2.%3").arg(TOML_LIB_MAJOR).arg(TOML_LIB_MINOR).arg(TOML_LIB_PATCH), "MIT (Expat)"},
+        {"JSON for Modern C++", QStringLiteral("%1.%2.%3").arg(NLOHMANN_JSON_VERSION_MAJOR).arg(NLOHMANN_JSON_VERSION_MINOR).arg(NLOHMANN_JSON_VERSION_PATCH), "MIT (Expat)"},
+        {"qpdf", QStringLiteral(QPDF_VERSION), "Apache 2.0"},
         {"Шрифты Liberation", QStringLiteral("2"), "SIL Open Font License 1.1"},
         {"Библиотека C++ GCC (libstdc++)", QString(), "GNU GPL 3 с исключением GCC Runtime Library Exception"},
         {"Библиотека C GNU (glibc)", QString(), "GNU LGPL 2.1 и новее"},

@@ -66,7 +66,7 @@ struct Oracle {
     double Vat(double cost) const { return *model::RoundMoney(model::ToDouble(model::Mul(vatFactor, cost))); }
 };
 
-// Lengths in metres and powers in kW: the Parts' examples, the half-kopeck cases, and
+// Lengths in metres and powers in kW: the worked examples, the half-kopeck cases, and
 // a spread of random ones; the last pair is too large to be rounded to kopecks.
 std::vector<std::pair<double, double>> Bases() {
     std::vector<std::pair<double, double>> bases{
