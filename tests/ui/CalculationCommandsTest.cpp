@@ -14,7 +14,7 @@
 #include <cstdint>
 
 #include "tests/ui/MeasureFixture.h"
-#include "ui/CalculationCommands.h"
+#include "ui/mainwindow/CalculationCommands.h"
 #include "ui/sheet/CalculationSheet.h"
 
 namespace tpcalc::test {

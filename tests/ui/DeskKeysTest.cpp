@@ -6,8 +6,8 @@
 #include <QTextBrowser>
 
 #include "tests/ui/Fixture.h"
-#include "ui/CalculationCommands.h"
-#include "ui/RadioGroup.h"
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
 namespace {

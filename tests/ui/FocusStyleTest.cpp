@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "tests/ui/Fixture.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
 namespace {

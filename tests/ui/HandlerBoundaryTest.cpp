@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "tests/ui/Fixture.h"
-#include "ui/MessageBoxFit.h"
+#include "ui/desktop/MessageBoxFit.h"
 
 namespace tpcalc::test {
 namespace {

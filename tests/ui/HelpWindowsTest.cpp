@@ -4,9 +4,9 @@
 #include <QTextBrowser>
 
 #include "tests/ui/Fixture.h"
-#include "ui/AboutTariff.h"
-#include "ui/CalculationCommands.h"
-#include "ui/TariffFiles.h"
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/tariffs/AboutTariff.h"
+#include "ui/tariffs/TariffFiles.h"
 
 namespace tpcalc::test {
 namespace {

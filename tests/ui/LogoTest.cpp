@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QImage>
 
-#include "ui/Logo.h"
+#include "ui/widgets/Logo.h"
 
 namespace tpcalc {
 namespace {

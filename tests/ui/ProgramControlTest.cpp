@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <QTest>
 
-#include "ui/ProgramControl.h"
-#include "ui/StartHandshake.h"
+#include "ui/desktop/ProgramControl.h"
+#include "ui/desktop/StartHandshake.h"
 
 namespace tpcalc {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "tests/ui/Fixture.h"
-#include "ui/QtTranslations.h"
+#include "ui/desktop/QtTranslations.h"
 
 namespace tpcalc::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QPlainTextEdit>
 
-#include "ui/ReportMarks.h"
+#include "ui/mainwindow/ReportMarks.h"
 
 namespace tpcalc::test {
 namespace {

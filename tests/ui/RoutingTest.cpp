@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "tests/ui/Fixture.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "tests/core/BuiltinTariffFile.h"
-#include "ui/TariffFiles.h"
+#include "ui/tariffs/TariffFiles.h"
 
 namespace tpcalc {
 namespace {

@@ -10,8 +10,8 @@
 #include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
-#include "ui/Logo.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/Logo.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
 namespace {
