@@ -1,5 +1,6 @@
 #pragma once
 // What a screen reader speaks for the controls, given without changing anything visible.
+// Form1's own names are in ui/mainwindow/Form1Accessibility.*.
 //
 // The rules, in one place:
 //  - The main window is spoken as a frame, a measure dialog and the About box as dialogs
@@ -26,14 +27,12 @@ class QWidget;
 
 namespace tpcalc {
 
-struct Form1Ui;
-
 // The role a top-level window of the program's own class is spoken as: QAccessible::Window
 // (a frame) or QAccessible::Dialog. Call first thing in its constructor.
 void SetWindowRole(QWidget* window, QAccessible::Role role);
 
-// Names Form1's logo, inputs, value panels and report; call once its controls exist.
-void NameForm1Controls(const Form1Ui& ui);
+// Marks a value panel: spoken with its shown amount as value and description.
+void MarkValuePanel(QLabel* panel);
 
 // Names an input of a measure dialog's group "<title>: <what>", or <what> alone without a
 // title; the label shown beside it, if any, becomes its buddy and speaks the same name.

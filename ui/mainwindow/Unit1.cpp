@@ -16,6 +16,7 @@
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/Form1Accessibility.h"
 #include "ui/mainwindow/Form1Layout.h"
 #include "ui/mainwindow/Form1Texts.h"
 #include "ui/mainwindow/ReportMarks.h"
