@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/tariff/TariffReader.h"
-#include "ui/TariffFiles.h"
+#include "ui/tariffs/TariffFiles.h"
 
 #ifndef TPCALC_VERSION
 #define TPCALC_VERSION "unknown"

@@ -3,11 +3,11 @@
 
 #include "app/CommandLine.h"
 #include "core/NumberText.h"
-#include "ui/DisplayCheck.h"
-#include "ui/QtTranslations.h"
-#include "ui/StartHandshake.h"
-#include "ui/Unit1.h"
 #include "ui/Windows.h"
+#include "ui/desktop/DisplayCheck.h"
+#include "ui/desktop/QtTranslations.h"
+#include "ui/desktop/StartHandshake.h"
+#include "ui/mainwindow/Unit1.h"
 
 int main(int argc, char* argv[]) {
     const tpcalc::CommandLine command = tpcalc::HandleCommandLine(argc, argv);

@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "core/NumberText.h"
-#include "ui/HandlerBoundary.h"
-#include "ui/RadioGroup.h"
-#include "ui/Unit1.h"
 #include "ui/Windows.h"
+#include "ui/desktop/HandlerBoundary.h"
 #include "ui/dialogs/MeasureDialog.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/widgets/RadioGroup.h"
 
 using namespace tpcalc;
 

@@ -4,16 +4,16 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "ui/CalculationCommands.h"
-#include "ui/DeskKeys.h"
-#include "ui/FocusStyle.h"
-#include "ui/Logo.h"
-#include "ui/Measures.h"
-#include "ui/ScreenFit.h"
-#include "ui/TariffFiles.h"
-#include "ui/Text.h"
-#include "ui/Unit1.h"
+#include "ui/desktop/DeskKeys.h"
+#include "ui/desktop/ScreenFit.h"
+#include "ui/dialogs/Measures.h"
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/Unit1.h"
 #include "ui/reopen/Replay.h"
+#include "ui/tariffs/TariffFiles.h"
+#include "ui/widgets/FocusStyle.h"
+#include "ui/widgets/Logo.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 

@@ -10,7 +10,7 @@
 
 #include "core/CalculationState.h"
 #include "core/tariff/Tariffs.h"
-#include "ui/ProgramControl.h"
+#include "ui/desktop/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
 
 namespace tpcalc {

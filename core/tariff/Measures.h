@@ -1,7 +1,7 @@
 #pragma once
 // The one table of measures: the main window's two measure lists, which dialog (by its
 // object name) and which variant each opens, and every variant a tariff prices. No Qt; the
-// UI maps a dialog's name to its DialogSpec (ui/Measures.h).
+// UI maps a dialog's name to its DialogSpec (ui/dialogs/Measures.h).
 #include <array>
 #include <span>
 #include <vector>

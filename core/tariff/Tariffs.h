@@ -2,7 +2,7 @@
 // Every tariff the program knows and the one a new calculation uses: the built-in one, and
 // the installed files, chosen by date. The composition builds one at start and hands it to
 // the windows; a calculation keeps the tariff it started with. No Qt: the UI lists the
-// folders (ui/TariffFiles.h) and supplies the built-in file's bytes.
+// folders (ui/tariffs/TariffFiles.h) and supplies the built-in file's bytes.
 #include <functional>
 #include <memory>
 #include <optional>

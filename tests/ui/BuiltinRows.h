@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "ui/Measures.h"
-#include "ui/TariffFiles.h"
 #include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/Measures.h"
+#include "ui/tariffs/TariffFiles.h"
 
 namespace tpcalc {
 

@@ -17,11 +17,11 @@
 #include <QTest>
 
 #include "tests/ui/BuiltinRows.h"
-#include "ui/HandlerBoundary.h"
-#include "ui/ProgramControl.h"
-#include "ui/Unit1.h"
 #include "ui/Windows.h"
+#include "ui/desktop/HandlerBoundary.h"
+#include "ui/desktop/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
+#include "ui/mainwindow/Unit1.h"
 
 // Failures show texts, not code units.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -8,7 +8,7 @@
 #include <QToolTip>
 
 #include "tests/ui/Fixture.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <QWindow>
 
 #include "tests/ui/Fixture.h"
-#include "ui/RadioGroup.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
 namespace {

@@ -11,11 +11,11 @@
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
-#include "ui/CalculationCommands.h"
-#include "ui/TariffFiles.h"
-#include "ui/TariffsWindow.h"
+#include "ui/mainwindow/CalculationCommands.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
+#include "ui/tariffs/TariffFiles.h"
+#include "ui/tariffs/TariffsWindow.h"
 
 namespace tpcalc::test {
 namespace {

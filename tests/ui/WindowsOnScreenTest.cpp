@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "tests/ui/Fixture.h"
-#include "ui/ScreenFit.h"
+#include "ui/desktop/ScreenFit.h"
 
 namespace tpcalc::test {
 namespace {

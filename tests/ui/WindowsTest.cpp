@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "ui/Unit1.h"
 #include "ui/Windows.h"
 #include "ui/dialogs/MeasureDialog.h"
+#include "ui/mainwindow/Unit1.h"
 
 namespace tpcalc::test {
 namespace {

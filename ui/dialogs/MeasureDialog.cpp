@@ -16,15 +16,15 @@
 #include <algorithm>
 
 #include "core/NumberText.h"
-#include "ui/Accessibility.h"
-#include "ui/EditLimit.h"
-#include "ui/Fonts.h"
-#include "ui/HandlerBoundary.h"
-#include "ui/Measures.h"
-#include "ui/NumericKeyFilter.h"
+#include "ui/desktop/Accessibility.h"
+#include "ui/desktop/HandlerBoundary.h"
+#include "ui/desktop/ScreenFit.h"
+#include "ui/dialogs/Measures.h"
 #include "ui/reopen/ReplayPlan.h"
-#include "ui/ScreenFit.h"
-#include "ui/Text.h"
+#include "ui/widgets/EditLimit.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/NumericKeyFilter.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 

@@ -5,9 +5,9 @@
 #include <QRadioButton>
 
 #include "core/NumberText.h"
-#include "ui/RadioGroup.h"
-#include "ui/Unit1.h"
 #include "ui/dialogs/MeasureDialog.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc {
 

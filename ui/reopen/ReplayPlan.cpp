@@ -5,9 +5,9 @@
 #include "core/CalculationState.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariff.h"
-#include "ui/Measures.h"
-#include "ui/Routing.h"
 #include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/Measures.h"
+#include "ui/mainwindow/Routing.h"
 
 namespace tpcalc {
 namespace {

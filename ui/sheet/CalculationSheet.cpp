@@ -2,7 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/tariff/Tariff.h"
-#include "ui/Form1Texts.h"
+#include "ui/mainwindow/Form1Texts.h"
 
 namespace tpcalc {
 namespace {

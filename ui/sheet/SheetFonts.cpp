@@ -5,9 +5,9 @@
 #include <QString>
 #include <QTextLayout>
 
-#include "ui/Fonts.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
+#include "ui/widgets/Fonts.h"
 
 namespace tpcalc {
 namespace {

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "ui/Fonts.h"
-#include "ui/Version.h"
+#include "ui/desktop/Version.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
+#include "ui/widgets/Fonts.h"
 
 namespace tpcalc {
 namespace {

@@ -7,7 +7,7 @@
 #include <QPdfWriter>
 
 #include "core/CalculationFile.h"
-#include "ui/Version.h"
+#include "ui/desktop/Version.h"
 #include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/PdfInfo.h"

@@ -1,6 +1,6 @@
 #include "ui/sheet/SheetTables.h"
 
-#include "ui/Form1Texts.h"
+#include "ui/mainwindow/Form1Texts.h"
 #include "ui/sheet/CalculationSheet.h"
 
 namespace tpcalc {

@@ -11,8 +11,8 @@
 #include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
-#include "ui/Fonts.h"
 #include "ui/dialogs/Unit2.h"
+#include "ui/widgets/Fonts.h"
 
 namespace tpcalc::test {
 namespace {

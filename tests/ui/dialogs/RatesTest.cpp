@@ -13,8 +13,8 @@
 #include "core/Errors.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/BuiltinRows.h"
-#include "ui/Measures.h"
 #include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/Measures.h"
 
 namespace tpcalc {
 namespace {

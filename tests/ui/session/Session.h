@@ -24,9 +24,9 @@
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
 #include "tests/ui/session/Model.h"
-#include "ui/CalculationCommands.h"
-#include "ui/RadioGroup.h"
-#include "ui/Routing.h"
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/Routing.h"
+#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test::session {
 

@@ -6,7 +6,7 @@
 #include "core/ExtendedLiteral.h"
 #include "core/NumberText.h"
 #include "tests/ui/MeasureFixture.h"
-#include "ui/CalculationCommands.h"
+#include "ui/mainwindow/CalculationCommands.h"
 #include "ui/sheet/CalculationSheet.h"
 
 namespace tpcalc::test {

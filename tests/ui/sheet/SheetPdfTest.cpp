@@ -12,7 +12,7 @@
 #include "core/CalculationFile.h"
 #include "tests/ui/MeasureFixture.h"
 #include "tests/ui/sheet/FileFaults.h"
-#include "ui/CalculationCommands.h"
+#include "ui/mainwindow/CalculationCommands.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPdf.h"

@@ -1,0 +1,102 @@
+// The focus indicator, measured from the rendered pixels as a user sees them: the pixels that
+// change when a control takes the focus from the keyboard must stand out from what they were
+// at 3:1 at least, along at least half of an outline round the changed area.
+#include <QComboBox>
+#include <QImage>
+#include <QPushButton>
+#include <cmath>
+
+#include "tests/ui/Fixture.h"
+#include "ui/widgets/RadioGroup.h"
+
+namespace tpcalc::test {
+namespace {
+
+double Luminance(QRgb c) {
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Indicator {
+    int strong = 0;     // changed pixels at 3:1 or more against what they were
+    int perimeter = 0;  // half the outline of the changed area: its width plus its height
+};
+
+Indicator Measure(const QImage& before, const QImage& after) {
+    Indicator result;
+    QRect changed;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const QRgb a = before.pixel(x, y), b = after.pixel(x, y);
+            if (a == b) continue;
+            changed |= QRect(x, y, 1, 1);
+            if (Contrast(a, b) >= 3) ++result.strong;
+        }
+    result.perimeter = changed.width() + changed.height();
+    return result;
+}
+
+class FocusStyleTest : public UiFixture {
+protected:
+    // Tabs on until `w` has the focus (at most once round the window).
+    static bool TabTo(QWidget* w) {
+        for (int i = 0; i < 40 && !w->hasFocus() && QApplication::focusWidget(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return w->hasFocus();
+    }
+    // The control drawn without and with the focus, moved by Tab: `away` holds it meanwhile.
+    Indicator FocusOf(QWidget* control, QWidget* away) {
+        EXPECT_TRUE(TabTo(away));
+        const QImage before = control->grab().toImage();
+        EXPECT_TRUE(TabTo(control));
+        return Measure(before, control->grab().toImage());
+    }
+};
+
+TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
+    Steps(1, "10", 0, 0);
+    const Form1Ui& ui = form1()->ui();
+    MeasureDialog* form2 = DialogNamed("Form2");
+    OpenDialog(form2, 1);
+    auto* length = form2->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    length->clear();  // no selected text to tell the focus by
+    auto* list = form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* add = form2->findChild<QPushButton*>(QStringLiteral("Button2"));
+    const struct {
+        const char* what;
+        QWidget *control, *away;
+    } dialogControls[] = {{"list", list, add}, {"length", length, list}, {"button", add, list}};
+    for (const auto& c : dialogControls) {
+        SCOPED_TRACE(c.what);
+        const Indicator i = FocusOf(c.control, c.away);
+        EXPECT_GE(i.strong, i.perimeter) << i.strong << " of the outline's " << 2 * i.perimeter << " pixels";
+        EXPECT_GT(i.perimeter, 0);
+    }
+
+    form2->close();
+    ActivateForm1();
+    const struct {
+        const char* what;
+        QWidget *control, *away;
+    } mainControls[] = {
+        {"measure radio button", ui.RadioGroup4->Item(0), ui.Button2},
+        {"button", ui.Button1, ui.RadioGroup4->Item(0)},
+    };
+    for (const auto& c : mainControls) {
+        SCOPED_TRACE(c.what);
+        const Indicator i = FocusOf(c.control, c.away);
+        EXPECT_GE(i.strong, i.perimeter) << i.strong << " of the outline's " << 2 * i.perimeter << " pixels";
+        EXPECT_GT(i.perimeter, 0);
+    }
+}
+
+}  // namespace
+}  // namespace tpcalc::test

@@ -1,0 +1,260 @@
+#include "ui/mainwindow/CalculationCommands.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/CalculationFile.h"
+#include "core/CalculationState.h"
+#include "core/NumberText.h"
+#include "ui/desktop/HandlerBoundary.h"
+#include "ui/desktop/Version.h"
+#include "ui/mainwindow/Form1Ui.h"
+#include "ui/mainwindow/ReportMarks.h"
+#include "ui/module/SheetModule.h"
+#include "ui/reopen/Reopening.h"
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetFonts.h"
+#include "ui/sheet/SheetHtml.h"
+#include "ui/sheet/SheetPdf.h"
+#include "ui/sheet/SheetText.h"
+#include "ui/widgets/RadioGroup.h"
+
+namespace tpcalc {
+namespace {
+
+// Qt's file dialogs keep their history and last folder in the user's settings; the program
+// keeps nothing: its settings live in a folder that cannot exist, so none is read or written.
+void KeepNoSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
+QString AskSavePath(QWidget* parent, const QString& proposedPath) {
+    QFileDialog dialog(parent, QString::fromUtf8("Сохранить расчет в PDF"), proposedPath,
+                       QString::fromUtf8("Документ PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(proposedPath);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
+                                                                                   : QString();
+}
+
+QString AskOpenPath(QWidget* parent, const QString& folder) {
+    return QFileDialog::getOpenFileName(parent, QString::fromUtf8("Открыть расчет"), folder,
+                                        QString::fromUtf8("Документ PDF (*.pdf)"));
+}
+
+bool AskReplay(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8("Открыть расчет"), text, QMessageBox::NoButton, parent);
+    // The tariff's names come from the file: never markup.
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* replay = box.addButton(QString::fromUtf8("Пересчитать"), QMessageBox::AcceptRole);
+    box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(replay);
+    box.exec();
+    return box.clickedButton() == replay;
+}
+
+SheetDialogs& Dialogs() {
+    // Set once, when a command first needs a dialog (the print dialog's "Print to file"
+    // asks for its file with a file dialog too); start-up does not pay for it.
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay});
+    return dialogs;
+}
+
+// The user's documents folder; the home folder where there is none.
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+SheetDialogs SetSheetDialogs(SheetDialogs dialogs) {
+    SheetDialogs previous = std::move(Dialogs());
+    Dialogs() = std::move(dialogs);
+    return previous;
+}
+
+CalculationCommands::CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
+                                         std::function<void()> refreshPanels)
+    : QObject(&window),
+      window_(window),
+      state_(state),
+      ui_(ui),
+      refreshPanels_(std::move(refreshPanels)),
+      helpWindows_(window, [this] { return aboutTariff ? aboutTariff() : TariffAbout{}; }) {
+    print = AddAction("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &CalculationCommands::Print);
+    savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
+    copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
+    takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                         &CalculationCommands::TakeBack);
+    open = AddAction("Открыть расчет…", QKeySequence(Qt::CTRL | Qt::Key_O), &CalculationCommands::Open);
+    tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
+    help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
+    help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
+    about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
+    ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
+    ui_.Memo1->installEventFilter(this);
+    Update();
+}
+
+QAction* CalculationCommands::AddAction(const char* text, const QKeySequence& keys,
+                                        void (CalculationCommands::*handler)()) {
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, handler] { RunHandler(&window_, [&] { (this->*handler)(); }); });
+    window_.addAction(action);
+    return action;
+}
+
+// The report keeps no undo history, so its own Ctrl+Z would do nothing: the window's
+// take-back gets the key there too.
+bool CalculationCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui_.Memo1 && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == takeBack->shortcut()[0]) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CalculationCommands::SetCharged() {
+    charged_ = true;
+    Update();
+}
+
+void CalculationCommands::Update() {
+    for (QAction* action : {print, savePdf, copy}) action->setEnabled(charged_);
+    takeBack->setEnabled(!state_.Measures.empty());
+    open->setEnabled(static_cast<bool>(reopen_));
+}
+
+void CalculationCommands::SetEarlier(const SavedCalculation& saved) {
+    earlier_ = std::make_shared<const SavedCalculation>(saved);
+}
+
+void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen) {
+    reopen_ = std::move(reopen);
+    Update();
+}
+
+// Everything is read and checked first: a file that cannot be opened, or a question
+// answered no, leaves the calculation in progress as it is.
+void CalculationCommands::Open() {
+    // Without its reader nothing can be opened: said before a file is chosen.
+    const SheetModule& module = LoadSheetModule();
+    const QString path = Dialogs().openPath(&window_, DocumentsFolder());
+    if (path.isEmpty() || !reopen_) return;
+    const Reopening reopening = PrepareReopening(path, module.readAttachment, tariffOfNew());
+    if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
+    reopen_(reopening);
+}
+
+CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
+    CalculationSheet sheet = MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
+    const std::string when = madeAt.toString(Qt::ISODate).left(19).toStdString();
+    const SavedCalculation now = SavedOf(state_, when, state_.tariff ? SavedTariffOf(*state_.tariff) : SavedTariff{});
+    // Only a charged calculation has every step answered: the sheet is not handed over before.
+    if (charged_) sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
+    if (earlier_ && earlier_->results != now.results) {
+        const auto local = [](const std::string& amount) { return QString::fromStdString(LocalNumber(amount, DecimalSeparator())); };
+        SheetEarlier e{SavedDate(*earlier_), {}};
+        for (std::size_t i = 0; i < e.results.size(); ++i) {
+            const AmountTexts& r = earlier_->results[i];
+            e.results[i] = {local(r.net), local(r.vat), local(r.gross)};
+        }
+        sheet.earlier = e;
+    }
+    return sheet;
+}
+
+// Each command reads the clock once: the sheet's date and the document's name agree.
+// (The actions are disabled until they apply, so a handler never runs before then.)
+void CalculationCommands::Print() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const CalculationSheet sheet = Sheet(now);
+    RequireFontsFor(sheet);
+    PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), QString::fromUtf8(kProgramAndVersion),
+                 Dialogs().print, [&sheet](const QString& path, const QPageLayout& layout) {
+                     tpcalc::SavePdf(sheet, path, &layout);
+                 }};
+    LoadSheetModule().print(sheet, &window_, job);
+}
+
+void CalculationCommands::SavePdf() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const CalculationSheet sheet = Sheet(now);
+    const QString proposed = QDir(DocumentsFolder()).filePath(ProposedPdfName(now));
+    const QString path = Dialogs().savePath(&window_, proposed);
+    if (path.isEmpty()) return;
+    tpcalc::SavePdf(sheet, path);
+}
+
+void CalculationCommands::Copy() {
+    const CalculationSheet sheet = Sheet();
+    auto* data = new QMimeData;
+    data->setText(SheetPlainText(sheet));
+    data->setHtml(SheetHtml(sheet));
+    data->setData(QStringLiteral("text/tab-separated-values"), SheetTables(sheet).toUtf8());
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void CalculationCommands::TakeBack() {
+    if (state_.Measures.empty()) return;
+    const int number = static_cast<int>(state_.Measures.size());
+    const QString line = QString::fromStdString(state_.Measures.back().line);
+    state_.TakeBackLastMeasure();
+    RemoveMeasureLine(*ui_.Memo1, line, number);
+    refreshPanels_();
+    Update();
+}
+
+void CalculationCommands::ShowTariffs() {
+    if (showTariffs) showTariffs();
+}
+void CalculationCommands::ShowHelp() { helpWindows_.ShowHelp(); }
+
+void CalculationCommands::ShowAbout() { helpWindows_.ShowAbout(); }
+
+void CalculationCommands::ShowReportMenu(const QPoint& at) {
+    Update();
+    QMenu* menu = ui_.Memo1->createStandardContextMenu(at);
+    // The report keeps no undo history: its undo and redo would stay greyed, the first
+    // under the take-back's Ctrl+Z.
+    const QList<QAction*> items = menu->actions();
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString name = items[i]->objectName();
+        if (name != QLatin1String("edit-undo") && name != QLatin1String("edit-redo")) continue;
+        menu->removeAction(items[i]);
+        if (i + 1 < items.size() && items[i + 1]->isSeparator() && name == QLatin1String("edit-redo"))
+            menu->removeAction(items[i + 1]);
+    }
+    // The tariffs belong to no one calculation: above the commands on this one.
+    menu->addSeparator();
+    menu->addAction(tariffs);
+    menu->addSeparator();
+    menu->addActions({open, print, savePdf, copy});
+    menu->addSeparator();
+    menu->addAction(takeBack);
+    menu->addSeparator();
+    menu->addActions({help, about});
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(ui_.Memo1->viewport()->mapToGlobal(at));
+}
+
+}  // namespace tpcalc

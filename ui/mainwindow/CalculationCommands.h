@@ -1,0 +1,108 @@
+#pragma once
+// The commands beyond the fixed layout: print the calculation sheet, save it as PDF, copy
+// it, take back the last measure; the help and the About box. They live in the main
+// window's shortcuts and in the report's context menu; the sheet's are greyed until the
+// organisational row is charged, the take-back until a measure has been added. F1 opens
+// the help from every window of the program.
+#include <QDateTime>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+#include "ui/help/HelpWindows.h"
+
+class QAction;
+class QPoint;
+class QPrinter;
+class QWidget;
+
+namespace tpcalc {
+
+struct CalculationSheet;
+struct Reopening;
+struct SavedCalculation;
+struct Tariff;
+struct CalculationState;
+struct Form1Ui;
+
+// The modal dialogs the commands open; tests put their own answers in.
+struct SheetDialogs {
+    // The path to save to, proposed in full; empty when the user cancels.
+    std::function<QString(QWidget* parent, const QString& proposedPath)> savePath;
+    // The user sets the printer up; false when cancelled. Empty: the system's print dialog.
+    std::function<bool(QWidget* parent, QPrinter& printer)> print;
+    // The PDF to open a calculation from, starting in `folder`; empty when cancelled.
+    std::function<QString(QWidget* parent, const QString& folder)> openPath;
+    // The information box of a calculation that comes back otherwise: true to recompute
+    // it by the rates in force.
+    std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
+};
+// Returns the previous dialogs.
+SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
+
+class CalculationCommands : public QObject {
+    Q_OBJECT
+public:
+    // `window` gets the shortcuts; `refreshPanels` shows the totals again after a take-back.
+    CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
+                        std::function<void()> refreshPanels);
+
+    // The category step has charged the organisational row: the sheet is there to hand over.
+    void SetCharged();
+    // Enables each command by what the calculation holds now.
+    void Update();
+
+    // Replaces the windows by a fresh calculation replayed from the opened one.
+    void SetReopen(std::function<void(const Reopening&)> reopen);
+    // This calculation was reopened from `saved`: once its totals differ from those, the
+    // sheet quotes them beside its own.
+    void SetEarlier(const SavedCalculation& saved);
+
+    // The sheet as of `madeAt` (by default now).
+    CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
+
+    QAction* print = nullptr;       // Ctrl+P
+    QAction* savePdf = nullptr;     // Ctrl+S
+    QAction* copy = nullptr;        // Ctrl+Shift+C
+    QAction* takeBack = nullptr;    // Ctrl+Z
+    QAction* open = nullptr;        // Ctrl+O
+    QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
+
+    // What "Тарифы…" opens; the main window sets it.
+    std::function<void()> showTariffs;
+    // The tariff a fresh calculation charges by, which an opened one is replayed with; the
+    // main window sets it.
+    std::function<const Tariff&()> tariffOfNew;
+    // The tariff the About box names; the main window sets it.
+    std::function<TariffAbout()> aboutTariff;
+    QAction* help = nullptr;        // F1
+    QAction* about = nullptr;
+
+    HelpWindows& helpWindows() { return helpWindows_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* AddAction(const char* text, const QKeySequence& keys, void (CalculationCommands::*handler)());
+    void Print();
+    void SavePdf();
+    void Copy();
+    void TakeBack();
+    void ShowTariffs();
+    void ShowHelp();
+    void ShowAbout();
+    void Open();
+    void ShowReportMenu(const QPoint& at);
+
+    QWidget& window_;
+    CalculationState& state_;
+    const Form1Ui& ui_;
+    std::function<void()> refreshPanels_;
+    bool charged_ = false;
+    HelpWindows helpWindows_;
+    std::function<void(const Reopening&)> reopen_;
+    std::shared_ptr<const SavedCalculation> earlier_;
+};
+
+}  // namespace tpcalc

@@ -1,0 +1,53 @@
+#include "ui/mainwindow/Form1Accessibility.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "ui/desktop/Accessibility.h"
+#include "ui/mainwindow/Form1Ui.h"
+#include "ui/widgets/RadioGroup.h"
+
+namespace tpcalc {
+namespace {
+
+// Form1's radio groups and the static text that serves as each one's caption.
+struct Caption {
+    RadioGroup* Form1Ui::*group;
+    QLabel* Form1Ui::*staticText;
+};
+const Caption kGroupCaptions[] = {
+    {&Form1Ui::RadioGroup3, &Form1Ui::StaticText1}, {&Form1Ui::RadioGroup1, &Form1Ui::StaticText2},
+    {&Form1Ui::RadioGroup2, &Form1Ui::StaticText3}, {&Form1Ui::RadioGroup4, &Form1Ui::StaticText7},
+    {&Form1Ui::RadioGroup5, &Form1Ui::StaticText7},
+};
+constexpr const char* kReportName = "Отчет";
+constexpr const char* kLogoName = "Логотип АО ТАЛМИР";
+
+// The result grid: its three value rows named by their static texts, its three value
+// columns by their header panels; row r, column c (from 0) is Panel(4r + c + 6).
+QLabel* const Form1Ui::*const kRowLabels[3] = {&Form1Ui::StaticText4, &Form1Ui::StaticText5,
+                                              &Form1Ui::StaticText6};
+constexpr int kHeaderPanels[3] = {2, 3, 4};
+
+}  // namespace
+
+void NameForm1Controls(const Form1Ui& ui) {
+    ui.Image1->setAccessibleName(QString::fromUtf8(kLogoName));
+    ui.Edit1->setAccessibleName(ui.Label1->text());
+    ui.Edit1->setAccessibleDescription(ui.Label2->text());
+    ui.Label1->setBuddy(ui.Edit1);
+    for (const Caption& caption : kGroupCaptions)
+        (ui.*caption.group)->setAccessibleName((ui.*caption.staticText)->text());
+    ui.Memo1->setAccessibleName(QString::fromUtf8(kReportName));
+
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column) {
+            QLabel* panel = ui.Panel[4 * row + column + 6];
+            panel->setAccessibleName((ui.*kRowLabels[row])->text() + QStringLiteral(", ") +
+                                     ui.Panel[kHeaderPanels[column]]->text());
+            MarkValuePanel(panel);
+        }
+}
+
+}  // namespace tpcalc

@@ -1,0 +1,211 @@
+#include "ui/mainwindow/Form1Layout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/dialogs/Measures.h"
+#include "ui/mainwindow/Form1Texts.h"
+#include "ui/widgets/EditLimit.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Logo.h"
+#include "ui/widgets/NumericKeyFilter.h"
+#include "ui/widgets/RadioGroup.h"
+
+namespace tpcalc {
+namespace {
+
+struct TextSpec {
+    QLabel* Form1Ui::*control;
+    const char* name;
+    int left, top, width, height;
+    int fontPx;
+    const char* text;
+};
+
+// Labels lie under every other control.
+const TextSpec kLabels[] = {
+    {&Form1Ui::Label3, "Label3", 120, 8, 929, 40, 16, form1::kTitle},
+    {&Form1Ui::Label4, "Label4", 120, 58, 939, 26, 8, form1::kDisclaimer},
+    {&Form1Ui::Label1, "Label1", 8, 142, 246, 40, 16, "Значение максимальной присоединяемой мощности, кВт"},
+    {&Form1Ui::Label2, "Label2", 256, 171, 258, 26, 11, "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств"},
+};
+
+// Captions of the radio groups: they lie on the group's frame and sized themselves to
+// their text where they were laid out, so a wider font widens them rather than clip.
+const TextSpec kCaptions[] = {
+    {&Form1Ui::StaticText1, "StaticText1", 176, 82, 148, 28, 21, "Способ расчета"},
+    {&Form1Ui::StaticText2, "StaticText2", 124, 198, 289, 28, 21, "Выбирите уровень напряжения"},
+    {&Form1Ui::StaticText3, "StaticText3", 39, 252, 448, 20, 15, "Максимальная мощность энергопринимающих устройств заявителя"},
+    {&Form1Ui::StaticText7, "StaticText7", 26, 335, 474, 24, 16, "Мероприятия связанные со строительством последней мили"},
+};
+
+// Row labels of the result grid: fixed size, word-wrapped, over the blank panels.
+const TextSpec kRowLabels[] = {
+    {&Form1Ui::StaticText4, "StaticText4", 527, 137, 178, 81, 11, form1::kGridRows[0]},
+    {&Form1Ui::StaticText5, "StaticText5", 527, 223, 178, 65, 11, form1::kGridRows[1]},
+    {&Form1Ui::StaticText6, "StaticText6", 526, 294, 179, 31, 11, form1::kGridRows[2]},
+};
+
+// The result grid: four columns (left, width) by four rows (top, height).
+constexpr int kGridColumns[4][2] = {{524, 189}, {710, 130}, {837, 130}, {964, 130}};
+constexpr int kGridRows[4][2] = {{92, 41}, {130, 89}, {216, 75}, {288, 43}};
+
+QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
+    auto* label = new QLabel(QString::fromUtf8(table.text), parent);
+    label->setObjectName(QString::fromUtf8(table.name));
+    label->setFont(SansFont(table.fontPx));
+    label->setGeometry(table.left, table.top, table.width, table.height);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fontPx, int columns,
+                      const QStringList& items) {
+    auto* group = new RadioGroup(parent, QString::fromUtf8(name), items, columns);
+    // Sized first: the font change lays the items out, and at Qt's default size that
+    // would be thrown away (and its radio indicators fitted) only to be done again.
+    group->setGeometry(geometry);
+    group->setFont(SansFont(fontPx));
+    return group;
+}
+
+QStringList Texts(std::initializer_list<const char*> texts) {
+    QStringList list;
+    for (const char* t : texts) list << QString::fromUtf8(t);
+    return list;
+}
+
+QStringList ItemTexts(MeasureList list) {
+    QStringList items;
+    for (const Measure* m : MeasuresOf(list)) items << QString::fromUtf8(m->itemText);
+    return items;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
+    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setFont(SansFont(21));
+    button->setGeometry(geometry);
+    return button;
+}
+
+QLabel* MakeLogo(QWidget& form) {
+    auto* image = new QLabel(&form);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(8, 7, 105, 97);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const qreal ratio = form.devicePixelRatioF();
+    QImage picture = FitDown(LogoImage(), image->size() * ratio);
+    if (picture.isNull()) return image;  // an unreadable picture leaves the box empty
+    picture.setDevicePixelRatio(ratio);
+    image->setPixmap(QPixmap::fromImage(picture));
+    return image;
+}
+
+// The header captions were drawn in a font narrower than the stand-in one: the largest
+// size up to 21 px at which every caption fits inside its panel's border.
+int HeaderFontPx(const QList<QLabel*>& headers) {
+    int px = 21;
+    for (QLabel* panel : headers) {
+        const int room = panel->contentsRect().width() - 2;
+        while (px > 8 && QFontMetrics(SansFont(px)).horizontalAdvance(panel->text()) > room) --px;
+    }
+    return px;
+}
+
+void MakeGrid(QWidget& form, Form1Ui& ui) {
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const int n = row * 4 + column + 1;
+            auto* panel = new QLabel(&form);
+            panel->setObjectName(QStringLiteral("Panel%1").arg(n));
+            panel->setFrameStyle(QFrame::Box | QFrame::Plain);
+            panel->setAlignment(Qt::AlignCenter);
+            const bool value = row > 0 && column > 0;
+            panel->setFont(SansFont(value ? 16 : 21));
+            panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
+                               kGridRows[row][1]);
+            if (row == 0) panel->setText(QString::fromUtf8(form1::kGridHeaders[column]));
+            ui.Panel[n] = panel;
+        }
+    const int headerPx = HeaderFontPx({ui.Panel[1], ui.Panel[2], ui.Panel[3], ui.Panel[4]});
+    for (int n = 1; n <= 4; ++n) ui.Panel[n]->setFont(SansFont(headerPx));
+}
+
+}  // namespace
+
+Form1Ui LayOutForm1(QWidget& form) {
+    Form1Ui ui;
+    ui.Image1 = MakeLogo(form);
+    for (const TextSpec& table : kLabels) ui.*table.control = MakeText(&form, table, true);
+    MakeGrid(form, ui);
+
+    ui.RadioGroup3 = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
+                               Texts({"ставка за единицу мощности", "стандартизированная ставка"}));
+    ui.RadioGroup1 = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2,
+                               Texts({"0,4 кВ", "6-10 кВ"}));
+    ui.RadioGroup2 = MakeGroup(&form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
+                               Texts({"до 15 кВт (включительно)", "свыше 15 до 150 кВт (включительно)", "более 150 кВт"}));
+    ui.RadioGroup4 = MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1,
+                               ItemTexts(MeasureList::Standardized));
+    ui.RadioGroup5 = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1,
+                               ItemTexts(MeasureList::PerKw));
+    ui.RadioGroup1->setEnabled(false);
+    ui.RadioGroup2->setEnabled(false);
+    ui.RadioGroup4->setEnabled(false);
+    ui.RadioGroup5->setEnabled(false);
+    ui.RadioGroup5->hide();
+
+    for (const TextSpec& table : kCaptions) {
+        QLabel* caption = ui.*table.control = MakeText(&form, table, false);
+        caption->setAutoFillBackground(true);
+        caption->resize(std::max(table.width, caption->sizeHint().width()), table.height);
+        // Its background is painted only as high as its text: below the text lies the
+        // group's first row (the "6-10 кВ" circle under "Выбирите уровень напряжения").
+        caption->setMask(QRect(0, 0, caption->width(), caption->fontMetrics().height()));
+    }
+    for (const TextSpec& table : kRowLabels) ui.*table.control = MakeText(&form, table, true);
+
+    // Its font before its text: a text given to the constructor is laid out in the
+    // application's font first.
+    ui.Edit1 = new QLineEdit(&form);
+    ui.Edit1->setObjectName(QStringLiteral("Edit1"));
+    ui.Edit1->setFont(SansFont(21));
+    ui.Edit1->setText(QStringLiteral("0"));
+    ui.Edit1->setGeometry(256, 140, 265, 32);
+    NumericKeyFilter::Install(ui.Edit1);
+    RefuseTextThatDoesNotFit(ui.Edit1);
+
+    ui.Button2 = MakeButton(&form, "Button2", {8, 554, 255, 65}, "Новый расчет");
+    ui.Button1 = MakeButton(&form, "Button1", {265, 554, 255, 65}, "Добавить мероприятие");
+
+    ui.Memo1 = new QPlainTextEdit(&form);
+    ui.Memo1->setObjectName(QStringLiteral("Memo1"));
+    ui.Memo1->setFont(SansFont(11));
+    ui.Memo1->setGeometry(525, 333, 568, 284);
+    ui.Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ui.Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ui.Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Undo would record every appended line (memory per line) and let Ctrl+Z take back
+    // the calculator's own report lines.
+    ui.Memo1->setUndoRedoEnabled(false);
+    // The report is only read: Tab moves the focus on instead of typing a tab.
+    ui.Memo1->setTabChangesFocus(true);
+
+    // Tab order: Edit1, RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, Button2,
+    // Button1, Memo1, RadioGroup5.
+    QList<QWidget*> chain{ui.Edit1};
+    for (RadioGroup* group : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4})
+        for (int i = 0; i < group->Count(); ++i) chain << group->Item(i);
+    chain << ui.Button2 << ui.Button1 << ui.Memo1;
+    for (int i = 0; i < ui.RadioGroup5->Count(); ++i) chain << ui.RadioGroup5->Item(i);
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+    ui.Edit1->setFocus();
+    return ui;
+}
+
+}  // namespace tpcalc

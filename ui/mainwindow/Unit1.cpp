@@ -1,0 +1,216 @@
+#include "ui/mainwindow/Unit1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/Errors.h"
+#include "core/NumberText.h"
+#include "core/tariff/Tariffs.h"
+#include "ui/desktop/Accessibility.h"
+#include "ui/desktop/HandlerBoundary.h"
+#include "ui/desktop/ProgramControl.h"
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/Form1Accessibility.h"
+#include "ui/mainwindow/Form1Layout.h"
+#include "ui/mainwindow/Form1Texts.h"
+#include "ui/mainwindow/ReportMarks.h"
+#include "ui/mainwindow/Routing.h"
+#include "ui/tariffs/AboutTariff.h"
+#include "ui/tariffs/TariffFiles.h"
+#include "ui/tariffs/TariffsWindow.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/LockedEdit.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
+
+namespace tpcalc {
+namespace {
+
+constexpr std::array<int, 6> kOrganisationalPanels{6, 7, 8, 14, 15, 16};
+constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
+
+}  // namespace
+
+TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program,
+               std::shared_ptr<const Tariffs> tariffs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      state_(state),
+      dialogs_(std::move(dialogs)),
+      program_(std::move(program)),
+      tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
+    SetWindowRole(this, QAccessible::Window);
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
+    setFixedSize(1097, 625);
+    move(211, 155);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    setPalette(colours);
+    setFont(SansFont(11));
+    ui_ = LayOutForm1(*this);
+    NameForm1Controls(ui_);
+
+    const auto guard = [this](auto handler) {
+        return [this, handler](auto... args) { RunHandler(this, [&] { (this->*handler)(args...); }); };
+    };
+    connect(ui_.RadioGroup3, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup3Click));
+    connect(ui_.RadioGroup1, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup1Click));
+    connect(ui_.RadioGroup2, &RadioGroup::ItemClicked, this, guard(&TForm1::RadioGroup2Click));
+    connect(ui_.Button1, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button1Click(); }); });
+    connect(ui_.Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
+    commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
+    commands_->showTariffs = [this] { ShowTariffs(); };
+    commands_->aboutTariff = [this] { return AboutTariff(tariffs_->InForce()); };
+    commands_->tariffOfNew = [this]() -> const Tariff& { return tariffs_->InForce(); };
+    RunHandler(this, [this] { FormCreate(); });
+}
+
+void TForm1::AppendReportLine(const QString& line) { ui_.Memo1->appendPlainText(line); }
+
+void TForm1::AppendMeasureLine(const QString& line) {
+    tpcalc::AppendMeasureLine(*ui_.Memo1, line, static_cast<int>(state_.Measures.size()));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        RunHandler(this, [this] { FormActivate(); });
+    else if (event->type() == QEvent::LocaleChange)
+        RunHandler(this, [] { ReadDecimalSeparator(); });
+}
+
+// Closing the main window ends the program, open dialogs included.
+void TForm1::closeEvent(QCloseEvent* event) {
+    event->accept();
+    RunHandler(this, [this] { program_.quit(); });
+}
+
+void TForm1::FormCreate() { state_.ZeroTotals(); }
+
+void TForm1::FormActivate() {
+    ShowPanels(kActivationPanels, state_.ActivationPanelTexts());
+    commands_->Update();
+}
+
+void TForm1::RadioGroup3Click(int item) {
+    const bool standardized = item == 1;
+    state_.CalcMethod = standardized ? Method::Standardized : Method::PerKw;
+    state_.Inputs.method = item;
+    ui_.RadioGroup3->setEnabled(false);
+    ui_.RadioGroup1->setEnabled(true);
+    ui_.RadioGroup4->setVisible(standardized);
+    ui_.RadioGroup5->setVisible(!standardized);
+    AppendReportLine(Text(form1::kMethodLines[item]));
+    ui_.Edit1->setFocus();  // the power is the next thing to answer
+}
+
+void TForm1::RadioGroup1Click(int item) {
+    // The power is read before anything is locked: a mistyped power can be corrected.
+    double power = 0;
+    try {
+        power = ReadAmount(ui_.Edit1->text().toStdString());
+    } catch (...) {
+        ui_.RadioGroup1->ClearItemIndex();
+        throw;
+    }
+    LockEdit(ui_.Edit1);
+    ui_.RadioGroup1->setEnabled(false);
+    ui_.RadioGroup2->setEnabled(true);
+    state_.EchoedPower = power;
+    state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString(), DecimalSeparator());
+    state_.Inputs.voltage = item;
+    AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
+    AppendReportLine(Text(form1::kVoltageLines[item]));
+    ui_.RadioGroup2->FocusFirstEnabledItem();
+}
+
+void TForm1::RadioGroup2Click(int item) {
+    try {
+        state_.RequestedPower = ReadAmount(ui_.Edit1->text().toStdString());
+        state_.ChargeOrganisational(
+            item, [this](const std::string& line) { AppendReportLine(Text(line)); }, tariffs_->InForce());
+    } catch (...) {
+        ui_.RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
+        throw;
+    }
+    ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
+    AppendReportLine(Text(form1::kCategoryLines[item]));
+    state_.Inputs.category = item;
+    ui_.RadioGroup2->setEnabled(false);
+    commands_->SetCharged();
+    EnableMeasureList();
+    (state_.CalcMethod == Method::Standardized ? ui_.RadioGroup4 : ui_.RadioGroup5)->FocusFirstEnabledItem();
+}
+
+void TForm1::EnableMeasureList() {
+    if (state_.CalcMethod == Method::Standardized) {
+        ui_.RadioGroup4->setEnabled(true);
+        const int voltage = ui_.RadioGroup1->ItemIndex();
+        for (int i = 0; i < ui_.RadioGroup4->Count(); ++i)
+            ui_.RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
+    } else if (state_.CalcMethod == Method::PerKw) {
+        ui_.RadioGroup5->setEnabled(true);
+    }
+}
+
+void TForm1::Button1Click() {
+    const MeasureChoice choice{ui_.RadioGroup3->ItemIndex(), ui_.RadioGroup4->ItemIndex(),
+                               ui_.RadioGroup5->ItemIndex(), ui_.RadioGroup1->ItemIndex(),
+                               ui_.RadioGroup2->ItemIndex()};
+    if (const auto route = RouteMeasure(choice))
+        if (QWidget* dialog = dialogs_(*route->dialog)) ShowDialog(dialog, route->variant);
+}
+
+// Shows a dialog modeless and brings it to the front; its activation shows the group.
+void TForm1::ShowDialog(QWidget* dialog, int variant) {
+    state_.VariantCode = variant;
+    if (!dialog->isVisible()) dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+// The fresh instance keeps the tariff this one was started with; without one it chooses
+// by the date again.
+void TForm1::Button2Click() {
+    QStringList arguments;
+    if (const auto& chosen = tariffs_->ChosenArgument())
+        arguments << QStringLiteral("--tariff") << QString::fromStdString(*chosen);
+    StartFresh(arguments);
+}
+
+void TForm1::StartFresh(const QStringList& arguments) {
+    // Clicks queued while the fresh instance came up, or after the end was asked for, are
+    // not new requests: one restart per calculation.
+    if (restarting_) return;
+    restarting_ = true;
+    const QString executable = QCoreApplication::applicationFilePath();
+    // This instance ends only once the new one shows its window: ending without it would
+    // lose the calculation with no word.
+    const StartResult result = program_.start(executable, arguments);
+    if (result != StartResult::Shown) {
+        restarting_ = false;
+        throw NewCalculationError(executable.toStdString(), WhyNotStarted(result));
+    }
+    program_.quit();
+}
+
+// A calculation in progress keeps its rates: another tariff is a new calculation.
+void TForm1::ShowTariffs() {
+    auto* window = new TariffsWindow(
+        tariffs_, [this](const QString& argument) { StartFresh({QStringLiteral("--tariff"), argument}); }, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
+void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {
+    for (std::size_t i = 0; i < panels.size(); ++i) ui_.Panel[panels[i]]->setText(Text(texts[i]));
+}
+
+}  // namespace tpcalc

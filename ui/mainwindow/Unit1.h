@@ -1,0 +1,69 @@
+#pragma once
+// The main window: the three steps, the report, the result grid, the routing.
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "core/CalculationState.h"
+#include "ui/desktop/ProgramControl.h"
+#include "ui/mainwindow/Form1Ui.h"
+
+namespace tpcalc {
+
+class CalculationCommands;
+class Tariffs;
+struct DialogSpec;
+
+// The measure dialog built from this data, as the routing names it.
+using DialogLookup = std::function<QWidget*(const DialogSpec& table)>;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // `state` is the calculation the window steps through; `dialogs` finds the dialog a
+    // measure is routed to; `program` starts a fresh instance and ends this one; `tariffs`
+    // holds the tariff the calculation charges by (none: the built-in one).
+    TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program,
+           std::shared_ptr<const Tariffs> tariffs = nullptr, QWidget* parent = nullptr);
+
+    // Appends one line to the report Memo1.
+    void AppendReportLine(const QString& line);
+    // Appends the report line of the measure just added, marked as its own.
+    void AppendMeasureLine(const QString& line);
+
+    // Print, PDF, copy and take-back: shortcuts and the report's context menu.
+    CalculationCommands& commands() const { return *commands_; }
+
+    const Form1Ui& ui() const { return ui_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormActivate();
+    void RadioGroup3Click(int item);
+    void RadioGroup1Click(int item);
+    void RadioGroup2Click(int item);
+    void Button1Click();
+    void Button2Click();
+
+    void ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts);
+    void EnableMeasureList();
+    void ShowDialog(QWidget* dialog, int variant);
+    // A fresh instance with these arguments, and the end of this one.
+    void StartFresh(const QStringList& arguments);
+    void ShowTariffs();
+
+    CalculationState& state_;
+    DialogLookup dialogs_;
+    ProgramControl program_;
+    std::shared_ptr<const Tariffs> tariffs_;
+    Form1Ui ui_;
+    CalculationCommands* commands_ = nullptr;
+    bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up
+};
+
+}  // namespace tpcalc

@@ -1,0 +1,164 @@
+#include "ui/tariffs/TariffsWindow.h"
+
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QShortcut>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/tariff/Tariffs.h"
+#include "ui/desktop/HandlerBoundary.h"
+
+namespace tpcalc {
+namespace {
+
+QString U(const std::string& text) { return QString::fromStdString(text); }
+
+enum Column { kTitle, kState, kValidity, kDecision, kSource, kColumns };
+
+}  // namespace
+
+TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::function<void(const QString&)> start,
+                             QWidget* parent)
+    : QDialog(parent), tariffs_(std::move(tariffs)), startWith_(std::move(start)) {
+    setObjectName(QStringLiteral("Tariffs"));
+    setWindowTitle(QString::fromUtf8("Тарифы"));
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(
+        QString::fromUtf8("Тарифы, найденные программой, на %1. Расчет идет по отмеченному; "
+                          "новый расчет начинается с выбранного.")
+            .arg(U(tariffs_->Today().Text())),
+        this);
+    caption->setWordWrap(true);
+    layout->addWidget(caption);
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("TariffList"));
+    list_->setRootIsDecorated(false);
+    list_->setColumnCount(kColumns);
+    list_->setHeaderLabels({QString::fromUtf8("Тариф"), QString::fromUtf8("Состояние"),
+                            QString::fromUtf8("Срок действия"), QString::fromUtf8("Решение"),
+                            QString::fromUtf8("Откуда")});
+    list_->setAccessibleName(QString::fromUtf8("Тарифы"));
+    const auto& entries = tariffs_->All();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TariffEntry& e = entries[i];
+        auto* item = new QTreeWidgetItem(list_);
+        QString state = QString::fromUtf8(StateText(e.state));
+        if (!e.reason.empty()) state += QStringLiteral(": ") + U(e.reason);
+        if (e.used) state = QString::fromUtf8("этот расчет; ") + state;
+        if (e.tariff) {
+            const TariffIdentity& id = e.tariff->identity;
+            item->setText(kTitle, U(id.title));
+            item->setText(kDecision, U(id.DecisionText()));
+            item->setText(kValidity, U(id.ValidityText()));
+        } else {
+            item->setText(kTitle, QString::fromUtf8("(не прочитан)"));
+        }
+        item->setText(kSource, e.builtin ? QString::fromUtf8("встроен в программу") : QString::fromStdString(e.source));
+        item->setText(kState, state);
+        item->setToolTip(kState, state);
+        item->setToolTip(kSource, item->text(kSource));
+        item->setData(kTitle, Qt::UserRole, static_cast<int>(i));
+        if (e.used) {
+            QFont bold = item->font(kTitle);
+            bold.setBold(true);
+            for (int c = 0; c < kColumns; ++c) item->setFont(c, bold);
+        }
+        if (!e.tariff) item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    }
+    // Long reasons and paths are not to push the other columns out of sight: each column
+    // starts at a width of its own, the whole text in the tooltip and below the list.
+    const int widths[kColumns] = {230, 250, 190, 330, 200};
+    for (int c = 0; c < kColumns; ++c) list_->setColumnWidth(c, widths[c]);
+    list_->header()->setStretchLastSection(true);
+    layout->addWidget(list_);
+    details_ = new QLabel(this);
+    details_->setObjectName(QStringLiteral("TariffDetails"));
+    details_->setWordWrap(true);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(details_);
+
+    auto* buttons = new QDialogButtonBox(this);
+    start_ = buttons->addButton(QString::fromUtf8("Новый расчет с выбранным тарифом"), QDialogButtonBox::AcceptRole);
+    start_->setObjectName(QStringLiteral("StartWithTariff"));
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setText(QString::fromUtf8("Закрыть"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(start_, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { StartChosen(); }); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
+        UpdateButton();
+        ShowDetails();
+    });
+    connect(list_, &QTreeWidget::itemActivated, this, [this] { RunHandler(this, [this] { StartChosen(); }); });
+    // The tariff of this calculation is where the choice starts.
+    for (int i = 0; i < list_->topLevelItemCount(); ++i)
+        if (entries[static_cast<std::size_t>(i)].used) list_->setCurrentItem(list_->topLevelItem(i));
+    // The list as text, to pass on to whoever looks after the tariffs.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, [this] { QGuiApplication::clipboard()->setText(ListText()); });
+    list_->setFocus();
+    UpdateButton();
+    ShowDetails();
+    resize(1100, 360);
+}
+
+QString TariffsWindow::ListText() const {
+    QString text;
+    for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < kColumns; ++c) cells << list_->topLevelItem(i)->text(c);
+        text += cells.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+// The current row in full: where it was read from, its state and why, every problem.
+void TariffsWindow::ShowDetails() {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item) {
+        details_->clear();
+        return;
+    }
+    const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
+    QString text = item->text(kSource) + QStringLiteral(": ") + item->text(kState);
+    if (e.tariff && !e.builtin) text += QString::fromUtf8("\nSHA-256: ") + U(e.tariff->identity.digest);
+    constexpr std::size_t kShown = 8;
+    for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + U(e.problems[i].Text());
+    if (e.problems.size() > kShown)
+        text += QString::fromUtf8("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
+    details_->setText(text);
+}
+
+void TariffsWindow::UpdateButton() {
+    const QTreeWidgetItem* item = list_->currentItem();
+    bool startable = false;
+    if (item) {
+        const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
+        startable = e.tariff && !e.used;
+    }
+    start_->setEnabled(startable);
+    start_->setDefault(startable);
+}
+
+void TariffsWindow::StartChosen() {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item) return;
+    const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
+    // Enter both activates the row and presses the default button: one start.
+    if (!e.tariff || e.used || started_) return;
+    started_ = true;
+    try {
+        startWith_(e.builtin ? QString::fromUtf8(kBuiltinTariffArgument) : QString::fromStdString(e.source));
+    } catch (...) {
+        started_ = false;  // it did not start: it may be tried again
+        throw;
+    }
+}
+
+}  // namespace tpcalc
