@@ -18,57 +18,43 @@ const DialogSpec& Form9Spec() {
         .top = 223,
         .width = 637,
         .height = 143,
-        .controls =
-            {
-                {.name = "Label1", .kind = K::Label, .rect = {136, 8, 382, 24}, .fontPx = 19, .text = kTitle},
-                {.name = "Label2", .kind = K::Label, .rect = {216, 32, 182, 24}, .fontPx = 19, .text = kListLabel},
-                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {138, 58, 353, 32}, .fontPx = 19, .tabOrder = 0, .itemHeight = 24},
-                {.name = "Button1", .kind = K::Button, .rect = {137, 96, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 1},
-
-                {.name = "Label3", .kind = K::Label, .rect = {136, 6, 382, 24}, .fontPx = 19, .text = kTitle},
-                {.name = "Label4", .kind = K::Label, .rect = {217, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
-                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {139, 56, 353, 32}, .fontPx = 19, .tabOrder = 2, .itemHeight = 24},
-                {.name = "Button2", .kind = K::Button, .rect = {138, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 3},
-
-                {.name = "Label5", .kind = K::Label, .rect = {136, 6, 382, 24}, .fontPx = 19, .text = kTitle},
-                {.name = "Label6", .kind = K::Label, .rect = {215, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
-                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {137, 56, 353, 32}, .fontPx = 19, .tabOrder = 4, .itemHeight = 24},
-                {.name = "Button3", .kind = K::Button, .rect = {136, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
-
-                {.name = "Label7", .kind = K::Label, .rect = {137, 6, 382, 24}, .fontPx = 19, .text = kTitle},
-                {.name = "Label8", .kind = K::Label, .rect = {220, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
-                {.name = "ComboBox4", .kind = K::ComboBox, .rect = {142, 56, 353, 32}, .fontPx = 19, .tabOrder = 6, .itemHeight = 24},
-                {.name = "Button4", .kind = K::Button, .rect = {141, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
-            },
         .groups =
             {
                 {.variant = 1,
-                 .shows = {"Label1", "Label2", "ComboBox1", "Button1"},
-                 .title = "Label1",
-                 .combo = "ComboBox1",
-                 .edit = nullptr,
-                 .button = "Button1",
+                 .controls =
+                     {
+                         {.name = "Label1", .kind = K::Label, .rect = {136, 8, 382, 24}, .fontPx = 19, .text = kTitle},
+                         {.name = "Label2", .kind = K::Label, .rect = {216, 32, 182, 24}, .fontPx = 19, .text = kListLabel},
+                         {.name = "ComboBox1", .kind = K::ComboBox, .rect = {138, 58, 353, 32}, .fontPx = 19, .tabOrder = 0, .itemHeight = 24},
+                         {.name = "Button1", .kind = K::Button, .rect = {137, 96, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 1},
+                     },
                  .dropDownMargin = 220},
                 {.variant = 2,
-                 .shows = {"Label3", "Label4", "ComboBox2", "Button2"},
-                 .title = "Label3",
-                 .combo = "ComboBox2",
-                 .edit = nullptr,
-                 .button = "Button2",
+                 .controls =
+                     {
+                         {.name = "Label3", .kind = K::Label, .rect = {136, 6, 382, 24}, .fontPx = 19, .text = kTitle},
+                         {.name = "Label4", .kind = K::Label, .rect = {217, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
+                         {.name = "ComboBox2", .kind = K::ComboBox, .rect = {139, 56, 353, 32}, .fontPx = 19, .tabOrder = 2, .itemHeight = 24},
+                         {.name = "Button2", .kind = K::Button, .rect = {138, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 3},
+                     },
                  .dropDownMargin = 220},
                 {.variant = 3,
-                 .shows = {"Label5", "Label6", "ComboBox3", "Button3"},
-                 .title = "Label5",
-                 .combo = "ComboBox3",
-                 .edit = nullptr,
-                 .button = "Button3",
+                 .controls =
+                     {
+                         {.name = "Label5", .kind = K::Label, .rect = {136, 6, 382, 24}, .fontPx = 19, .text = kTitle},
+                         {.name = "Label6", .kind = K::Label, .rect = {215, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
+                         {.name = "ComboBox3", .kind = K::ComboBox, .rect = {137, 56, 353, 32}, .fontPx = 19, .tabOrder = 4, .itemHeight = 24},
+                         {.name = "Button3", .kind = K::Button, .rect = {136, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
+                     },
                  .dropDownMargin = 220},
                 {.variant = 4,
-                 .shows = {"Label7", "Label8", "ComboBox4", "Button4"},
-                 .title = "Label7",
-                 .combo = "ComboBox4",
-                 .edit = nullptr,
-                 .button = "Button4",
+                 .controls =
+                     {
+                         {.name = "Label7", .kind = K::Label, .rect = {137, 6, 382, 24}, .fontPx = 19, .text = kTitle},
+                         {.name = "Label8", .kind = K::Label, .rect = {220, 30, 182, 24}, .fontPx = 19, .text = kListLabel},
+                         {.name = "ComboBox4", .kind = K::ComboBox, .rect = {142, 56, 353, 32}, .fontPx = 19, .tabOrder = 6, .itemHeight = 24},
+                         {.name = "Button4", .kind = K::Button, .rect = {141, 94, 353, 41}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
+                     },
                  .dropDownMargin = 220},
             },
         // No lengths here: closing only clears every list.
