@@ -44,14 +44,14 @@ struct ControlSpec {
 
 struct GroupSpec {
     int variant;                        // the VariantCode that shows this group
+    int dropDownMargin = 0;             // added to the widest text on drop-down
+    const char* caption = nullptr;      // window caption set on activation, nullptr: unchanged
     std::vector<ControlSpec> controls;  // the controls it owns, in creation order
     // The list's rows, in list order, and the VAT factor charged on them: a tariff's
     // variant of the dialog's name and this VariantCode gives them (WithTariffRows, when
     // the dialog builds its controls); the dialogs' own data has none.
     std::span<const RateRow> rows = {};
     Extended vatFactor = kVat20;
-    int dropDownMargin = 0;           // added to the widest text on drop-down
-    const char* caption = nullptr;    // window caption set on activation, nullptr: unchanged
 
     // Found in its controls by kind; nullptr where it has none. A dialog with a group of
     // no list, no button or two of a kind is refused when it is built (CheckDialogSpec).

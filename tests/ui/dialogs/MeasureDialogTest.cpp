@@ -51,34 +51,20 @@ const DialogSpec& TestSpec() {
         .outerSize = true,
         .groups =
             {
-                {.variant = 1,
-                 .controls =
-                     {
-                         {.name = "ComboBox1", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
-                         {.name = "Edit1", .kind = K::Edit, .rect = {10, 50, 300, 32}, .fontPx = 21, .tabOrder = 1},
-                         {.name = "Button1", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
-                     },
-                 .rows = kWidestFirst,
-                 .dropDownMargin = 300},
-                {.variant = 2,
-                 .controls =
-                     {
-                         {.name = "ComboBox2", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
-                         {.name = "Edit2", .kind = K::Edit, .rect = {10, 400, 300, 32}, .fontPx = 21, .tabOrder = 4, .keyFilter = false, .staysHidden = true},
-                         {.name = "Button2", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
-                     },
-                 .rows = kLumpSums,
-                 .dropDownMargin = 300,
-                 .caption = kSecondCaption},
-                {.variant = 3,
-                 .controls =
-                     {
-                         {.name = "ComboBox3", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
-                         {.name = "Button3", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
-                     },
-                 .rows = kPerKw,
-                 .vatFactor = kVat18,
-                 .dropDownMargin = 220},
+                {.variant = 1, .dropDownMargin = 300, .controls = {
+                    {.name = "ComboBox1", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
+                    {.name = "Edit1", .kind = K::Edit, .rect = {10, 50, 300, 32}, .fontPx = 21, .tabOrder = 1},
+                    {.name = "Button1", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+                }, .rows = kWidestFirst},
+                {.variant = 2, .dropDownMargin = 300, .caption = kSecondCaption, .controls = {
+                    {.name = "ComboBox2", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
+                    {.name = "Edit2", .kind = K::Edit, .rect = {10, 400, 300, 32}, .fontPx = 21, .tabOrder = 4, .keyFilter = false, .staysHidden = true},
+                    {.name = "Button2", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
+                }, .rows = kLumpSums},
+                {.variant = 3, .dropDownMargin = 220, .controls = {
+                    {.name = "ComboBox3", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                    {.name = "Button3", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
+                }, .rows = kPerKw, .vatFactor = kVat18},
             },
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1", "ComboBox3"},
