@@ -39,7 +39,7 @@ struct ControlSpec {
     int itemHeight = 0;     // combo boxes: height of one list item
     bool keyFilter = true;  // edits: the numeric key filter
     bool opaque = false;    // labels: paint their background over what lies beneath
-    bool staysHidden = false;  // its group's activation leaves it hidden (an edit then reads "0")
+    bool staysHidden = false;  // left hidden when its group shows; a hidden edit still gives the length
 };
 
 struct GroupSpec {
