@@ -142,10 +142,10 @@ int main(int argc, char* argv[]) {
         for (std::size_t r = 0; r < group->rows.size(); ++r)
             if (group->rows[r].basis != Basis::NoRate) rated.push_back(static_cast<int>(r));
         const int row = rated[(i / measures.size()) % rated.size()];
-        dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo))->setCurrentIndex(row);
-        if (group->edit)
-            dialog->findChild<QLineEdit*>(QString::fromUtf8(group->edit))->setText(QStringLiteral("125.5"));
-        auto* add = dialog->findChild<QPushButton*>(QString::fromUtf8(group->button));
+        dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo()))->setCurrentIndex(row);
+        if (group->edit())
+            dialog->findChild<QLineEdit*>(QString::fromUtf8(group->edit()))->setText(QStringLiteral("125.5"));
+        auto* add = dialog->findChild<QPushButton*>(QString::fromUtf8(group->button()));
 
         QElapsedTimer timer;
         timer.start();

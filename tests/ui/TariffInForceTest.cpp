@@ -56,7 +56,7 @@ TEST_F(TariffInForce, EveryListShowsTheTariffsRows) {
             ASSERT_NE(v, nullptr);
             QStringList want;
             for (const RateRow& row : v->rows) want << QString::fromStdString(row.listText);
-            auto* combo = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo));
+            auto* combo = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo()));
             ASSERT_NE(combo, nullptr);
             QStringList shown;
             for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);

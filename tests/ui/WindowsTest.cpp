@@ -25,11 +25,11 @@ TEST(Startup, EachDialogBuildsItsControlsWhenFirstShown) {
         const auto controls = [dialog] { return dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(); };
         EXPECT_EQ(controls(), 0) << dialog->objectName().toStdString();
         dialog->show();
-        EXPECT_EQ(controls(), static_cast<qsizetype>(dialog->table().controls.size()))
+        EXPECT_EQ(controls(), static_cast<qsizetype>(dialog->table().controls().size()))
             << dialog->objectName().toStdString();
         dialog->hide();
         dialog->show();  // once only
-        EXPECT_EQ(controls(), static_cast<qsizetype>(dialog->table().controls.size()));
+        EXPECT_EQ(controls(), static_cast<qsizetype>(dialog->table().controls().size()));
         dialog->hide();
     }
 }

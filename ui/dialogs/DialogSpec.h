@@ -1,6 +1,7 @@
 #pragma once
-// A measure dialog as data: its window, its controls, and per variant the group
-// that activation shows; the rows of its lists come from the tariff.
+// A measure dialog as data: its window and per variant the group that activation shows,
+// written as the block of controls it owns; the rows of its lists come from the tariff.
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -38,22 +39,27 @@ struct ControlSpec {
     int itemHeight = 0;     // combo boxes: height of one list item
     bool keyFilter = true;  // edits: the numeric key filter
     bool opaque = false;    // labels: paint their background over what lies beneath
+    bool staysHidden = false;  // left hidden when its group shows; a hidden edit still gives the length
 };
 
 struct GroupSpec {
-    int variant;                      // the VariantCode that shows this group
-    std::vector<const char*> shows;   // controls activation makes visible, in order
-    const char* title = nullptr;      // the label that names the group's inputs to a screen reader
-    const char* combo;                // the group's list
-    const char* edit;                 // the group's length edit, converted on Add; nullptr if none
-    const char* button;               // the group's Add button
+    int variant;                        // the VariantCode that shows this group
+    int dropDownMargin = 0;             // added to the widest text on drop-down
+    const char* caption = nullptr;      // window caption set on activation, nullptr: unchanged
+    std::vector<ControlSpec> controls;  // the controls it owns, in creation order
     // The list's rows, in list order, and the VAT factor charged on them: a tariff's
     // variant of the dialog's name and this VariantCode gives them (WithTariffRows, when
     // the dialog builds its controls); the dialogs' own data has none.
     std::span<const RateRow> rows = {};
     Extended vatFactor = kVat20;
-    int dropDownMargin = 0;           // added to the widest text on drop-down
-    const char* caption = nullptr;    // window caption set on activation, nullptr: unchanged
+
+    // Found in its controls by kind; nullptr where it has none. A dialog with a group of
+    // no list, no button or two of a kind is refused when it is built (CheckDialogSpec).
+    std::vector<const char*> shows() const;  // what activation makes visible, in creation order
+    const char* title() const;   // its label of a text of its own: names its inputs to a screen reader
+    const char* combo() const;   // its list
+    const char* edit() const;    // its length edit, converted on Add
+    const char* button() const;  // its Add button
 };
 
 struct DialogSpec {
@@ -63,10 +69,17 @@ struct DialogSpec {
     int width, height;       // client size (outer size when outerSize is set)
     bool resizable = false;  // sizeable border with minimise and maximise boxes
     bool outerSize = false;  // width and height give the frame, not the client area
-    std::vector<ControlSpec> controls;  // every control, in creation order
-    std::vector<GroupSpec> groups;
+    std::vector<GroupSpec> groups;         // in creation order, each with its controls
     std::vector<const char*> resetEdits;   // set to "0" on close
     std::vector<const char*> resetCombos;  // lose their chosen row on close
+
+    // Every control, group after group: the order the controls are created in.
+    std::vector<std::reference_wrapper<const ControlSpec>> controls() const;
 };
+
+// Throws std::logic_error with the dialog's object name and the control's when a name does
+// not resolve (a reset naming no edit or list of the dialog, two controls of one name) or
+// a group lacks its list or its button or holds two of a kind.
+void CheckDialogSpec(const DialogSpec& table);
 
 }  // namespace tpcalc

@@ -127,6 +127,8 @@ private:
 
 MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent)
     : QWidget(parent), table_(&table), context_(std::move(context)) {
+    // Refused here, at start-up, rather than from an event handler when first shown.
+    CheckDialogSpec(table);
     // A dialog window: the parent it is given makes it transient for that window.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -152,15 +154,14 @@ void MeasureDialog::BuildControls() {
         bound_ = std::make_unique<const DialogSpec>(WithTariffRows(*table_, context_.tariff()));
         table_ = bound_.get();
     }
-    for (const ControlSpec& control : table_->controls) CreateControl(control);
+    for (const GroupSpec& group : table_->groups)
+        for (const ControlSpec& control : group.controls) CreateControl(control, group);
     SetTabOrder();
     NameGroupInputs();
     for (const GroupSpec& group : table_->groups) {
-        auto* button = ControlAs<QPushButton>(group.button);
-        if (!button) continue;
-        connect(button, &QPushButton::clicked, this, [this, &group] { Add(group); });
+        connect(ControlAs<QPushButton>(group.button()), &QPushButton::clicked, this, [this, &group] { Add(group); });
         // Watched before the key filter, which drops Enter as a character.
-        if (QWidget* edit = Control(group.edit)) edit->installEventFilter(this);
+        if (QWidget* edit = Control(group.edit())) edit->installEventFilter(this);
     }
 }
 
@@ -174,8 +175,8 @@ bool MeasureDialog::eventFilter(QObject* watched, QEvent* event) {
         return false;
     // The key filter would drop it anyway: an Enter in a length edit is always taken.
     for (const GroupSpec& group : table_->groups) {
-        auto* button = ControlAs<QPushButton>(group.button);
-        if (Control(group.edit) != watched || !button || !button->isVisible() || !button->isEnabled()) continue;
+        auto* button = ControlAs<QPushButton>(group.button());
+        if (Control(group.edit()) != watched || !button->isVisible() || !button->isEnabled()) continue;
         if (!key->isAutoRepeat()) button->click();
         break;
     }
@@ -197,7 +198,7 @@ void MeasureDialog::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void MeasureDialog::CreateControl(const ControlSpec& c) {
+void MeasureDialog::CreateControl(const ControlSpec& c, const GroupSpec& group) {
     QWidget* widget = nullptr;
     switch (c.kind) {
         case ControlKind::Label:
@@ -214,13 +215,9 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
         }
         case ControlKind::ComboBox: {
             // The list's rows and margin come from the group whose list it is.
-            const GroupSpec* owner = nullptr;
-            for (const GroupSpec& group : table_->groups)
-                if (group.combo && qstrcmp(group.combo, c.name) == 0) owner = &group;
-            auto* combo = new DropDownList(owner ? owner->dropDownMargin : 0, c.itemHeight, this);
+            auto* combo = new DropDownList(group.dropDownMargin, c.itemHeight, this);
             combo->setEditable(false);
-            if (owner)
-                for (const RateRow& row : owner->rows) combo->addItem(Text(row.listText));
+            for (const RateRow& row : group.rows) combo->addItem(Text(row.listText));
             combo->setCurrentIndex(-1);
             widget = combo;
             break;
@@ -256,7 +253,7 @@ void MeasureDialog::CreateControl(const ControlSpec& c) {
 
 void MeasureDialog::SetTabOrder() {
     std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& c : table_->controls)
+    for (const ControlSpec& c : table_->controls())
         if (c.tabOrder >= 0) focusable.push_back(&c);
     std::stable_sort(focusable.begin(), focusable.end(),
                      [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
@@ -269,22 +266,15 @@ void MeasureDialog::NameGroupInputs() {
     for (const GroupSpec& group : table_->groups) {
         QLabel* listLabel = nullptr;
         QLabel* lengthLabel = nullptr;
-        for (const char* name : group.shows) {
-            const ControlSpec* row = RowOf(name);
-            if (!row || (row->kind != ControlKind::Label && row->kind != ControlKind::WrappedLabel)) continue;
-            if (qstrcmp(row->text, kListLabel) == 0) listLabel = ControlAs<QLabel>(name);
-            if (qstrcmp(row->text, kLengthLabel) == 0) lengthLabel = ControlAs<QLabel>(name);
+        for (const ControlSpec& c : group.controls) {
+            if (c.staysHidden || (c.kind != ControlKind::Label && c.kind != ControlKind::WrappedLabel)) continue;
+            if (qstrcmp(c.text, kListLabel) == 0) listLabel = ControlAs<QLabel>(c.name);
+            if (qstrcmp(c.text, kLengthLabel) == 0) lengthLabel = ControlAs<QLabel>(c.name);
         }
-        const auto* title = ControlAs<QLabel>(group.title);
-        NameDialogInput(Control(group.combo), title, Text(kListLabel), listLabel);
-        if (group.edit) NameDialogInput(Control(group.edit), title, Text(kLengthLabel), lengthLabel);
+        const auto* title = ControlAs<QLabel>(group.title());
+        NameDialogInput(Control(group.combo()), title, Text(kListLabel), listLabel);
+        if (group.edit()) NameDialogInput(Control(group.edit()), title, Text(kLengthLabel), lengthLabel);
     }
-}
-
-const ControlSpec* MeasureDialog::RowOf(const char* name) const {
-    for (const ControlSpec& c : table_->controls)
-        if (qstrcmp(c.name, name) == 0) return &c;
-    return nullptr;
 }
 
 QWidget* MeasureDialog::Control(const char* name) const {
@@ -322,11 +312,11 @@ void MeasureDialog::FormActivate() {
     const int code = context_.state.VariantCode;
     for (const GroupSpec& group : table_->groups) {
         if (group.variant != code) continue;
-        for (const char* name : group.shows)
-            if (QWidget* w = Control(name)) {
-                w->setEnabled(true);
-                w->show();
-            }
+        for (const char* name : group.shows()) {
+            QWidget* w = Control(name);
+            w->setEnabled(true);
+            w->show();
+        }
         if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) shown_.push_back(&group);
         if (group.caption) setWindowTitle(Text(group.caption));
     }
@@ -340,7 +330,7 @@ void MeasureDialog::FormActivate() {
 void MeasureDialog::FocusFirstVisibleList() {
     QWidget* first = nullptr;
     int firstTabOrder = 0;
-    for (const ControlSpec& c : table_->controls) {
+    for (const ControlSpec& c : table_->controls()) {
         if (c.kind != ControlKind::ComboBox || (first && c.tabOrder >= firstTabOrder)) continue;
         if (QWidget* list = Control(c.name); list && list->isVisible()) {
             first = list;
@@ -356,11 +346,11 @@ void MeasureDialog::Add(const GroupSpec& group) {
     const bool added = RunHandler(this, [&] {
         double length = 0;
         std::string lengthText;
-        if (auto* edit = ControlAs<QLineEdit>(group.edit)) {
+        if (auto* edit = ControlAs<QLineEdit>(group.edit())) {
             lengthText = edit->text().toStdString();
             length = ReadAmount(lengthText);
         }
-        const auto* combo = ControlAs<QComboBox>(group.combo);
+        const auto* combo = ControlAs<QComboBox>(group.combo());
         const int index = combo ? combo->currentIndex() : -1;
         const bool chosen = index >= 0 && static_cast<std::size_t>(index) < group.rows.size();
         const MeasureInput input{MeasureLeadingTo(*table_, group.variant, context_.state.Inputs), group.variant, index,
@@ -376,16 +366,14 @@ void MeasureDialog::AddAgain(const GroupSpec& group, int row, const QString& len
     BuildControls();
     context_.state.VariantCode = group.variant;
     FormActivate();
-    if (auto* combo = ControlAs<QComboBox>(group.combo)) combo->setCurrentIndex(row);
-    if (auto* edit = ControlAs<QLineEdit>(group.edit)) edit->setText(length);
-    if (auto* button = ControlAs<QPushButton>(group.button)) button->click();
+    if (auto* combo = ControlAs<QComboBox>(group.combo())) combo->setCurrentIndex(row);
+    if (auto* edit = ControlAs<QLineEdit>(group.edit())) edit->setText(length);
+    ControlAs<QPushButton>(group.button())->click();
 }
 
 void MeasureDialog::FormClose() {
-    for (const char* name : table_->resetEdits)
-        if (auto* edit = ControlAs<QLineEdit>(name)) edit->setText(QStringLiteral("0"));
-    for (const char* name : table_->resetCombos)
-        if (auto* combo = ControlAs<QComboBox>(name)) combo->setCurrentIndex(-1);
+    for (const char* name : table_->resetEdits) ControlAs<QLineEdit>(name)->setText(QStringLiteral("0"));
+    for (const char* name : table_->resetCombos) ControlAs<QComboBox>(name)->setCurrentIndex(-1);
     for (QWidget* w : std::as_const(controls_)) {
         w->hide();
         w->setEnabled(false);

@@ -58,7 +58,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControl(const ControlSpec& control);
+    void CreateControl(const ControlSpec& control, const GroupSpec& group);
     void SetTabOrder();
     void NameGroupInputs();
     void FormActivate();
@@ -67,8 +67,6 @@ private:
     void FitOuterSize();
     void FocusFirstVisibleList();
 
-    // The table's row of the named control; nullptr when it has none.
-    const ControlSpec* RowOf(const char* name) const;
     QWidget* Control(const char* name) const;
     template <class W>
     W* ControlAs(const char* name) const;

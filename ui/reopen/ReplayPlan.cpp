@@ -81,12 +81,12 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
                 Bad(field + "variant");
             if (static_cast<std::size_t>(m.row) >= rates->rows.size() || rates->rows[m.row].basis == Basis::NoRate)
                 Bad(field + "row");
-            if (!group->edit && !m.length.empty()) Bad(field + "length");
-            const double length = group->edit ? Read(m.length, field + "length") : 0;
+            if (!group->edit() && !m.length.empty()) Bad(field + "length");
+            const double length = group->edit() ? Read(m.length, field + "length") : 0;
             const RateRow& row = rates->rows[m.row];
             dry.AddRow(&row, length, row.vatFactor.value_or(rates->vatFactor), none, m);
             plan.push_back({m.measure, route->dialog, group, m.row,
-                            group->edit ? LocalNumber(m.length, DecimalSeparator()) : std::string()});
+                            group->edit() ? LocalNumber(m.length, DecimalSeparator()) : std::string()});
         }
     } catch (const CalculationFileError&) {
         throw;

@@ -168,15 +168,15 @@ TEST_F(Accessibility, EveryGroupHasATitledListAndEdit) {
     for (MeasureDialog* dialog : App().Dialogs())
         for (const GroupSpec& group : dialog->table().groups) {
             SCOPED_TRACE(dialog->objectName().toStdString() + " variant " + std::to_string(group.variant));
-            const std::pair<const char*, const char*> inputs[] = {{group.combo, ": Выбирете из списка"},
-                                                                  {group.edit, ": Укажите длину, м"}};
+            const std::pair<const char*, const char*> inputs[] = {{group.combo(), ": Выбирете из списка"},
+                                                                  {group.edit(), ": Укажите длину, м"}};
             for (const auto& [control, label] : inputs) {
                 if (!control) continue;
                 QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Find(dialog, control));
                 const QString name = iface->text(QAccessible::Name);
                 EXPECT_TRUE(name.endsWith(QString::fromUtf8(label))) << name.toStdString();
                 EXPECT_GT(name.size(), QString::fromUtf8(label).size() + 10) << name.toStdString();
-                if (control != group.combo) continue;
+                if (control != group.combo()) continue;
                 const auto labels = iface->relations(QAccessible::Label);
                 ASSERT_EQ(labels.size(), 1) << name.toStdString();
                 EXPECT_EQ(labels[0].first->text(QAccessible::Name), name);

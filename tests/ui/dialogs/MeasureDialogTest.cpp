@@ -49,42 +49,22 @@ const DialogSpec& TestSpec() {
         .height = 250,
         .resizable = true,
         .outerSize = true,
-        .controls =
-            {
-                {.name = "ComboBox1", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
-                {.name = "Edit1", .kind = K::Edit, .rect = {10, 50, 300, 32}, .fontPx = 21, .tabOrder = 1},
-                {.name = "Button1", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
-                {.name = "ComboBox2", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
-                {.name = "Edit2", .kind = K::Edit, .rect = {10, 400, 300, 32}, .fontPx = 21, .tabOrder = 4, .keyFilter = false},  // never shown
-                {.name = "Button2", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
-                {.name = "ComboBox3", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
-                {.name = "Button3", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
-            },
         .groups =
             {
-                {.variant = 1,
-                 .shows = {"Button1", "ComboBox1", "Edit1"},
-                 .combo = "ComboBox1",
-                 .edit = "Edit1",
-                 .button = "Button1",
-                 .rows = kWidestFirst,
-                 .dropDownMargin = 300},
-                {.variant = 2,
-                 .shows = {"ComboBox2", "Button2"},
-                 .combo = "ComboBox2",
-                 .edit = "Edit2",
-                 .button = "Button2",
-                 .rows = kLumpSums,
-                 .dropDownMargin = 300,
-                 .caption = kSecondCaption},
-                {.variant = 3,
-                 .shows = {"ComboBox3", "Button3"},
-                 .combo = "ComboBox3",
-                 .edit = nullptr,
-                 .button = "Button3",
-                 .rows = kPerKw,
-                 .vatFactor = kVat18,
-                 .dropDownMargin = 220},
+                {.variant = 1, .dropDownMargin = 300, .controls = {
+                    {.name = "ComboBox1", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
+                    {.name = "Edit1", .kind = K::Edit, .rect = {10, 50, 300, 32}, .fontPx = 21, .tabOrder = 1},
+                    {.name = "Button1", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
+                }, .rows = kWidestFirst},
+                {.variant = 2, .dropDownMargin = 300, .caption = kSecondCaption, .controls = {
+                    {.name = "ComboBox2", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
+                    {.name = "Edit2", .kind = K::Edit, .rect = {10, 400, 300, 32}, .fontPx = 21, .tabOrder = 4, .keyFilter = false, .staysHidden = true},
+                    {.name = "Button2", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
+                }, .rows = kLumpSums},
+                {.variant = 3, .dropDownMargin = 220, .controls = {
+                    {.name = "ComboBox3", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
+                    {.name = "Button3", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
+                }, .rows = kPerKw, .vatFactor = kVat18},
             },
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1", "ComboBox3"},
@@ -348,7 +328,7 @@ TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
     for (MeasureDialog* dialog : App().Dialogs()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         EXPECT_EQ(dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
-                  static_cast<qsizetype>(dialog->table().controls.size()));
+                  static_cast<qsizetype>(dialog->table().controls().size()));
         for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
         for (QComboBox* combo : dialog->findChildren<QComboBox*>())

@@ -41,7 +41,7 @@ std::string Thousandth(const std::string& decimal) {
 Basis ExpectedBasis(const GroupSpec& group, const RateRow& row) {
     const std::string report = row.reportText;
     if (report.find("Стоимость") == std::string::npos) return Basis::Fixed;
-    if (!group.edit) return Basis::PerKw;
+    if (!group.edit()) return Basis::PerKw;
     if (std::string(row.listText).find("кабельных линий") != std::string::npos) return Basis::CablePerMetre;
     return Basis::PerMetre;
 }

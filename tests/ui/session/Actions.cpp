@@ -59,22 +59,22 @@ std::optional<Expect> RandomSessionTest::FillGroupAndAdd(std::string& action) {
     std::vector<std::pair<MeasureDialog*, const GroupSpec*>> shown;
     for (MeasureDialog* d : App().Dialogs())
         for (const GroupSpec& group : d->table().groups)
-            if (auto* button = d->findChild<QPushButton*>(QString::fromUtf8(group.button));
+            if (auto* button = d->findChild<QPushButton*>(QString::fromUtf8(group.button()));
                 button && button->isVisible() && button->isEnabled())
                 shown.emplace_back(d, &group);
     if (shown.empty()) return std::nullopt;
     const auto [dialog, group] = shown[Between(0, static_cast<int>(shown.size()) - 1)];
     Focus(dialog);
-    auto* combo = dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo));
+    auto* combo = dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo()));
     const int row = Between(0, combo->count() - 1);
     combo->setCurrentIndex(row);
     action = "choose row " + std::to_string(row) + " of " + NameOf(combo);
-    if (QLineEdit* edit = group->edit ? Edit(dialog, group->edit) : nullptr; edit && Between(0, 1) == 0) {
+    if (QLineEdit* edit = group->edit() ? Edit(dialog, group->edit()) : nullptr; edit && Between(0, 1) == 0) {
         edit->setText(QString::number(Between(0, 5000)));
         action += ", paste '" + edit->text().toStdString() + "' into " + NameOf(edit);
     }
     std::string click;
-    Expect e = ClickOn(dialog->findChild<QPushButton*>(QString::fromUtf8(group->button)), click);
+    Expect e = ClickOn(dialog->findChild<QPushButton*>(QString::fromUtf8(group->button())), click);
     action += ", then " + click;
     return e;
 }

@@ -73,7 +73,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
                                std::to_string(e.variant));
         for (const GroupSpec& group : d->table().groups)
             if (group.variant == e.variant)
-                for (const char* name : group.shows)
+                for (const char* name : group.shows())
                     if (QWidget* w = d->findChild<QWidget*>(QString::fromUtf8(name)); !w || !w->isVisibleTo(d))
                         problems.push_back(d->objectName().toStdString() + "." + name + " not shown");
     }

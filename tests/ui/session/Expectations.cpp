@@ -14,7 +14,7 @@ Expect RandomSessionTest::ExpectClick(QWidget* target) {
     Expect e = Unchanged();
     if (auto* dialog = qobject_cast<MeasureDialog*>(target->window())) {
         for (const GroupSpec& group : dialog->table().groups)
-            if (target->objectName() == QString::fromUtf8(group.button)) return ExpectAdd(dialog, group);
+            if (target->objectName() == QString::fromUtf8(group.button())) return ExpectAdd(dialog, group);
         return e;
     }
     const Form1Ui& f = form1()->ui();
@@ -54,8 +54,8 @@ Expect RandomSessionTest::ExpectAdd(MeasureDialog* dialog, const GroupSpec& grou
     Expect e = Unchanged();
     try {
         double length = 0;
-        if (group.edit) length = ReadAmount(Edit(dialog, group.edit)->text().toStdString());
-        const int index = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo))->currentIndex();
+        if (group.edit()) length = ReadAmount(Edit(dialog, group.edit())->text().toStdString());
+        const int index = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo()))->currentIndex();
         if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
             const RateRow& row = group.rows[index];
             const double cost = session::RowCostModel(row, length, model_.power);
@@ -87,7 +87,7 @@ int RandomSessionTest::Refused(const QString& text) {
 bool RandomSessionTest::HasKeyFilter(QLineEdit* edit) {
     auto* dialog = qobject_cast<MeasureDialog*>(edit->window());
     if (!dialog) return true;  // the power edit
-    for (const ControlSpec& c : dialog->table().controls)
+    for (const ControlSpec& c : dialog->table().controls())
         if (edit->objectName() == QString::fromUtf8(c.name)) return c.keyFilter;
     return false;
 }
@@ -95,7 +95,7 @@ bool RandomSessionTest::HasKeyFilter(QLineEdit* edit) {
 int RandomSessionTest::MarginOf(QComboBox* combo) {
     auto* dialog = qobject_cast<MeasureDialog*>(combo->window());
     for (const GroupSpec& group : dialog->table().groups)
-        if (combo->objectName() == QString::fromUtf8(group.combo)) return group.dropDownMargin;
+        if (combo->objectName() == QString::fromUtf8(group.combo())) return group.dropDownMargin;
     return 0;
 }
 
