@@ -12,6 +12,7 @@
 
 #include "ui/Form1Ui.h"
 #include "ui/RadioGroup.h"
+#include "ui/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -180,13 +181,13 @@ void SetWindowRole(QWidget* window, QAccessible::Role role) {
 }
 
 void NameForm1Controls(const Form1Ui& ui) {
-    ui.Image1->setAccessibleName(QString::fromUtf8(kLogoName));
+    ui.Image1->setAccessibleName(Text(kLogoName));
     ui.Edit1->setAccessibleName(ui.Label1->text());
     ui.Edit1->setAccessibleDescription(ui.Label2->text());
     ui.Label1->setBuddy(ui.Edit1);
     for (const Caption& caption : kGroupCaptions)
         (ui.*caption.group)->setAccessibleName((ui.*caption.staticText)->text());
-    ui.Memo1->setAccessibleName(QString::fromUtf8(kReportName));
+    ui.Memo1->setAccessibleName(Text(kReportName));
 
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {

@@ -13,6 +13,7 @@
 #include "ui/Measures.h"
 #include "ui/NumericKeyFilter.h"
 #include "ui/RadioGroup.h"
+#include "ui/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -54,8 +55,8 @@ constexpr int kGridColumns[4][2] = {{524, 189}, {710, 130}, {837, 130}, {964, 13
 constexpr int kGridRows[4][2] = {{92, 41}, {130, 89}, {216, 75}, {288, 43}};
 
 QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
-    auto* label = new QLabel(QString::fromUtf8(table.text), parent);
-    label->setObjectName(QString::fromUtf8(table.name));
+    auto* label = new QLabel(Text(table.text), parent);
+    label->setObjectName(Text(table.name));
     label->setFont(SansFont(table.fontPx));
     label->setGeometry(table.left, table.top, table.width, table.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -65,7 +66,7 @@ QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
 
 RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fontPx, int columns,
                       const QStringList& items) {
-    auto* group = new RadioGroup(parent, QString::fromUtf8(name), items, columns);
+    auto* group = new RadioGroup(parent, Text(name), items, columns);
     // Sized first: the font change lays the items out, and at Qt's default size that
     // would be thrown away (and its radio indicators fitted) only to be done again.
     group->setGeometry(geometry);
@@ -75,19 +76,19 @@ RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fon
 
 QStringList Texts(std::initializer_list<const char*> texts) {
     QStringList list;
-    for (const char* t : texts) list << QString::fromUtf8(t);
+    for (const char* t : texts) list << Text(t);
     return list;
 }
 
 QStringList ItemTexts(MeasureList list) {
     QStringList items;
-    for (const Measure* m : MeasuresOf(list)) items << QString::fromUtf8(m->itemText);
+    for (const Measure* m : MeasuresOf(list)) items << Text(m->itemText);
     return items;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromUtf8(name));
+    auto* button = new QPushButton(Text(text), parent);
+    button->setObjectName(Text(name));
     button->setFont(SansFont(21));
     button->setGeometry(geometry);
     return button;
@@ -129,7 +130,7 @@ void MakeGrid(QWidget& form, Form1Ui& ui) {
             panel->setFont(SansFont(value ? 16 : 21));
             panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
                                kGridRows[row][1]);
-            if (row == 0) panel->setText(QString::fromUtf8(form1::kGridHeaders[column]));
+            if (row == 0) panel->setText(Text(form1::kGridHeaders[column]));
             ui.Panel[n] = panel;
         }
     const int headerPx = HeaderFontPx({ui.Panel[1], ui.Panel[2], ui.Panel[3], ui.Panel[4]});

@@ -1,4 +1,5 @@
 #include "ui/TariffFiles.h"
+#include "ui/Text.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,7 @@
 namespace tpcalc {
 
 std::string BuiltinTariffBytes() {
-    QFile file(QString::fromUtf8(kBuiltinTariffResource));
+    QFile file(Text(kBuiltinTariffResource));
     if (!file.open(QIODevice::ReadOnly)) throw std::logic_error("the built-in tariff is not in the resources");
     const QByteArray bytes = file.readAll();
     return bytes.toStdString();

@@ -6,6 +6,7 @@
 
 #include "core/NumberText.h"
 #include "ui/RadioGroup.h"
+#include "ui/Text.h"
 #include "ui/Unit1.h"
 #include "ui/dialogs/MeasureDialog.h"
 
@@ -14,7 +15,7 @@ namespace tpcalc {
 void Replay(const Reopening& r, TForm1& form1, const std::function<MeasureDialog*(const DialogSpec&)>& dialogs) {
     const Form1Ui& ui = form1.ui();
     const StepInputs& steps = r.saved.steps;
-    ui.Edit1->setText(QString::fromStdString(LocalNumber(steps.power, DecimalSeparator())));
+    ui.Edit1->setText(Text(LocalNumber(steps.power, DecimalSeparator())));
     ui.RadioGroup3->Item(steps.method)->click();
     ui.RadioGroup1->Item(steps.voltage)->click();
     ui.RadioGroup2->Item(steps.category)->click();
@@ -23,7 +24,7 @@ void Replay(const Reopening& r, TForm1& form1, const std::function<MeasureDialog
         list->Item(step.measure)->click();
         ui.Button1->click();
         if (MeasureDialog* dialog = dialogs(*step.dialog))
-            dialog->AddAgain(*step.group, step.row, QString::fromStdString(step.length));
+            dialog->AddAgain(*step.group, step.row, Text(step.length));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include "ui/Fonts.h"
+#include "ui/Text.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
 
@@ -48,9 +49,9 @@ QString FirstUndrawable(const QString& text) {
 
 void RequireFontsFor(const CalculationSheet& sheet) {
     // Everything the pages show: the sheet's text and the page numbers at the foot.
-    const QString missing = FirstUndrawable(SheetPlainText(sheet) + QString::fromUtf8("Страница 0123456789 из"));
+    const QString missing = FirstUndrawable(SheetPlainText(sheet) + Text("Страница 0123456789 из"));
     if (missing.isEmpty()) return;
-    const QString text = QString::fromUtf8(
+    const QString text = Text(
         "Расчетный лист не записан: ни один установленный шрифт не рисует символ «%1» его текста. "
         "Нужен шрифт «%2» или его замена «Liberation Sans» (пакет fonts-liberation2)")
                              .arg(missing, SansFont(13).family());
