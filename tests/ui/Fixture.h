@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <functional>
 #include <memory>
+#include <span>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "tests/ui/BuiltinRows.h"
 #include "ui/HandlerBoundary.h"
 #include "ui/ProgramControl.h"
+#include "ui/Text.h"
 #include "ui/Unit1.h"
 #include "ui/Windows.h"
 #include "ui/dialogs/MeasureDialog.h"
@@ -102,7 +104,7 @@ protected:
     Windows& App() const { return *app_; }
     CalculationState& State() const { return app_->State(); }
     TForm1* form1() const { return app_->Form1(); }
-    MeasureDialog* DialogNamed(const char* name) const { return app_->Dialog(QString::fromUtf8(name)); }
+    MeasureDialog* DialogNamed(const char* name) const { return app_->Dialog(Text(name)); }
 
     // Runs the event loop until the condition holds (activation arrives through it);
     // false after five seconds. Use with ASSERT_TRUE/EXPECT_TRUE: QTRY_* fail silently here.
@@ -140,6 +142,18 @@ protected:
     QString PanelText(int n) const {
         auto* panel = form1()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
         return panel ? panel->text() : QStringLiteral("<no Panel%1>").arg(n);
+    }
+
+    // The texts of these panels in order: a row of kGridPanels.
+    QStringList Panels(std::span<const int> numbers) const {
+        QStringList texts;
+        for (int n : numbers) texts << PanelText(n);
+        return texts;
+    }
+
+    // The nine value panels, row by row.
+    QStringList Grid() const {
+        return Panels(kGridPanels.organisational) + Panels(kGridPanels.lastMile) + Panels(kGridPanels.total);
     }
 
     // Clicks item `item` of Form1's RadioGroupN with the mouse (items are the group's

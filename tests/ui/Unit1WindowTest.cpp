@@ -12,6 +12,7 @@
 #include "tests/ui/Fixture.h"
 #include "ui/Logo.h"
 #include "ui/RadioGroup.h"
+#include "ui/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(Form1Window, EveryControlWhereTheLayoutPutsIt) {
             EXPECT_EQ(w->font().pixelSize(), c.fontPx);
         }
         if (c.text) {
-            EXPECT_EQ(TextOf(w), QString::fromUtf8(c.text));
+            EXPECT_EQ(TextOf(w), Text(c.text));
         }
     }
     // The captions lie on the frame of the group they name, on top of it.
@@ -207,16 +208,16 @@ TEST_F(Form1Window, NewCalculationThatDoesNotComeUpKeepsTheCalculation) {
     for (const auto& c : cases) {
         FailStarts(c.result);
         QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
-        EXPECT_EQ(TakeErrors(), QStringList{QString::fromStdString(MessageBoxText(NewCalculationError(executable, c.why).what()))});
+        EXPECT_EQ(TakeErrors(), QStringList{Text(MessageBoxText(NewCalculationError(executable, c.why).what()))});
     }
     EXPECT_EQ(Started().size(), 3);
     EXPECT_EQ(Quits(), 0);
     EXPECT_TRUE(form1()->isVisible());
     EXPECT_EQ(ReportLines(), report);
     EXPECT_EQ(PanelText(16), "556.44");
-    EXPECT_EQ(QString::fromUtf8(NewCalculationError(executable).what()),
-              QString::fromUtf8("Не удалось начать новый расчет: программа «%1» не запускается. Текущий расчет сохранен")
-                  .arg(QString::fromStdString(executable)));
+    EXPECT_EQ(Text(NewCalculationError(executable).what()),
+              Text("Не удалось начать новый расчет: программа «%1» не запускается. Текущий расчет сохранен")
+                  .arg(Text(executable)));
 }
 
 TEST_F(Form1Window, ClosingTheMainWindowEndsTheProgramWithAnOpenDialog) {
