@@ -1,5 +1,5 @@
 #pragma once
-// Shared fixture of the widget tests: a fresh set of the fourteen windows per test,
+// Shared fixture of the widget tests: a fresh set of the program's windows per test,
 // error boxes captured instead of shown (one nobody expected fails the test), and
 // starting or ending the program recorded instead of done.
 #include <gtest/gtest.h>
@@ -84,7 +84,7 @@ protected:
         EXPECT_TRUE(errors_.isEmpty()) << "unexpected error box: " << errors_.join(" | ").toStdString();
     }
 
-    // A fresh set of the fourteen windows with a fresh calculation, as a new process has;
+    // A fresh set of the program's windows with a fresh calculation, as a new process has;
     // starting or ending the program is recorded instead of done. `tariffs`: as the
     // program's start-up finds them; none: the built-in one alone.
     void NewWindows(std::shared_ptr<const Tariffs> tariffs = nullptr) {

@@ -12,6 +12,7 @@
 #include "core/NumberText.h"
 #include "tests/ui/dialogs/DialogDriver.h"
 #include "ui/Fonts.h"
+#include "ui/Measures.h"
 #include "ui/Text.h"
 #include "ui/dialogs/Unit2.h"
 
@@ -326,7 +327,7 @@ TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
 }
 
 TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
-    ASSERT_EQ(App().Dialogs().size(), 13u);
+    ASSERT_EQ(App().Dialogs().size(), DialogsInStartupOrder().size());
     for (MeasureDialog* dialog : App().Dialogs()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         EXPECT_EQ(dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),
