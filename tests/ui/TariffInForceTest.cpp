@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "core/NumberText.h"
+#include "core/tariff/Measures.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
@@ -65,7 +66,7 @@ TEST_F(TariffInForce, EveryListShowsTheTariffsRows) {
             ++lists;
         }
     }
-    EXPECT_EQ(lists, 44);
+    EXPECT_EQ(lists, std::ssize(ProgramVariants()));
     // The fixture's changes: a row added to Form7's first list, one removed from Form5's.
     EXPECT_EQ(Fixture().Variant("Form7", 1)->rows.size(), 9u);
     EXPECT_EQ(Fixture().Variant("Form5", 1)->rows.size(), 10u);

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "core/Errors.h"
+#include "core/tariff/Measures.h"
 #include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
@@ -151,8 +152,13 @@ TEST_F(Form1Window, TabOrderFromEdit1) {
     } while (w != form1()->ui().Edit1);
     QStringList expected{"Edit1", "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup2Item0", "RadioGroup2Item1",
                          "RadioGroup2Item2", "RadioGroup3Item0", "RadioGroup3Item1"};
-    for (int i = 0; i < 14; ++i) expected << QStringLiteral("RadioGroup4Item%1").arg(i);
-    expected << "Button2" << "Button1" << "Memo1" << "RadioGroup5Item0" << "RadioGroup5Item1" << "RadioGroup5Item2";
+    const auto items = [&](int group, MeasureList list) {
+        for (std::size_t i = 0; i < MeasuresOf(list).size(); ++i)
+            expected << QStringLiteral("RadioGroup%1Item%2").arg(group).arg(i);
+    };
+    items(4, MeasureList::Standardized);
+    expected << "Button2" << "Button1" << "Memo1";
+    items(5, MeasureList::PerKw);
     EXPECT_EQ(order, expected);
 }
 
