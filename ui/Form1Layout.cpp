@@ -74,12 +74,6 @@ RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fon
     return group;
 }
 
-QStringList Texts(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* t : texts) list << Text(t);
-    return list;
-}
-
 QStringList ItemTexts(MeasureList list) {
     QStringList items;
     for (const Measure* m : MeasuresOf(list)) items << Text(m->itemText);
@@ -146,11 +140,12 @@ Form1Ui LayOutForm1(QWidget& form) {
     MakeGrid(form, ui);
 
     ui.RadioGroup3 = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
-                               Texts({"ставка за единицу мощности", "стандартизированная ставка"}));
+                               {Text("ставка за единицу мощности"), Text("стандартизированная ставка")});
     ui.RadioGroup1 = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2,
-                               Texts({"0,4 кВ", "6-10 кВ"}));
+                               {Text("0,4 кВ"), Text("6-10 кВ")});
     ui.RadioGroup2 = MakeGroup(&form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
-                               Texts({"до 15 кВт (включительно)", "свыше 15 до 150 кВт (включительно)", "более 150 кВт"}));
+                               {Text("до 15 кВт (включительно)"), Text("свыше 15 до 150 кВт (включительно)"),
+                                Text("более 150 кВт")});
     ui.RadioGroup4 = MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1,
                                ItemTexts(MeasureList::Standardized));
     ui.RadioGroup5 = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1,

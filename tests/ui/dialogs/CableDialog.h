@@ -19,11 +19,6 @@ protected:
     // Every length edit refuses a text that does not read, a pasted negative one included:
     // the error box, nothing written or added, the group open as it was.
     void ExpectLengthsRefused(MeasureDialog* dialog) {
-        struct Refusal {
-            int variant;
-            const char* length;
-            const char* message;
-        };
         const char* const negative = "'-5': значение не может быть отрицательным.";
         for (const Refusal& r : {Refusal{1, "", "'' is not a valid floating point value."},
                                  Refusal{1, "-5", negative}, Refusal{2, "-5", negative},

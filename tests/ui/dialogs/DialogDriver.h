@@ -116,6 +116,13 @@ struct AddCase {
     const char* gross;
 };
 
+// A length Add refuses, and the error box's text.
+struct Refusal {
+    int variant;
+    const char* length;
+    const char* message;
+};
+
 class DialogTest : public UiFixture, public ::testing::WithParamInterface<AddCase> {
 protected:
     // Each case on a fresh report and fresh totals at the case's power: the row chosen, the
@@ -135,13 +142,18 @@ protected:
             PressAdd(dialog, g);
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(ReportLines(), c.line ? QStringList{Text(c.line)} : QStringList{});
-            EXPECT_EQ(AmountToText(State().LastMileNet), c.net);
-            EXPECT_EQ(AmountToText(State().LastMileVat), c.vat);
-            ActivateForm1();
-            const QStringList amounts{c.net, c.vat, c.gross};
-            EXPECT_EQ(Panels(kGridPanels.lastMile), amounts);
-            EXPECT_EQ(Panels(kGridPanels.total), amounts);
+            ExpectCharged(c);
         }
+    }
+
+    // The case's amounts in the state, and on the panels once Form1 is active again.
+    void ExpectCharged(const AddCase& c) {
+        EXPECT_EQ(AmountToText(State().LastMileNet), c.net);
+        EXPECT_EQ(AmountToText(State().LastMileVat), c.vat);
+        ActivateForm1();
+        const QStringList amounts{c.net, c.vat, c.gross};
+        EXPECT_EQ(Panels(kGridPanels.lastMile), amounts);
+        EXPECT_EQ(Panels(kGridPanels.total), amounts);
     }
 };
 

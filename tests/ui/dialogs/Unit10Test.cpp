@@ -50,11 +50,6 @@ TEST_F(Form10, NoRowChosenAddsNothing) {
 }
 
 TEST_F(Form10, LengthsThatDoNotReadKeepTheDialogOpen) {
-    struct Refusal {
-        int variant;
-        const char* length;
-        const char* message;
-    };
     for (const Refusal& r : {Refusal{1, "", "'' is not a valid floating point value."},
                              Refusal{1, "1..2", "'1..2' is not a valid floating point value."},
                              Refusal{2, "abc", "'abc' is not a valid floating point value."},

@@ -34,13 +34,7 @@ TEST_P(Form2Cases, ChargesTheRowAndRefreshesThePanelsOnceForm1IsActive) {
     const auto& rows = WithBuiltinRows(Form2Spec()).groups[c.variant - 1].rows;
     EXPECT_EQ(ReportLines().join('|').toStdString(), std::string(rows[c.row].reportText) + c.net);
     EXPECT_FALSE(form2()->isVisible());
-    EXPECT_EQ(AmountToText(State().LastMileNet), c.net);
-    EXPECT_EQ(AmountToText(State().LastMileVat), c.vat);
-
-    ActivateForm1();
-    const QStringList amounts{c.net, c.vat, c.gross};
-    EXPECT_EQ(Panels(kGridPanels.lastMile), amounts);
-    EXPECT_EQ(Panels(kGridPanels.total), amounts);
+    ExpectCharged(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
