@@ -29,10 +29,12 @@ const Caption kGroupCaptions[] = {
 };
 constexpr const char* kReportName = "Отчет";
 
-// The result grid: its three value rows named by their static texts, its three value
-// columns by their header panels; row r, column c (from 0) is Panel(4r + c + 6).
+// The result grid: its three value rows (kGridPanels) named by their static texts, its
+// three value columns by their header panels.
 QLabel* const Form1Ui::*const kRowLabels[3] = {&Form1Ui::StaticText4, &Form1Ui::StaticText5,
                                               &Form1Ui::StaticText6};
+constexpr const std::array<int, 3>* kValueRows[3] = {&kGridPanels.organisational, &kGridPanels.lastMile,
+                                                     &kGridPanels.total};
 constexpr int kHeaderPanels[3] = {2, 3, 4};
 
 // Marks a value panel, and a window's role, for the factory below.
@@ -191,7 +193,7 @@ void NameForm1Controls(const Form1Ui& ui) {
 
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            QLabel* panel = ui.Panel[4 * row + column + 6];
+            QLabel* panel = ui.Panel[(*kValueRows[row])[column]];
             panel->setAccessibleName((ui.*kRowLabels[row])->text() + QStringLiteral(", ") +
                                      ui.Panel[kHeaderPanels[column]]->text());
             MarkValuePanel(panel);
