@@ -28,8 +28,8 @@ Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<co
     // Said once, after the main window is up; it leaves the windows' layout as it is.
     if (const std::string notice = tariffs_->StartupNotice(); !notice.empty()) {
         QTimer::singleShot(0, form1_, [this, notice] {
-            auto* box = new QMessageBox(QMessageBox::Information, QString::fromUtf8("Калькулятор: тарифы"),
-                                        QString::fromStdString(notice), QMessageBox::Ok, form1_);
+            auto* box = new QMessageBox(QMessageBox::Information, Text("Калькулятор: тарифы"),
+                                        Text(notice), QMessageBox::Ok, form1_);
             box->setObjectName(QStringLiteral("TariffNotice"));
             box->setAttribute(Qt::WA_DeleteOnClose);
             box->open();
@@ -90,7 +90,7 @@ DialogContext Windows::Context() {
 
 MeasureDialog* Windows::Dialog(const DialogSpec& table) const {
     // A dialog's data gets its tariff's rows when it is built: the name tells it.
-    return Dialog(QString::fromUtf8(table.objectName));
+    return Dialog(Text(table.objectName));
 }
 
 MeasureDialog* Windows::Dialog(const QString& objectName) const {

@@ -1,5 +1,5 @@
 #pragma once
-// The program's composition: the calculation state and the fourteen windows that share
+// The program's composition: the calculation state and the windows that share
 // it, created in start-up order and wired to each other here. Nothing in ui/ includes
 // this file; the program's start-up and the tests do.
 #include <QPointer>
@@ -26,7 +26,7 @@ enum class DialogControls { Now, WhenShown };
 
 class Windows {
 public:
-    // Creates Form1 (shown by the caller) and the thirteen dialogs hidden, in start-up
+    // Creates Form1 (shown by the caller) and every dialog hidden, in start-up
     // order; every window gets the program's icon. `program` is what "Новый расчет" and
     // the main window's close box start and end. `tariffs`: every tariff found and the one
     // of this calculation; none: the built-in one alone. When it has something to say at
@@ -42,7 +42,7 @@ public:
     // Every tariff, and the one this calculation charges by (read when first needed).
     const Tariffs& TariffsInUse() const { return *tariffs_; }
     TForm1* Form1() const { return form1_; }
-    // The thirteen dialogs in start-up order.
+    // The dialogs in start-up order.
     const std::vector<MeasureDialog*>& Dialogs() const { return dialogs_; }
     // The dialog built from this data, or of this object name; nullptr if none.
     MeasureDialog* Dialog(const DialogSpec& table) const;

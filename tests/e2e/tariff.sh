@@ -21,7 +21,8 @@ sed -e 's/^title = .*/title = "Ставки на e2e"/' \
     -e '/^\[organisational\]/,/^\[preferential\]/s/^rate = "46.37"/rate = "52.18"/' \
     "$E2E_DIR/next.toml" >"$folder/next.toml"
 check=$("$tpcalc" --check-tariff "$folder/next.toml") || fail "the new file does not check: $check"
-case "$check" in *"Ставки на e2e; с "*", без окончания; rows: 268") ;; *) fail "--check-tariff says: $check" ;; esac
+rows=$(grep -c '^\[\[variant\.row\]\]' "$folder/next.toml")
+case "$check" in *"Ставки на e2e; с "*", без окончания; rows: $rows") ;; *) fail "--check-tariff says: $check" ;; esac
 "$tpcalc" --print-tariff | cmp -s - "$folder/next.toml" || fail "--print-tariff does not write the tariff in force"
 
 # A broken file: the line of the bad rate, and a failure.

@@ -1,5 +1,5 @@
 #pragma once
-// Shared fixture of the widget tests: a fresh set of the fourteen windows per test,
+// Shared fixture of the widget tests: a fresh set of the program's windows per test,
 // error boxes captured instead of shown (one nobody expected fails the test), and
 // starting or ending the program recorded instead of done.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <functional>
 #include <memory>
+#include <span>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,10 @@
 #include <QTest>
 
 #include "tests/ui/BuiltinRows.h"
+#include "ui/desktop/HandlerBoundary.h"
+#include "ui/desktop/ProgramControl.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/widgets/Text.h"
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
@@ -82,7 +87,7 @@ protected:
         EXPECT_TRUE(errors_.isEmpty()) << "unexpected error box: " << errors_.join(" | ").toStdString();
     }
 
-    // A fresh set of the fourteen windows with a fresh calculation, as a new process has;
+    // A fresh set of the program's windows with a fresh calculation, as a new process has;
     // starting or ending the program is recorded instead of done. `tariffs`: as the
     // program's start-up finds them; none: the built-in one alone.
     void NewWindows(std::shared_ptr<const Tariffs> tariffs = nullptr) {
@@ -102,7 +107,7 @@ protected:
     Windows& App() const { return *app_; }
     CalculationState& State() const { return app_->State(); }
     TForm1* form1() const { return app_->Form1(); }
-    MeasureDialog* DialogNamed(const char* name) const { return app_->Dialog(QString::fromUtf8(name)); }
+    MeasureDialog* DialogNamed(const char* name) const { return app_->Dialog(Text(name)); }
 
     // Runs the event loop until the condition holds (activation arrives through it);
     // false after five seconds. Use with ASSERT_TRUE/EXPECT_TRUE: QTRY_* fail silently here.
@@ -140,6 +145,18 @@ protected:
     QString PanelText(int n) const {
         auto* panel = form1()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
         return panel ? panel->text() : QStringLiteral("<no Panel%1>").arg(n);
+    }
+
+    // The texts of these panels in order: a row of kGridPanels.
+    QStringList Panels(std::span<const int> numbers) const {
+        QStringList texts;
+        for (int n : numbers) texts << PanelText(n);
+        return texts;
+    }
+
+    // The nine value panels, row by row.
+    QStringList Grid() const {
+        return Panels(kGridPanels.organisational) + Panels(kGridPanels.lastMile) + Panels(kGridPanels.total);
     }
 
     // Clicks item `item` of Form1's RadioGroupN with the mouse (items are the group's

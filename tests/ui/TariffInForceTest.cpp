@@ -8,10 +8,14 @@
 #include <QTreeWidget>
 
 #include "core/NumberText.h"
+#include "core/tariff/Measures.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/tariffs/TariffFiles.h"
+#include "ui/tariffs/TariffsWindow.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
 #include "ui/tariffs/TariffFiles.h"
@@ -29,7 +33,7 @@ std::shared_ptr<const Tariffs> WithFixture(std::vector<InstalledTariff> more = {
     return std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), Date{2027, 3, 1});
 }
 
-QString Amount(double x) { return QString::fromStdString(AmountToText(x)); }
+QString Amount(double x) { return Text(AmountToText(x)); }
 
 class TariffInForce : public MeasureFixture {
 protected:
@@ -55,8 +59,8 @@ TEST_F(TariffInForce, EveryListShowsTheTariffsRows) {
             const MeasureVariant* v = Fixture().Variant(dialog->objectName().toStdString(), group.variant);
             ASSERT_NE(v, nullptr);
             QStringList want;
-            for (const RateRow& row : v->rows) want << QString::fromStdString(row.listText);
-            auto* combo = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo()));
+            for (const RateRow& row : v->rows) want << Text(row.listText);
+            auto* combo = dialog->findChild<QComboBox*>(Text(group.combo()));
             ASSERT_NE(combo, nullptr);
             QStringList shown;
             for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
@@ -64,12 +68,12 @@ TEST_F(TariffInForce, EveryListShowsTheTariffsRows) {
             ++lists;
         }
     }
-    EXPECT_EQ(lists, 44);
+    EXPECT_EQ(lists, std::ssize(ProgramVariants()));
     // The fixture's changes: a row added to Form7's first list, one removed from Form5's.
     EXPECT_EQ(Fixture().Variant("Form7", 1)->rows.size(), 9u);
     EXPECT_EQ(Fixture().Variant("Form5", 1)->rows.size(), 10u);
     EXPECT_EQ(DialogNamed("Form7")->findChild<QComboBox*>("ComboBox1")->itemText(8),
-              QString::fromUtf8("строительство КЛЭ методом прокола под дорогой"));
+              Text("строительство КЛЭ методом прокола под дорогой"));
 }
 
 TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
@@ -79,12 +83,12 @@ TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
     EXPECT_EQ(State().OrgNet, org);
     EXPECT_EQ(PanelText(6), Amount(org));
     EXPECT_EQ(PanelText(6), "521.8");
-    EXPECT_TRUE(ReportLines().contains(QString::fromUtf8("Льготная ставка 2027 года: 1000 рублей, если без строительства")));
+    EXPECT_TRUE(ReportLines().contains(Text("Льготная ставка 2027 года: 1000 рублей, если без строительства")));
 
     AddMeasure(4, 0, 0, "100");  // Form2, variant 1, the changed first row
     const RateRow& row = Fixture().Variant("Form2", 1)->rows[0];
     const double cost = *model::RoundMoney(model::ToDouble(model::Mul(model::ExtendedOf("402.11871"), 100.0)));
-    EXPECT_EQ(ReportLines().last(), QString::fromStdString(row.reportText) + Amount(cost));
+    EXPECT_EQ(ReportLines().last(), Text(row.reportText) + Amount(cost));
     EXPECT_EQ(State().LastMileNet, cost);
     EXPECT_EQ(PanelText(10), "40211.87");
 
@@ -93,19 +97,19 @@ TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
     Steps(0, "10", 0, 0);
     AddMeasure(5, 0, 8);
     EXPECT_EQ(ReportLines().last(),
-              QString::fromUtf8("Тип: строительство КЛЭ методом прокола под дорогой.  Ставка руб/км: 7001.50  Стоимость нужного участка: ") +
+              Text("Тип: строительство КЛЭ методом прокола под дорогой.  Ставка руб/км: 7001.50  Стоимость нужного участка: ") +
                   Amount(*model::RoundMoney(model::ToDouble(model::Mul(model::ExtendedOf("7001.5"), 10.0)))));
 }
 
 TEST_F(TariffInForce, TheSheetNamesTheTariff) {
     Steps(1, "10", 0, 1);
     const CalculationSheet sheet = form1()->commands().Sheet();
-    EXPECT_EQ(sheet.tariff, QString::fromUtf8("Тариф: Тестовый тариф на 2027 год. Постановление Тестового комитета по "
+    EXPECT_EQ(sheet.tariff, Text("Тариф: Тестовый тариф на 2027 год. Постановление Тестового комитета по "
                                               "тарифам от 20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027."));
     EXPECT_TRUE(SheetPlainText(sheet).contains(sheet.tariff));
     // The tariff's own notice, where the report has it: just before the category line.
     ASSERT_GE(sheet.inputs.size(), 2);
-    EXPECT_EQ(sheet.inputs[sheet.inputs.size() - 2], QString::fromUtf8("Льготная ставка 2027 года: 1000 рублей, если без строительства"));
+    EXPECT_EQ(sheet.inputs[sheet.inputs.size() - 2], Text("Льготная ставка 2027 года: 1000 рублей, если без строительства"));
     EXPECT_EQ(sheet.inputs, ReportLines().mid(0, sheet.inputs.size()));
 }
 
@@ -120,18 +124,18 @@ TariffsWindow* OpenTariffs(QWidget* form1) {
 TEST_F(TariffInForce, CtrlTListsItBesideTheBuiltInOneAndChoosingThatStartsAFreshCalculation) {
     TariffsWindow* window = OpenTariffs(form1());
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("Тарифы"));
+    EXPECT_EQ(window->windowTitle(), Text("Тарифы"));
     QTreeWidget* list = window->list();
     ASSERT_EQ(list->topLevelItemCount(), 2);
-    EXPECT_EQ(list->topLevelItem(0)->text(0), QString::fromUtf8("Ставки, встроенные в программу"));
-    EXPECT_EQ(list->topLevelItem(0)->text(4), QString::fromUtf8("встроен в программу"));
-    EXPECT_TRUE(list->topLevelItem(0)->text(1).startsWith(QString::fromUtf8("не применяется")));
-    EXPECT_EQ(list->topLevelItem(1)->text(0), QString::fromUtf8("Тестовый тариф на 2027 год"));
+    EXPECT_EQ(list->topLevelItem(0)->text(0), Text("Ставки, встроенные в программу"));
+    EXPECT_EQ(list->topLevelItem(0)->text(4), Text("встроен в программу"));
+    EXPECT_TRUE(list->topLevelItem(0)->text(1).startsWith(Text("не применяется")));
+    EXPECT_EQ(list->topLevelItem(1)->text(0), Text("Тестовый тариф на 2027 год"));
     EXPECT_EQ(list->topLevelItem(1)->text(3),
-              QString::fromUtf8("Постановление Тестового комитета по тарифам от 20.12.2026 № 99-э/1"));
-    EXPECT_EQ(list->topLevelItem(1)->text(2), QString::fromUtf8("с 01.01.2027 по 31.12.2027"));
-    EXPECT_EQ(list->topLevelItem(1)->text(4), QString::fromUtf8(kFixture));
-    EXPECT_EQ(list->topLevelItem(1)->text(1), QString::fromUtf8("этот расчет; в силе"));
+              Text("Постановление Тестового комитета по тарифам от 20.12.2026 № 99-э/1"));
+    EXPECT_EQ(list->topLevelItem(1)->text(2), Text("с 01.01.2027 по 31.12.2027"));
+    EXPECT_EQ(list->topLevelItem(1)->text(4), Text(kFixture));
+    EXPECT_EQ(list->topLevelItem(1)->text(1), Text("этот расчет; в силе"));
     // The one in use is where the choice starts: nothing new to start with it.
     EXPECT_EQ(list->currentItem(), list->topLevelItem(1));
     EXPECT_FALSE(window->startButton()->isEnabled());
@@ -150,7 +154,7 @@ TEST_F(TariffInForce, TheReportsMenuHasTariffs) {
     ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
     QAction* tariffs = nullptr;
     for (QAction* a : menu->actions())
-        if (a->text() == QString::fromUtf8("Тарифы…")) tariffs = a;
+        if (a->text() == Text("Тарифы…")) tariffs = a;
     ASSERT_NE(tariffs, nullptr);
     EXPECT_EQ(tariffs->shortcut(), QKeySequence(QStringLiteral("Ctrl+T")));
     EXPECT_TRUE(tariffs->isEnabled());
@@ -181,7 +185,7 @@ TEST_F(TariffInForce, StartUpSaysOnceWhatItRefused) {
         return box && box->isVisible();
     }));
     EXPECT_EQ(box->icon(), QMessageBox::Information);
-    EXPECT_TRUE(box->text().startsWith(QString::fromUtf8("Тариф не принят: /data/tpcalc/tariffs/broken.toml:1:")))
+    EXPECT_TRUE(box->text().startsWith(Text("Тариф не принят: /data/tpcalc/tariffs/broken.toml:1:")))
         << box->text().toStdString();
     box->accept();
     // The tariff in force still works.

@@ -1,9 +1,11 @@
-// The composition: the fourteen windows created and destroyed; at the program's own
+// The composition: the main window and every dialog created and destroyed; at the program's own
 // start-up the dialogs exist from the start and build their controls only when first shown.
 #include <gtest/gtest.h>
 
 #include <QWidget>
 
+#include "ui/dialogs/Measures.h"
+#include "ui/mainwindow/Unit1.h"
 #include "ui/Windows.h"
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/mainwindow/Unit1.h"
@@ -20,7 +22,7 @@ TEST(Windows, CreateAndDestroyTheFourteenWindows) {
 TEST(Startup, EachDialogBuildsItsControlsWhenFirstShown) {
     Windows windows(DialogControls::WhenShown);
     const std::vector<MeasureDialog*> dialogs = windows.Dialogs();
-    ASSERT_EQ(dialogs.size(), 13u);
+    ASSERT_EQ(dialogs.size(), DialogsInStartupOrder().size());
     for (MeasureDialog* dialog : dialogs) {
         const auto controls = [dialog] { return dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(); };
         EXPECT_EQ(controls(), 0) << dialog->objectName().toStdString();

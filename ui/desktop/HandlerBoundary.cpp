@@ -10,6 +10,7 @@
 
 #include "core/MessageText.h"
 #include "ui/desktop/MessageBoxFit.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -21,7 +22,7 @@ ErrorPresenter& Presenter() {
 
 QString Title() {
     const QString file = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    return QString::fromStdString(ApplicationTitle(file.toStdString()));
+    return Text(ApplicationTitle(file.toStdString()));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ bool RunHandler(QWidget* window, const std::function<void()>& handler) {
     } catch (...) {
         message = "Unknown error";
     }
-    Presenter()(window, Title(), QString::fromStdString(MessageBoxText(message)));
+    Presenter()(window, Title(), Text(MessageBoxText(message)));
     return false;
 }
 

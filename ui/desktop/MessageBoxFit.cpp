@@ -7,6 +7,8 @@
 #include <QTextLayout>
 #include <algorithm>
 
+#include "ui/widgets/Text.h"
+
 namespace tpcalc {
 namespace {
 
@@ -65,7 +67,7 @@ void SetTextToFit(QMessageBox& box, const QString& text, const QRect& room) {
         qsizetype kept = 0;
         for (const QString& line : shown) kept += line.size();
         shown.last() += QChar(0x2026);
-        shown << QString::fromUtf8("[сообщение сокращено, показано знаков: %1 из %2]").arg(kept).arg(text.size());
+        shown << Text("[сообщение сокращено, показано знаков: %1 из %2]").arg(kept).arg(text.size());
     }
     box.setText(shown.join(u'\n'));
 }

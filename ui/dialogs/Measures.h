@@ -1,7 +1,8 @@
 #pragma once
 // The measure dialogs by name: the core's table of measures (core/tariff/Measures.h) names
-// each dialog by its object name; here the names meet the dialogs' data. Adding a dialog is
-// its two files, its name here, and its rows in the core's table and the tariffs.
+// each dialog by its object name; here the names meet the dialogs' data. Adding a dialog takes
+// its files, its name here, its rows in the core's table and the tariffs, and its tests: the
+// README lists every edit.
 #include <string_view>
 #include <vector>
 

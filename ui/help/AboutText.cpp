@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "ui/desktop/Version.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -42,22 +43,22 @@ QString AboutHtml(const TariffAbout& tariff) {
         {"Библиотека C++ GCC (libstdc++)", QString(), "GNU GPL 3 с исключением GCC Runtime Library Exception"},
         {"Библиотека C GNU (glibc)", QString(), "GNU LGPL 2.1 и новее"},
     };
-    QString html = QString::fromUtf8("<h2>Калькулятор технологического присоединения</h2>"
+    QString html = Text("<h2>Калькулятор технологического присоединения</h2>"
                                      "<p>Версия %1</p>"
                                      "<p>Расчет ориентировочной стоимости технологического присоединения "
                                      "энергопринимающих устройств к сетям АО ТАЛМИР по утвержденным ставкам.</p>")
-                       .arg(QString::fromUtf8(kVersion));
-    html += QString::fromUtf8("<h3>Тариф расчета</h3><table cellspacing=\"0\" cellpadding=\"2\">");
-    html += Row(QString::fromUtf8("Тариф"), tariff.title) + Row(QString::fromUtf8("Сетевая организация"), tariff.company) +
-            Row(QString::fromUtf8("Решение"), tariff.decision) + Row(QString::fromUtf8("Действует"), tariff.validity);
-    html += QString::fromUtf8("</table><p>Установленные тарифы читаются из папок:</p><ul>");
+                       .arg(Text(kVersion));
+    html += Text("<h3>Тариф расчета</h3><table cellspacing=\"0\" cellpadding=\"2\">");
+    html += Row(Text("Тариф"), tariff.title) + Row(Text("Сетевая организация"), tariff.company) +
+            Row(Text("Решение"), tariff.decision) + Row(Text("Действует"), tariff.validity);
+    html += Text("</table><p>Установленные тарифы читаются из папок:</p><ul>");
     for (const QString& folder : tariff.folders) html += QStringLiteral("<li>%1</li>").arg(Esc(QDir::toNativeSeparators(folder)));
-    html += QString::fromUtf8("</ul><h3>Компоненты и их лицензии</h3><table cellspacing=\"0\" cellpadding=\"2\">");
+    html += Text("</ul><h3>Компоненты и их лицензии</h3><table cellspacing=\"0\" cellpadding=\"2\">");
     for (const Component& c : components) {
-        const QString name = QString::fromUtf8(c.name) + (c.version.isEmpty() ? QString() : QStringLiteral(" ") + c.version);
-        html += Row(name, QString::fromUtf8(c.licence));
+        const QString name = Text(c.name) + (c.version.isEmpty() ? QString() : QStringLiteral(" ") + c.version);
+        html += Row(name, Text(c.licence));
     }
-    html += QString::fromUtf8("</table><p>Тексты лицензий: /usr/share/doc/tpcalc/copyright и "
+    html += Text("</table><p>Тексты лицензий: /usr/share/doc/tpcalc/copyright и "
                               "/usr/share/common-licenses.</p>");
     return html;
 }

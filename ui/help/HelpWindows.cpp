@@ -1,6 +1,7 @@
 #include "ui/help/HelpWindows.h"
 
 #include "ui/help/HelpText.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 
@@ -9,13 +10,13 @@ HelpWindows::HelpWindows(QWidget& owner, std::function<TariffAbout()> tariff)
 
 void HelpWindows::ShowHelp() {
     if (!help_)
-        help_ = new InfoWindow(&owner_, QString::fromUtf8(help::kTitle), QString::fromUtf8(help::kGuide), {640, 600}, false);
+        help_ = new InfoWindow(&owner_, Text(help::kTitle), Text(help::kGuide), {640, 600}, false);
     help_->Present();
 }
 
 void HelpWindows::ShowAbout() {
     if (!about_)
-        about_ = new InfoWindow(&owner_, QString::fromUtf8(kAboutTitle), AboutHtml(tariff_()), {560, 520}, true);
+        about_ = new InfoWindow(&owner_, Text(kAboutTitle), AboutHtml(tariff_()), {560, 520}, true);
     about_->Present();
 }
 

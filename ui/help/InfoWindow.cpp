@@ -8,6 +8,7 @@
 
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/ScreenFit.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 
@@ -23,7 +24,7 @@ InfoWindow::InfoWindow(QWidget* owner, const QString& title, const QString& html
     text_->setHtml(html);
     text_->setAccessibleName(title);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QString::fromUtf8("Закрыть"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(Text("Закрыть"), QDialogButtonBox::RejectRole);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);

@@ -22,6 +22,8 @@
 #include "ui/desktop/Version.h"
 #include "ui/mainwindow/Form1Ui.h"
 #include "ui/mainwindow/ReportMarks.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 #include "ui/module/SheetModule.h"
 #include "ui/reopen/Reopening.h"
 #include "ui/sheet/CalculationSheet.h"
@@ -42,8 +44,8 @@ void KeepNoSettings() {
 }
 
 QString AskSavePath(QWidget* parent, const QString& proposedPath) {
-    QFileDialog dialog(parent, QString::fromUtf8("Сохранить расчет в PDF"), proposedPath,
-                       QString::fromUtf8("Документ PDF (*.pdf)"));
+    QFileDialog dialog(parent, Text("Сохранить расчет в PDF"), proposedPath,
+                       Text("Документ PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
@@ -52,16 +54,16 @@ QString AskSavePath(QWidget* parent, const QString& proposedPath) {
 }
 
 QString AskOpenPath(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, QString::fromUtf8("Открыть расчет"), folder,
-                                        QString::fromUtf8("Документ PDF (*.pdf)"));
+    return QFileDialog::getOpenFileName(parent, Text("Открыть расчет"), folder,
+                                        Text("Документ PDF (*.pdf)"));
 }
 
 bool AskReplay(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8("Открыть расчет"), text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Information, Text("Открыть расчет"), text, QMessageBox::NoButton, parent);
     // The tariff's names come from the file: never markup.
     box.setTextFormat(Qt::PlainText);
-    QPushButton* replay = box.addButton(QString::fromUtf8("Пересчитать"), QMessageBox::AcceptRole);
-    box.addButton(QString::fromUtf8("Отмена"), QMessageBox::RejectRole);
+    QPushButton* replay = box.addButton(Text("Пересчитать"), QMessageBox::AcceptRole);
+    box.addButton(Text("Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(replay);
     box.exec();
     return box.clickedButton() == replay;
@@ -114,7 +116,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
 
 QAction* CalculationCommands::AddAction(const char* text, const QKeySequence& keys,
                                         void (CalculationCommands::*handler)()) {
-    auto* action = new QAction(QString::fromUtf8(text), this);
+    auto* action = new QAction(Text(text), this);
     action->setShortcut(keys);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, [this, handler] { RunHandler(&window_, [&] { (this->*handler)(); }); });
@@ -172,7 +174,7 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
     // Only a charged calculation has every step answered: the sheet is not handed over before.
     if (charged_) sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
     if (earlier_ && earlier_->results != now.results) {
-        const auto local = [](const std::string& amount) { return QString::fromStdString(LocalNumber(amount, DecimalSeparator())); };
+        const auto local = [](const std::string& amount) { return Text(LocalNumber(amount, DecimalSeparator())); };
         SheetEarlier e{SavedDate(*earlier_), {}};
         for (std::size_t i = 0; i < e.results.size(); ++i) {
             const AmountTexts& r = earlier_->results[i];
@@ -189,7 +191,7 @@ void CalculationCommands::Print() {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
     RequireFontsFor(sheet);
-    PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), QString::fromUtf8(kProgramAndVersion),
+    PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
                  Dialogs().print, [&sheet](const QString& path, const QPageLayout& layout) {
                      tpcalc::SavePdf(sheet, path, &layout);
                  }};
@@ -217,7 +219,7 @@ void CalculationCommands::Copy() {
 void CalculationCommands::TakeBack() {
     if (state_.Measures.empty()) return;
     const int number = static_cast<int>(state_.Measures.size());
-    const QString line = QString::fromStdString(state_.Measures.back().line);
+    const QString line = Text(state_.Measures.back().line);
     state_.TakeBackLastMeasure();
     RemoveMeasureLine(*ui_.Memo1, line, number);
     refreshPanels_();

@@ -7,6 +7,7 @@
 #include "ui/desktop/Accessibility.h"
 #include "ui/mainwindow/Form1Ui.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -24,26 +25,28 @@ const Caption kGroupCaptions[] = {
 constexpr const char* kReportName = "Отчет";
 constexpr const char* kLogoName = "Логотип АО ТАЛМИР";
 
-// The result grid: its three value rows named by their static texts, its three value
-// columns by their header panels; row r, column c (from 0) is Panel(4r + c + 6).
+// The result grid: its three value rows (kGridPanels) named by their static texts, its
+// three value columns by their header panels.
 QLabel* const Form1Ui::*const kRowLabels[3] = {&Form1Ui::StaticText4, &Form1Ui::StaticText5,
                                               &Form1Ui::StaticText6};
+constexpr const std::array<int, 3>* kValueRows[3] = {&kGridPanels.organisational, &kGridPanels.lastMile,
+                                                     &kGridPanels.total};
 constexpr int kHeaderPanels[3] = {2, 3, 4};
 
 }  // namespace
 
 void NameForm1Controls(const Form1Ui& ui) {
-    ui.Image1->setAccessibleName(QString::fromUtf8(kLogoName));
+    ui.Image1->setAccessibleName(Text(kLogoName));
     ui.Edit1->setAccessibleName(ui.Label1->text());
     ui.Edit1->setAccessibleDescription(ui.Label2->text());
     ui.Label1->setBuddy(ui.Edit1);
     for (const Caption& caption : kGroupCaptions)
         (ui.*caption.group)->setAccessibleName((ui.*caption.staticText)->text());
-    ui.Memo1->setAccessibleName(QString::fromUtf8(kReportName));
+    ui.Memo1->setAccessibleName(Text(kReportName));
 
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {
-            QLabel* panel = ui.Panel[4 * row + column + 6];
+            QLabel* panel = ui.Panel[(*kValueRows[row])[column]];
             panel->setAccessibleName((ui.*kRowLabels[row])->text() + QStringLiteral(", ") +
                                      ui.Panel[kHeaderPanels[column]]->text());
             MarkValuePanel(panel);

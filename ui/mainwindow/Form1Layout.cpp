@@ -13,6 +13,7 @@
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/NumericKeyFilter.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -54,8 +55,8 @@ constexpr int kGridColumns[4][2] = {{524, 189}, {710, 130}, {837, 130}, {964, 13
 constexpr int kGridRows[4][2] = {{92, 41}, {130, 89}, {216, 75}, {288, 43}};
 
 QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
-    auto* label = new QLabel(QString::fromUtf8(table.text), parent);
-    label->setObjectName(QString::fromUtf8(table.name));
+    auto* label = new QLabel(Text(table.text), parent);
+    label->setObjectName(Text(table.name));
     label->setFont(SansFont(table.fontPx));
     label->setGeometry(table.left, table.top, table.width, table.height);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -65,7 +66,7 @@ QLabel* MakeText(QWidget* parent, const TextSpec& table, bool wrap) {
 
 RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fontPx, int columns,
                       const QStringList& items) {
-    auto* group = new RadioGroup(parent, QString::fromUtf8(name), items, columns);
+    auto* group = new RadioGroup(parent, Text(name), items, columns);
     // Sized first: the font change lays the items out, and at Qt's default size that
     // would be thrown away (and its radio indicators fitted) only to be done again.
     group->setGeometry(geometry);
@@ -73,21 +74,15 @@ RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fon
     return group;
 }
 
-QStringList Texts(std::initializer_list<const char*> texts) {
-    QStringList list;
-    for (const char* t : texts) list << QString::fromUtf8(t);
-    return list;
-}
-
 QStringList ItemTexts(MeasureList list) {
     QStringList items;
-    for (const Measure* m : MeasuresOf(list)) items << QString::fromUtf8(m->itemText);
+    for (const Measure* m : MeasuresOf(list)) items << Text(m->itemText);
     return items;
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, QRect geometry, const char* text) {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QString::fromUtf8(name));
+    auto* button = new QPushButton(Text(text), parent);
+    button->setObjectName(Text(name));
     button->setFont(SansFont(21));
     button->setGeometry(geometry);
     return button;
@@ -129,7 +124,7 @@ void MakeGrid(QWidget& form, Form1Ui& ui) {
             panel->setFont(SansFont(value ? 16 : 21));
             panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
                                kGridRows[row][1]);
-            if (row == 0) panel->setText(QString::fromUtf8(form1::kGridHeaders[column]));
+            if (row == 0) panel->setText(Text(form1::kGridHeaders[column]));
             ui.Panel[n] = panel;
         }
     const int headerPx = HeaderFontPx({ui.Panel[1], ui.Panel[2], ui.Panel[3], ui.Panel[4]});
@@ -145,11 +140,12 @@ Form1Ui LayOutForm1(QWidget& form) {
     MakeGrid(form, ui);
 
     ui.RadioGroup3 = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
-                               Texts({"ставка за единицу мощности", "стандартизированная ставка"}));
+                               {Text("ставка за единицу мощности"), Text("стандартизированная ставка")});
     ui.RadioGroup1 = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2,
-                               Texts({"0,4 кВ", "6-10 кВ"}));
+                               {Text("0,4 кВ"), Text("6-10 кВ")});
     ui.RadioGroup2 = MakeGroup(&form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
-                               Texts({"до 15 кВт (включительно)", "свыше 15 до 150 кВт (включительно)", "более 150 кВт"}));
+                               {Text("до 15 кВт (включительно)"), Text("свыше 15 до 150 кВт (включительно)"),
+                                Text("более 150 кВт")});
     ui.RadioGroup4 = MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1,
                                ItemTexts(MeasureList::Standardized));
     ui.RadioGroup5 = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1,

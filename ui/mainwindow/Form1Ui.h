@@ -37,4 +37,10 @@ struct Form1Ui {
     std::array<QLabel*, 17> Panel{};  // Panel[1] .. Panel[16]
 };
 
+// The result grid's value panels by row, each net, VAT and gross: numbers into Form1Ui::Panel.
+struct GridPanels {
+    std::array<int, 3> organisational, lastMile, total;
+};
+inline constexpr GridPanels kGridPanels{{6, 7, 8}, {10, 11, 12}, {14, 15, 16}};
+
 }  // namespace tpcalc

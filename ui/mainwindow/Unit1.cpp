@@ -32,8 +32,13 @@
 namespace tpcalc {
 namespace {
 
-constexpr std::array<int, 6> kOrganisationalPanels{6, 7, 8, 14, 15, 16};
-constexpr std::array<int, 6> kActivationPanels{10, 11, 12, 14, 15, 16};
+// A step shows its own row of the grid and the total row.
+constexpr std::array<int, 6> WithTotal(const std::array<int, 3>& row) {
+    const auto& t = kGridPanels.total;
+    return {row[0], row[1], row[2], t[0], t[1], t[2]};
+}
+constexpr std::array<int, 6> kOrganisationalPanels = WithTotal(kGridPanels.organisational);
+constexpr std::array<int, 6> kActivationPanels = WithTotal(kGridPanels.lastMile);
 
 }  // namespace
 
@@ -47,9 +52,9 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
       tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
     SetWindowRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8("Калькулятор  Технологического Присоединения АО ТАЛМИР"));
-    setFixedSize(1097, 625);
-    move(211, 155);
+    setWindowTitle(Text(kForm1Window.caption));
+    setFixedSize(kForm1Window.width, kForm1Window.height);
+    move(kForm1Window.left, kForm1Window.top);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
@@ -181,7 +186,7 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 void TForm1::Button2Click() {
     QStringList arguments;
     if (const auto& chosen = tariffs_->ChosenArgument())
-        arguments << QStringLiteral("--tariff") << QString::fromStdString(*chosen);
+        arguments << QStringLiteral("--tariff") << Text(*chosen);
     StartFresh(arguments);
 }
 

@@ -9,13 +9,14 @@
 #include "ui/module/SheetModule.h"
 #include "ui/reopen/PdfAttachment.h"
 #include "ui/sheet/SheetPages.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
 
 bool AskPrinter(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QString::fromUtf8("Печать расчета"));
+    dialog.setWindowTitle(Text("Печать расчета"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ui/module/SheetModule.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -29,9 +30,9 @@ const SheetModule* Load() {
         if (module && module->version == kSheetModuleVersion) return module;  // stays loaded
         tried << path;
     }
-    const QString why = tried.isEmpty() ? QString::fromUtf8("файл %1 не найден рядом с программой").arg(QString::fromLatin1(kSheetModuleFile))
+    const QString why = tried.isEmpty() ? Text("файл %1 не найден рядом с программой").arg(QString::fromLatin1(kSheetModuleFile))
                                         : tried.join(QStringLiteral("; "));
-    throw std::runtime_error(QString::fromUtf8("Печать и чтение PDF недоступны: %1. Переустановите программу").arg(why).toStdString());
+    throw std::runtime_error(Text("Печать и чтение PDF недоступны: %1. Переустановите программу").arg(why).toStdString());
 }
 
 }  // namespace

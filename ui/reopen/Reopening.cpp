@@ -5,22 +5,23 @@
 
 #include "core/CalculationState.h"
 #include "core/NumberText.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
 
 QString Local(const std::string& portable) {
-    return QString::fromStdString(LocalNumber(portable, DecimalSeparator()));
+    return Text(LocalNumber(portable, DecimalSeparator()));
 }
 
 QString Totals(const AmountTexts& total) {
-    return QString::fromUtf8("без НДС %1 руб., НДС %2 руб., с НДС %3 руб.")
+    return Text("без НДС %1 руб., НДС %2 руб., с НДС %3 руб.")
         .arg(Local(total.net), Local(total.vat), Local(total.gross));
 }
 
 QString Named(const SavedTariff& t) {
-    QString name = QString::fromUtf8("«%1»").arg(QString::fromStdString(t.title));
-    if (!t.decision.empty()) name += QString::fromUtf8(" (%1)").arg(QString::fromStdString(t.decision));
+    QString name = Text("«%1»").arg(Text(t.title));
+    if (!t.decision.empty()) name += QStringLiteral(" (%1)").arg(Text(t.decision));
     return name;
 }
 
@@ -39,12 +40,12 @@ Reopening PrepareReopening(const QString& path, const std::function<std::string(
         return r;
     } catch (const CalculationFileError& e) {
         throw CalculationFileError(
-            QString::fromUtf8("Расчет из файла «%1» не открыт: %2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(e.what())).toStdString());
+            Text("Расчет из файла «%1» не открыт: %2").arg(QDir::toNativeSeparators(path), Text(e.what())).toStdString());
     }
 }
 
 QString SavedDate(const SavedCalculation& saved) {
-    return QDateTime::fromString(QString::fromStdString(saved.madeAt), Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy"));
+    return QDateTime::fromString(Text(saved.madeAt), Qt::ISODate).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString DifferenceText(const Reopening& r) {
@@ -52,16 +53,16 @@ QString DifferenceText(const Reopening& r) {
     const SavedTariff& now = r.replayed.tariff;
     QStringList lines;
     if (was.title != now.title || was.company != now.company || was.decision != now.decision)
-        lines << QString::fromUtf8("Расчет выполнен по ставкам %1, а они не установлены; действуют ставки %2.")
+        lines << Text("Расчет выполнен по ставкам %1, а они не установлены; действуют ставки %2.")
                      .arg(Named(was), Named(now));
     else if (was.digest != now.digest || was.validFrom != now.validFrom || was.validTo != now.validTo)
-        lines << QString::fromUtf8("Ставки %1 изменились с тех пор, как выполнен расчет.").arg(Named(was));
+        lines << Text("Ставки %1 изменились с тех пор, как выполнен расчет.").arg(Named(was));
     if (!SameAmounts(r.saved, r.replayed))
-        lines << QString::fromUtf8("Суммы расчета по действующим ставкам другие.");
+        lines << Text("Суммы расчета по действующим ставкам другие.");
     lines << QString()
-          << QString::fromUtf8("Итого по расчету от %1: %2").arg(SavedDate(r.saved), Totals(r.saved.results[2]))
-          << QString::fromUtf8("Итого по действующим ставкам: %1").arg(Totals(r.replayed.results[2])) << QString()
-          << QString::fromUtf8("Пересчитать расчет по действующим ставкам? Новые суммы заменят прежние, а прежние "
+          << Text("Итого по расчету от %1: %2").arg(SavedDate(r.saved), Totals(r.saved.results[2]))
+          << Text("Итого по действующим ставкам: %1").arg(Totals(r.replayed.results[2])) << QString()
+          << Text("Пересчитать расчет по действующим ставкам? Новые суммы заменят прежние, а прежние "
                                "будут указаны в расчетном листе.");
     return lines.join(u'\n');
 }

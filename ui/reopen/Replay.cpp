@@ -5,6 +5,9 @@
 #include <QRadioButton>
 
 #include "core/NumberText.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/mainwindow/Unit1.h"
 #include "ui/widgets/RadioGroup.h"
@@ -14,7 +17,7 @@ namespace tpcalc {
 void Replay(const Reopening& r, TForm1& form1, const std::function<MeasureDialog*(const DialogSpec&)>& dialogs) {
     const Form1Ui& ui = form1.ui();
     const StepInputs& steps = r.saved.steps;
-    ui.Edit1->setText(QString::fromStdString(LocalNumber(steps.power, DecimalSeparator())));
+    ui.Edit1->setText(Text(LocalNumber(steps.power, DecimalSeparator())));
     ui.RadioGroup3->Item(steps.method)->click();
     ui.RadioGroup1->Item(steps.voltage)->click();
     ui.RadioGroup2->Item(steps.category)->click();
@@ -23,7 +26,7 @@ void Replay(const Reopening& r, TForm1& form1, const std::function<MeasureDialog
         list->Item(step.measure)->click();
         ui.Button1->click();
         if (MeasureDialog* dialog = dialogs(*step.dialog))
-            dialog->AddAgain(*step.group, step.row, QString::fromStdString(step.length));
+            dialog->AddAgain(*step.group, step.row, Text(step.length));
     }
 }
 

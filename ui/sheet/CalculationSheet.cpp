@@ -3,23 +3,24 @@
 #include "core/NumberText.h"
 #include "core/tariff/Tariff.h"
 #include "ui/mainwindow/Form1Texts.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
 
 // Amounts of money as the panels write them, to the kopeck.
-QString Money(double x) { return QString::fromStdString(MoneyText(x)); }
+QString Money(double x) { return Text(MoneyText(x)); }
 
 SheetAmounts Amounts(double net, double vat, double gross) { return {Money(net), Money(vat), Money(gross)}; }
 
 // A power or a length as the edits read it: not money, so not rounded to the kopeck.
-QString Amount(double x) { return QString::fromStdString(AmountToText(x)); }
+QString Amount(double x) { return Text(AmountToText(x)); }
 
 // The report writes the amount right after its caption ("…  Стоимость нужного участка: ");
 // on the sheet the amount has its own column, so the caption, the last part after two
 // blanks, goes with it.
 QString MeasureText(const AddedMeasure& m) {
-    QString text = QString::fromStdString(m.text).trimmed();
+    QString text = Text(m.text).trimmed();
     if (m.basis == Basis::Fixed || !text.endsWith(u':')) return text;
     const qsizetype caption = text.lastIndexOf(QStringLiteral("  "));
     return caption > 0 ? text.left(caption).trimmed() : text;
@@ -28,8 +29,8 @@ QString MeasureText(const AddedMeasure& m) {
 QString Quantity(const AddedMeasure& m) {
     switch (m.basis) {
         case Basis::PerMetre:
-        case Basis::CablePerMetre: return Amount(m.quantity) + QString::fromUtf8(sheet::kMetres);
-        case Basis::PerKw: return Amount(m.quantity) + QString::fromUtf8(sheet::kKilowatts);
+        case Basis::CablePerMetre: return Amount(m.quantity) + Text(sheet::kMetres);
+        case Basis::PerKw: return Amount(m.quantity) + Text(sheet::kKilowatts);
         case Basis::Fixed:
         case Basis::NoRate: break;
     }
@@ -41,29 +42,29 @@ QString Quantity(const AddedMeasure& m) {
 CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem,
                            const QDateTime& madeAt) {
     CalculationSheet sheet;
-    sheet.title = QString::fromUtf8(form1::kTitle);
+    sheet.title = Text(form1::kTitle);
     sheet.madeAt = madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     // The method group's item 1 is the standardized rate, item 0 the rate per kW.
-    sheet.inputs << QString::fromUtf8(form1::kMethodLines[state.CalcMethod == Method::Standardized ? 1 : 0])
-                 << QString::fromUtf8(form1::kPowerLine) + Amount(state.EchoedPower)
-                 << QString::fromUtf8(form1::kVoltageLines[voltageItem]);
+    sheet.inputs << Text(form1::kMethodLines[state.CalcMethod == Method::Standardized ? 1 : 0])
+                 << Text(form1::kPowerLine) + Amount(state.EchoedPower)
+                 << Text(form1::kVoltageLines[voltageItem]);
     // The charge writes the notice before the category line; by a tariff, the tariff's own.
     const Tariff* t = state.tariff;
     if (t ? t->preferential.ShowsFor(categoryItem) : StatesPreferentialRate(categoryItem))
-        sheet.inputs << (t ? QString::fromStdString(t->preferential.text) : QString::fromUtf8(kPreferentialRateLine));
-    sheet.inputs << QString::fromUtf8(form1::kCategoryLines[categoryItem]);
+        sheet.inputs << (t ? Text(t->preferential.text) : Text(kPreferentialRateLine));
+    sheet.inputs << Text(form1::kCategoryLines[categoryItem]);
     if (t)  // the rates the charge took from it
-        sheet.tariff = QString::fromStdString("Тариф: " + t->identity.title + ". " + t->identity.DecisionText() +
+        sheet.tariff = Text("Тариф: " + t->identity.title + ". " + t->identity.DecisionText() +
                                               ". Срок действия: " + t->identity.ValidityText() + ".");
     int number = 0;
     for (const AddedMeasure& m : state.Measures)
         sheet.measures.push_back({++number, MeasureText(m), Quantity(m), Amounts(m.cost, m.vat, m.gross)});
     sheet.results = {{
-        {QString::fromUtf8(form1::kGridRows[0]), Amounts(state.OrgNet, state.OrgVat, state.OrgGross)},
-        {QString::fromUtf8(form1::kGridRows[1]), Amounts(state.LastMileNet, state.LastMileVat, state.LastMileGross)},
-        {QString::fromUtf8(form1::kGridRows[2]), Amounts(state.TotalNet, state.TotalVat, state.TotalGross)},
+        {Text(form1::kGridRows[0]), Amounts(state.OrgNet, state.OrgVat, state.OrgGross)},
+        {Text(form1::kGridRows[1]), Amounts(state.LastMileNet, state.LastMileVat, state.LastMileGross)},
+        {Text(form1::kGridRows[2]), Amounts(state.TotalNet, state.TotalVat, state.TotalGross)},
     }};
-    sheet.disclaimer = QString::fromUtf8(form1::kDisclaimer);
+    sheet.disclaimer = Text(form1::kDisclaimer);
     return sheet;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
 #include "ui/widgets/Fonts.h"
@@ -48,9 +50,9 @@ QString FirstUndrawable(const QString& text) {
 
 void RequireFontsFor(const CalculationSheet& sheet) {
     // Everything the pages show: the sheet's text and the page numbers at the foot.
-    const QString missing = FirstUndrawable(SheetPlainText(sheet) + QString::fromUtf8("Страница 0123456789 из"));
+    const QString missing = FirstUndrawable(SheetPlainText(sheet) + Text("Страница 0123456789 из"));
     if (missing.isEmpty()) return;
-    const QString text = QString::fromUtf8(
+    const QString text = Text(
         "Расчетный лист не записан: ни один установленный шрифт не рисует символ «%1» его текста. "
         "Нужен шрифт «%2» или его замена «Liberation Sans» (пакет fonts-liberation2)")
                              .arg(missing, SansFont(13).family());

@@ -2,6 +2,7 @@
 
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -31,13 +32,13 @@ QString Table(const SheetTable& table) {
 QString SheetHtml(const CalculationSheet& sheet) {
     // Without the character set a spreadsheet may read the UTF-8 as Latin-1.
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + Paragraph(sheet.title, "h3") +
-                   Paragraph(QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt) +
-                   Paragraph(QString::fromUtf8(sheet::kInputsHeading), "h4");
+                   Paragraph(Text(sheet::kMadeAt) + sheet.madeAt) +
+                   Paragraph(Text(sheet::kInputsHeading), "h4");
     for (const QString& line : sheet.inputs) html += Paragraph(line);
     if (!sheet.tariff.isEmpty()) html += Paragraph(sheet.tariff);
-    html += Paragraph(QString::fromUtf8(sheet::kMeasuresHeading), "h4");
-    html += sheet.measures.empty() ? Paragraph(QString::fromUtf8(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));
-    html += Paragraph(QString::fromUtf8(sheet::kResultsHeading), "h4") + Table(ResultsTable(sheet));
+    html += Paragraph(Text(sheet::kMeasuresHeading), "h4");
+    html += sheet.measures.empty() ? Paragraph(Text(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));
+    html += Paragraph(Text(sheet::kResultsHeading), "h4") + Table(ResultsTable(sheet));
     if (sheet.earlier) html += Paragraph(QString()) + Table(EarlierTable(sheet));
     return html + Paragraph(sheet.disclaimer) + QStringLiteral("</body></html>");
 }

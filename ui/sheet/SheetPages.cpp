@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "ui/desktop/Version.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
 #include "ui/widgets/Fonts.h"
@@ -32,8 +34,8 @@ public:
         : device_(device),
           painter_(painter),
           pageCount_(pageCount),
-          head_(QString::fromUtf8(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt),
-          foot_(QString::fromUtf8(sheet::kMadeBy) + QString::fromUtf8(kProgramAndVersion)) {
+          head_(Text(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt),
+          foot_(Text(sheet::kMadeBy) + Text(kProgramAndVersion)) {
         top_ = Height(head_, small_, HeadWidth()) + Mm(5);
         bottom_ = device.height() - Height(foot_, small_, device.width()) - Mm(3);
         DrawHeadAndFoot();
@@ -127,7 +129,7 @@ private:
     void DrawHeadAndFoot() {
         y_ = top_;
         if (!painter_) return;
-        const QString page = QString::fromUtf8(sheet::kPage).arg(page_).arg(std::max(pageCount_, page_));
+        const QString page = Text(sheet::kPage).arg(page_).arg(std::max(pageCount_, page_));
         const qreal h = Height(head_, small_, HeadWidth());
         Draw(QRectF(0, 0, HeadWidth(), h), head_, small_, Qt::AlignLeft);
         Draw(QRectF(0, 0, device_.width(), h), page, small_, Qt::AlignRight);
@@ -155,21 +157,21 @@ private:
 int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount) {
     Pages pages(device, painter, pageCount, sheet);
     pages.Paragraph(sheet.title, pages.title_, 2);
-    pages.Paragraph(QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt, pages.body_);
+    pages.Paragraph(Text(sheet::kMadeAt) + sheet.madeAt, pages.body_);
 
-    pages.Heading(QString::fromUtf8(sheet::kInputsHeading), 0);
+    pages.Heading(Text(sheet::kInputsHeading), 0);
     for (const QString& line : sheet.inputs) pages.Paragraph(line, pages.body_, 0.5);
     if (!sheet.tariff.isEmpty()) pages.Paragraph(sheet.tariff, pages.body_, 0.5);
 
     const SheetTable measures = MeasuresTable(sheet);
-    pages.Heading(QString::fromUtf8(sheet::kMeasuresHeading), pages.TableStart(measures));
+    pages.Heading(Text(sheet::kMeasuresHeading), pages.TableStart(measures));
     if (sheet.measures.empty())
-        pages.Paragraph(QString::fromUtf8(sheet::kNoMeasures), pages.body_);
+        pages.Paragraph(Text(sheet::kNoMeasures), pages.body_);
     else
         pages.Table(measures, false);
 
     const SheetTable results = ResultsTable(sheet);
-    pages.Heading(QString::fromUtf8(sheet::kResultsHeading), pages.TableStart(results));
+    pages.Heading(Text(sheet::kResultsHeading), pages.TableStart(results));
     pages.Table(results, true);
     if (sheet.earlier) {
         pages.Space(1);

@@ -8,6 +8,7 @@
 
 #include "core/CalculationFile.h"
 #include "ui/desktop/Version.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/PdfInfo.h"
@@ -23,8 +24,8 @@ constexpr const char* kDocumentName = "Расчет ТП ";
 // company as author, the short title as subject and the program with its version as
 // creator, in the document information and in the metadata stream alike.
 QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, const QPageLayout* layout) {
-    const PdfInfo info{DocumentTitle(sheet), QString::fromUtf8(sheet::kCompany), QString::fromUtf8(sheet::kShortTitle),
-                       QString::fromUtf8(kProgramAndVersion)};
+    const PdfInfo info{DocumentTitle(sheet), Text(sheet::kCompany), Text(sheet::kShortTitle),
+                       Text(kProgramAndVersion)};
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -39,7 +40,7 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, con
             SetSheetPage(writer);
         // A viewer lists it; the program reopens the calculation from it.
         if (!sheet.calculation.isEmpty())
-            writer.addFileAttachment(QString::fromUtf8(kCalculationFileName), sheet.calculation,
+            writer.addFileAttachment(Text(kCalculationFileName), sheet.calculation,
                                      QStringLiteral("application/json"));
         PrintSheet(sheet, writer);
     }  // the writer finishes the PDF when it goes
@@ -51,10 +52,10 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, con
 
 QString ProposedPdfName(const QDateTime& madeAt) {
     // A colon is no part of a file name everywhere the file may be copied to.
-    return QString::fromUtf8(kDocumentName) + madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")) + QStringLiteral(".pdf");
+    return Text(kDocumentName) + madeAt.toString(QStringLiteral("dd.MM.yyyy HH-mm")) + QStringLiteral(".pdf");
 }
 
-QString DocumentTitle(const CalculationSheet& sheet) { return QString::fromUtf8(kDocumentName) + sheet.madeAt; }
+QString DocumentTitle(const CalculationSheet& sheet) { return Text(kDocumentName) + sheet.madeAt; }
 
 void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout) {
     RequireFontsFor(sheet);
@@ -62,8 +63,8 @@ void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayo
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const WriteFailure& failure) {
-        const QString text = QString::fromUtf8("Расчет не сохранен в файл «%1»: %2")
-                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(WriteFailureCause(failure.error)));
+        const QString text = Text("Расчет не сохранен в файл «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), Text(WriteFailureCause(failure.error)));
         throw SaveError(text.toStdString());
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/sheet/SheetTables.h"
 
 #include "ui/mainwindow/Form1Texts.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 
 namespace tpcalc {
@@ -12,9 +13,9 @@ QStringList Amounts(const SheetAmounts& a) { return {a.net, a.vat, a.gross}; }
 SheetTable GridTable(const QString& firstColumn) {
     const auto& h = form1::kGridHeaders;
     return {{{firstColumn, 0.55, false},
-             {QString::fromUtf8(h[1]), 0.15, true},
-             {QString::fromUtf8(h[2]), 0.15, true},
-             {QString::fromUtf8(h[3]), 0.15, true}},
+             {Text(h[1]), 0.15, true},
+             {Text(h[2]), 0.15, true},
+             {Text(h[3]), 0.15, true}},
             {}};
 }
 
@@ -30,12 +31,12 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
     // The amounts are titled as the main window's grid titles them.
     const auto& c = sheet::kMeasureColumns;
     const auto& h = form1::kGridHeaders;
-    SheetTable table{{{QString::fromUtf8(c[0]), 0.05, true},
-                      {QString::fromUtf8(c[1]), 0.38, false},
-                      {QString::fromUtf8(c[2]), 0.12, true},
-                      {QString::fromUtf8(h[1]), 0.15, true},
-                      {QString::fromUtf8(h[2]), 0.15, true},
-                      {QString::fromUtf8(h[3]), 0.15, true}},
+    SheetTable table{{{Text(c[0]), 0.05, true},
+                      {Text(c[1]), 0.38, false},
+                      {Text(c[2]), 0.12, true},
+                      {Text(h[1]), 0.15, true},
+                      {Text(h[2]), 0.15, true},
+                      {Text(h[3]), 0.15, true}},
                      {}};
     for (const SheetMeasure& m : sheet.measures)
         table.rows.push_back(QStringList{QString::number(m.number), m.text, m.quantity} + Amounts(m.amounts));
@@ -43,13 +44,13 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
 }
 
 SheetTable ResultsTable(const CalculationSheet& sheet) {
-    SheetTable table = GridTable(QString::fromUtf8(form1::kGridHeaders[0]));
+    SheetTable table = GridTable(Text(form1::kGridHeaders[0]));
     for (const SheetResult& r : sheet.results) table.rows.push_back(QStringList{r.label} + Amounts(r.amounts));
     return table;
 }
 
 SheetTable EarlierTable(const CalculationSheet& sheet) {
-    SheetTable table = GridTable(QString::fromUtf8(sheet::kEarlierColumn).arg(sheet.earlier ? sheet.earlier->date : QString()));
+    SheetTable table = GridTable(Text(sheet::kEarlierColumn).arg(sheet.earlier ? sheet.earlier->date : QString()));
     if (!sheet.earlier) return table;
     for (std::size_t i = 0; i < sheet.results.size(); ++i)
         table.rows.push_back(QStringList{sheet.results[i].label} + Amounts(sheet.earlier->results[i]));

@@ -2,6 +2,7 @@
 
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -28,13 +29,13 @@ QString Tsv(const SheetTable& table) {
 }  // namespace
 
 QString SheetPlainText(const CalculationSheet& sheet) {
-    QString text = sheet.title + u'\n' + QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt + QStringLiteral("\n\n");
-    text += QString::fromUtf8(sheet::kInputsHeading) + u'\n';
+    QString text = sheet.title + u'\n' + Text(sheet::kMadeAt) + sheet.madeAt + QStringLiteral("\n\n");
+    text += Text(sheet::kInputsHeading) + u'\n';
     for (const QString& line : sheet.inputs) text += line + u'\n';
     if (!sheet.tariff.isEmpty()) text += sheet.tariff + u'\n';
-    text += u'\n' + QString::fromUtf8(sheet::kMeasuresHeading) + u'\n';
-    text += sheet.measures.empty() ? QString::fromUtf8(sheet::kNoMeasures) + u'\n' : Tsv(MeasuresTable(sheet));
-    text += u'\n' + QString::fromUtf8(sheet::kResultsHeading) + u'\n' + Tsv(ResultsTable(sheet));
+    text += u'\n' + Text(sheet::kMeasuresHeading) + u'\n';
+    text += sheet.measures.empty() ? Text(sheet::kNoMeasures) + u'\n' : Tsv(MeasuresTable(sheet));
+    text += u'\n' + Text(sheet::kResultsHeading) + u'\n' + Tsv(ResultsTable(sheet));
     if (sheet.earlier) text += u'\n' + Tsv(EarlierTable(sheet));
     text += u'\n' + sheet.disclaimer + u'\n';
     return text;

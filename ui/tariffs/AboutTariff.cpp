@@ -2,13 +2,14 @@
 
 #include "core/tariff/Tariff.h"
 #include "ui/tariffs/TariffFiles.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 
 TariffAbout AboutTariff(const Tariff& inForce) {
     const TariffIdentity& id = inForce.identity;
-    return {QString::fromStdString(id.title), QString::fromStdString(id.gridCompany),
-            QString::fromStdString(id.DecisionText()), QString::fromStdString(id.ValidityText()), TariffFolders()};
+    return {Text(id.title), Text(id.gridCompany),
+            Text(id.DecisionText()), Text(id.ValidityText()), TariffFolders()};
 }
 
 }  // namespace tpcalc

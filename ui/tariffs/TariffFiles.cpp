@@ -5,10 +5,12 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "ui/widgets/Text.h"
+
 namespace tpcalc {
 
 std::string BuiltinTariffBytes() {
-    QFile file(QString::fromUtf8(kBuiltinTariffResource));
+    QFile file(Text(kBuiltinTariffResource));
     if (!file.open(QIODevice::ReadOnly)) throw std::logic_error("the built-in tariff is not in the resources");
     const QByteArray bytes = file.readAll();
     return bytes.toStdString();

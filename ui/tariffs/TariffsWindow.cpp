@@ -12,11 +12,12 @@
 
 #include "core/tariff/Tariffs.h"
 #include "ui/desktop/HandlerBoundary.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
 
-QString U(const std::string& text) { return QString::fromStdString(text); }
+QString U(const std::string& text) { return Text(text); }
 
 enum Column { kTitle, kState, kValidity, kDecision, kSource, kColumns };
 
@@ -26,10 +27,10 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
                              QWidget* parent)
     : QDialog(parent), tariffs_(std::move(tariffs)), startWith_(std::move(start)) {
     setObjectName(QStringLiteral("Tariffs"));
-    setWindowTitle(QString::fromUtf8("Тарифы"));
+    setWindowTitle(Text("Тарифы"));
     auto* layout = new QVBoxLayout(this);
     auto* caption = new QLabel(
-        QString::fromUtf8("Тарифы, найденные программой, на %1. Расчет идет по отмеченному; "
+        Text("Тарифы, найденные программой, на %1. Расчет идет по отмеченному; "
                           "новый расчет начинается с выбранного.")
             .arg(U(tariffs_->Today().Text())),
         this);
@@ -40,26 +41,26 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     list_->setObjectName(QStringLiteral("TariffList"));
     list_->setRootIsDecorated(false);
     list_->setColumnCount(kColumns);
-    list_->setHeaderLabels({QString::fromUtf8("Тариф"), QString::fromUtf8("Состояние"),
-                            QString::fromUtf8("Срок действия"), QString::fromUtf8("Решение"),
-                            QString::fromUtf8("Откуда")});
-    list_->setAccessibleName(QString::fromUtf8("Тарифы"));
+    list_->setHeaderLabels({Text("Тариф"), Text("Состояние"),
+                            Text("Срок действия"), Text("Решение"),
+                            Text("Откуда")});
+    list_->setAccessibleName(Text("Тарифы"));
     const auto& entries = tariffs_->All();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const TariffEntry& e = entries[i];
         auto* item = new QTreeWidgetItem(list_);
-        QString state = QString::fromUtf8(StateText(e.state));
+        QString state = Text(StateText(e.state));
         if (!e.reason.empty()) state += QStringLiteral(": ") + U(e.reason);
-        if (e.used) state = QString::fromUtf8("этот расчет; ") + state;
+        if (e.used) state = Text("этот расчет; ") + state;
         if (e.tariff) {
             const TariffIdentity& id = e.tariff->identity;
             item->setText(kTitle, U(id.title));
             item->setText(kDecision, U(id.DecisionText()));
             item->setText(kValidity, U(id.ValidityText()));
         } else {
-            item->setText(kTitle, QString::fromUtf8("(не прочитан)"));
+            item->setText(kTitle, Text("(не прочитан)"));
         }
-        item->setText(kSource, e.builtin ? QString::fromUtf8("встроен в программу") : QString::fromStdString(e.source));
+        item->setText(kSource, e.builtin ? Text("встроен в программу") : Text(e.source));
         item->setText(kState, state);
         item->setToolTip(kState, state);
         item->setToolTip(kSource, item->text(kSource));
@@ -84,10 +85,10 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     layout->addWidget(details_);
 
     auto* buttons = new QDialogButtonBox(this);
-    start_ = buttons->addButton(QString::fromUtf8("Новый расчет с выбранным тарифом"), QDialogButtonBox::AcceptRole);
+    start_ = buttons->addButton(Text("Новый расчет с выбранным тарифом"), QDialogButtonBox::AcceptRole);
     start_->setObjectName(QStringLiteral("StartWithTariff"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setText(QString::fromUtf8("Закрыть"));
+    close->setText(Text("Закрыть"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(start_, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { StartChosen(); }); });
@@ -127,11 +128,11 @@ void TariffsWindow::ShowDetails() {
     }
     const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
     QString text = item->text(kSource) + QStringLiteral(": ") + item->text(kState);
-    if (e.tariff && !e.builtin) text += QString::fromUtf8("\nSHA-256: ") + U(e.tariff->identity.digest);
+    if (e.tariff && !e.builtin) text += Text("\nSHA-256: ") + U(e.tariff->identity.digest);
     constexpr std::size_t kShown = 8;
     for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + U(e.problems[i].Text());
     if (e.problems.size() > kShown)
-        text += QString::fromUtf8("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
+        text += Text("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
     details_->setText(text);
 }
 
@@ -154,7 +155,7 @@ void TariffsWindow::StartChosen() {
     if (!e.tariff || e.used || started_) return;
     started_ = true;
     try {
-        startWith_(e.builtin ? QString::fromUtf8(kBuiltinTariffArgument) : QString::fromStdString(e.source));
+        startWith_(e.builtin ? Text(kBuiltinTariffArgument) : Text(e.source));
     } catch (...) {
         started_ = false;  // it did not start: it may be tried again
         throw;

@@ -8,6 +8,7 @@
 #include <span>
 
 #include "tests/ui/Fixture.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -24,14 +25,14 @@ protected:
     static void ExpectSpoken(QWidget* window, std::span<const Spoken> table) {
         for (const Spoken& c : table) {
             SCOPED_TRACE(window->objectName().toStdString() + "." + c.control);
-            auto* widget = window->findChild<QWidget*>(QString::fromUtf8(c.control));
+            auto* widget = window->findChild<QWidget*>(Text(c.control));
             ASSERT_NE(widget, nullptr);
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
             ASSERT_NE(iface, nullptr);
             EXPECT_EQ(iface->role(), c.role);
-            EXPECT_EQ(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+            EXPECT_EQ(iface->text(QAccessible::Name), Text(c.name));
             if (c.value) {
-                EXPECT_EQ(iface->text(QAccessible::Value), QString::fromUtf8(c.value));
+                EXPECT_EQ(iface->text(QAccessible::Value), Text(c.value));
             }
             // A label that labels the control speaks the same name; on Linux a list is
             // named only through it.
@@ -40,7 +41,7 @@ protected:
                 EXPECT_FALSE(labels.isEmpty());
             }
             for (const auto& [label, relation] : labels) {
-                EXPECT_EQ(label->text(QAccessible::Name), QString::fromUtf8(c.name));
+                EXPECT_EQ(label->text(QAccessible::Name), Text(c.name));
             }
         }
     }
@@ -51,7 +52,7 @@ protected:
 
     template <class W = QWidget>
     static W* Find(QWidget* window, const char* name) {
-        return window->findChild<W*>(QString::fromUtf8(name));
+        return window->findChild<W*>(Text(name));
     }
 };
 
@@ -174,8 +175,8 @@ TEST_F(Accessibility, EveryGroupHasATitledListAndEdit) {
                 if (!control) continue;
                 QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Find(dialog, control));
                 const QString name = iface->text(QAccessible::Name);
-                EXPECT_TRUE(name.endsWith(QString::fromUtf8(label))) << name.toStdString();
-                EXPECT_GT(name.size(), QString::fromUtf8(label).size() + 10) << name.toStdString();
+                EXPECT_TRUE(name.endsWith(Text(label))) << name.toStdString();
+                EXPECT_GT(name.size(), Text(label).size() + 10) << name.toStdString();
                 if (control != group.combo()) continue;
                 const auto labels = iface->relations(QAccessible::Label);
                 ASSERT_EQ(labels.size(), 1) << name.toStdString();

@@ -8,6 +8,7 @@
 #include "tests/ui/Fixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
         list->setCurrentIndex(0);
         length->setFocus(Qt::TabFocusReason);
         TypeText("100");
-        form2->findChild<QWidget*>(QString::fromUtf8(c.focus))->setFocus(Qt::TabFocusReason);
+        form2->findChild<QWidget*>(Text(c.focus))->setFocus(Qt::TabFocusReason);
         Press(c.key, c.modifiers);
         ASSERT_TRUE(WaitUntil([&] { return !form2->isVisible() && form1()->isActiveWindow(); }));
         EXPECT_EQ(ReportLines().size(), lines + (c.adds ? 1 : 0));
@@ -163,7 +164,7 @@ TEST_F(Keyboard, ShiftF10OpensTheReportsMenuAndF1TheHelp) {
         Press(Qt::Key_F1);
         ASSERT_NE(windows.Help(), nullptr);
         ASSERT_TRUE(WaitUntil([&] { return windows.Help()->isActiveWindow(); }));
-        EXPECT_TRUE(windows.Help()->text()->toPlainText().contains(QString::fromUtf8("Клавиши")));
+        EXPECT_TRUE(windows.Help()->text()->toPlainText().contains(Text("Клавиши")));
         Press(Qt::Key_Escape);
         EXPECT_FALSE(windows.Help()->isVisible());
     }

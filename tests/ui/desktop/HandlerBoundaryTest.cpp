@@ -8,6 +8,7 @@
 
 #include "tests/ui/Fixture.h"
 #include "ui/desktop/MessageBoxFit.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -100,8 +101,8 @@ TEST_F(ErrorBox, ALongMessageFitsTheScreenWithItsButton) {
     EXPECT_LE(seen_.frame.height(), screen.height());
     EXPECT_TRUE(QRect(QPoint(0, 0), seen_.frame.size()).contains(seen_.buttonRect)) << seen_.buttonRect.y();
     EXPECT_TRUE(seen_.text.startsWith(QStringLiteral("'000"))) << seen_.text.left(20).toStdString();
-    EXPECT_TRUE(seen_.text.contains(QString::fromUtf8("[сообщение сокращено, показано знаков: "))) << seen_.text.right(80).toStdString();
-    EXPECT_TRUE(seen_.text.endsWith(QString::fromUtf8(" из %1]").arg(QStringLiteral("'%1' is not a valid floating point value.").arg(pasted).size()))) << seen_.text.right(80).toStdString();
+    EXPECT_TRUE(seen_.text.contains(Text("[сообщение сокращено, показано знаков: "))) << seen_.text.right(80).toStdString();
+    EXPECT_TRUE(seen_.text.endsWith(Text(" из %1]").arg(QStringLiteral("'%1' is not a valid floating point value.").arg(pasted).size()))) << seen_.text.right(80).toStdString();
 
     for (const QRect room : {QRect(0, 0, 640, 400), QRect(0, 0, 1600, 1000)}) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("tpcalc"), QString(), QMessageBox::Ok);
@@ -115,7 +116,7 @@ TEST_F(ErrorBox, ALongMessageFitsTheScreenWithItsButton) {
     }
     // A message that fits is shown as it is.
     QMessageBox box;
-    const QString usual = QString::fromUtf8("Не удалось начать новый расчет: программа «/usr/bin/tpcalc» не запускается. Текущий расчет сохранен.");
+    const QString usual = Text("Не удалось начать новый расчет: программа «/usr/bin/tpcalc» не запускается. Текущий расчет сохранен.");
     SetTextToFit(box, usual, QRect(0, 0, 1366, 768));
     EXPECT_EQ(box.text(), usual);
 }

@@ -12,6 +12,7 @@
 
 #include "ui/desktop/ProgramControl.h"
 #include "ui/desktop/StartHandshake.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -22,7 +23,7 @@ class ProgramStart : public ::testing::Test {
 protected:
     // An executable file in the test's folder with the given content.
     QString Program(const char* name, const QByteArray& content) {
-        const QString path = dir_.filePath(QString::fromUtf8(name));
+        const QString path = dir_.filePath(Text(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content);
@@ -31,7 +32,7 @@ protected:
         return path;
     }
     QByteArray Read(const char* name) {
-        QFile file(dir_.filePath(QString::fromUtf8(name)));
+        QFile file(dir_.filePath(Text(name)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
     }
     QTemporaryDir dir_;

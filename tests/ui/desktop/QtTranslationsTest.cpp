@@ -7,6 +7,7 @@
 
 #include "tests/ui/Fixture.h"
 #include "ui/desktop/QtTranslations.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(Translations, ContextMenusAndTheBoxButtonInRussian) {
     for (const QStringList& menu : {edit, report}) {
         SCOPED_TRACE(menu.join(" | ").toStdString());
         for (const char* start : {"Отменить", "Вырезать", "Копировать", "Вставить", "Выделить вс"})
-            EXPECT_EQ(menu.filter(QRegularExpression(QStringLiteral("^") + QString::fromUtf8(start))).size(), 1)
+            EXPECT_EQ(menu.filter(QRegularExpression(QStringLiteral("^") + Text(start))).size(), 1)
                 << start;
     }
     // Qt's Russian for the box's button is "OK" as well; the Cancel it never shows is not.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "tests/ui/dialogs/FourGroupDialog.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 
@@ -18,27 +19,22 @@ protected:
     // Every length edit refuses a text that does not read, a pasted negative one included:
     // the error box, nothing written or added, the group open as it was.
     void ExpectLengthsRefused(MeasureDialog* dialog) {
-        struct Refusal {
-            int variant;
-            const char* length;
-            const char* message;
-        };
         const char* const negative = "'-5': значение не может быть отрицательным.";
         for (const Refusal& r : {Refusal{1, "", "'' is not a valid floating point value."},
                                  Refusal{1, "-5", negative}, Refusal{2, "-5", negative},
                                  Refusal{3, "1..2", "'1..2' is not a valid floating point value."},
                                  Refusal{3, "-5", negative}, Refusal{4, "-5", negative}}) {
             SCOPED_TRACE(testing::Message() << "variant " << r.variant << " length " << r.length);
-            const LengthGroup& g = GroupOf4(r.variant);
+            const Group& g = GroupOf4(r.variant);
             OpenDialog(dialog, r.variant);
             Choose(dialog, g, 2);
-            Find<QLineEdit>(dialog, g.edit)->setText(QString::fromUtf8(r.length));  // pasted
+            Find<QLineEdit>(dialog, g.edit)->setText(Text(r.length));  // pasted
             PressAdd(dialog, g);
-            EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8(r.message)});
+            EXPECT_EQ(TakeErrors(), QStringList{Text(r.message)});
             EXPECT_TRUE(dialog->isVisible());
             EXPECT_EQ(VisibleControls(dialog), kCableShows[r.variant - 1]);
             EXPECT_EQ(ChosenRow(dialog, g), 2);
-            EXPECT_EQ(EditText(dialog, g), QString::fromUtf8(r.length));
+            EXPECT_EQ(EditText(dialog, g), Text(r.length));
             dialog->close();
             ActivateForm1();
         }
@@ -62,7 +58,7 @@ protected:
     void ExpectDropDownAtFirstItemPlus(MeasureDialog* dialog, const std::array<int, 4>& margins) {
         const QFontMetrics dialogFont(dialog->font());
         for (int i = 0; i < 4; ++i) {
-            const LengthGroup& g = kFourGroups[i];
+            const Group& g = kFourGroups[i];
             ReopenDialog(dialog, i + 1);  // a list drops down only where its group is shown
             auto* combo = Find<QComboBox>(dialog, g.combo);
             const int first = dialogFont.horizontalAdvance(combo->itemText(0));
@@ -86,15 +82,13 @@ protected:
         QStringList both = kCableShows[first - 1] + kCableShows[stale - 1];
         both.sort();
         EXPECT_EQ(VisibleControls(dialog), both);
-        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption));
+        EXPECT_EQ(dialog->windowTitle(), Text(caption));
 
-        AddThrough(dialog, GroupOf4(stale), c.row, QString::fromUtf8(c.length));
-        EXPECT_EQ(ReportLines(), QStringList{QString::fromUtf8(c.line)});
+        AddThrough(dialog, GroupOf4(stale), c.row, Text(c.entry.length));
+        EXPECT_EQ(ReportLines(), QStringList{Text(c.line)});
         EXPECT_FALSE(dialog->isVisible());
         ActivateForm1();
-        EXPECT_EQ(PanelText(10), c.net);
-        EXPECT_EQ(PanelText(11), c.vat);
-        EXPECT_EQ(PanelText(12), c.gross);
+        EXPECT_EQ(Panels(kGridPanels.lastMile), QStringList({c.net, c.vat, c.gross}));
 
         OpenDialog(dialog, first);
         EXPECT_EQ(VisibleControls(dialog), kCableShows[first - 1]);

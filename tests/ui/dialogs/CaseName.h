@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "tests/ui/dialogs/DialogDriver.h"
+
 namespace tpcalc::test {
 
-template <class C>
-std::string AddCaseName(const ::testing::TestParamInfo<C>& info) {
-    const C& c = info.param;
+inline std::string AddCaseName(const ::testing::TestParamInfo<AddCase>& info) {
+    const AddCase& c = info.param;
     std::string name = "variant" + std::to_string(c.variant) + "_row" + std::to_string(c.row) + "_length";
-    for (const char* p = c.length; *p; ++p) name += (*p >= '0' && *p <= '9') ? *p : '_';
+    for (const char* p = c.entry.length; p && *p; ++p) name += (*p >= '0' && *p <= '9') ? *p : '_';
     return name;
 }
 

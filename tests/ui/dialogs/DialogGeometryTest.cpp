@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "tests/ui/Fixture.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -304,8 +305,6 @@ const DialogRow kDialogs[] = {
 
 using DialogGeometry = UiFixture;
 
-QString Name(const char* name) { return QString::fromUtf8(name); }
-
 TEST_F(DialogGeometry, EveryDialogAndControlWhereTheTableSays) {
     for (const DialogRow& d : kDialogs) {
         SCOPED_TRACE(d.name);
@@ -319,7 +318,7 @@ TEST_F(DialogGeometry, EveryDialogAndControlWhereTheTableSays) {
         std::vector<const ControlRow*> tabOrder;
         for (const ControlRow& c : d.controls) {
             SCOPED_TRACE(c.name);
-            auto* w = dialog->findChild<QWidget*>(Name(c.name), Qt::FindDirectChildrenOnly);
+            auto* w = dialog->findChild<QWidget*>(Text(c.name), Qt::FindDirectChildrenOnly);
             ASSERT_NE(w, nullptr);
             // A one-line label widens to its text where the stand-in font is wider.
             const bool widens = qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->wordWrap();
@@ -334,7 +333,7 @@ TEST_F(DialogGeometry, EveryDialogAndControlWhereTheTableSays) {
         std::sort(tabOrder.begin(), tabOrder.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
         // The focus chain runs through the controls in their tab order.
         QStringList expected, chain;
-        for (const ControlRow* c : tabOrder) expected << Name(c->name);
+        for (const ControlRow* c : tabOrder) expected << Text(c->name);
         QWidget* w = dialog->findChild<QWidget*>(expected.value(0), Qt::FindDirectChildrenOnly);
         ASSERT_NE(w, nullptr);
         do {
@@ -356,14 +355,14 @@ TEST_F(DialogGeometry, TabGoesRoundTheShownGroupInTheTableOrder) {
             OpenDialog(dialog, variant);
             std::vector<const ControlRow*> stops;
             for (const ControlRow& c : d.controls)
-                if (c.tab >= 0 && dialog->findChild<QWidget*>(Name(c.name))->isVisible()) stops.push_back(&c);
+                if (c.tab >= 0 && dialog->findChild<QWidget*>(Text(c.name))->isVisible()) stops.push_back(&c);
             std::sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->tab < b->tab; });
             ASSERT_FALSE(stops.empty());
             QStringList expected, backwards;
-            for (std::size_t i = 1; i <= stops.size(); ++i) expected << Name(stops[i % stops.size()]->name);
-            for (std::size_t i = stops.size(); i-- > 0;) backwards << Name(stops[i]->name);
+            for (std::size_t i = 1; i <= stops.size(); ++i) expected << Text(stops[i % stops.size()]->name);
+            for (std::size_t i = stops.size(); i-- > 0;) backwards << Text(stops[i]->name);
 
-            dialog->findChild<QWidget*>(Name(stops[0]->name))->setFocus();
+            dialog->findChild<QWidget*>(Text(stops[0]->name))->setFocus();
             QStringList visited;
             for (std::size_t i = 0; i < stops.size(); ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,20 +1,13 @@
 #pragma once
-// Driving a dialog of four groups in its usual layout: group 1 adds with Button2, group 2
-// with Button1, groups 3 and 4 with Button3 and Button4; only group 1 is reset on close.
+// Checks shared by the dialogs of four groups in their usual layout (kFourGroups); only
+// group 1 is reset on close.
 #include <span>
 #include <utility>
 
-#include "tests/ui/dialogs/LineDialog.h"
+#include "tests/ui/dialogs/DialogDriver.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
-
-inline constexpr LengthGroup kFourGroups[] = {
-    {"ComboBox1", "Edit1", "Button2"},
-    {"ComboBox2", "Edit2", "Button1"},
-    {"ComboBox3", "Edit3", "Button3"},
-    {"ComboBox4", "Edit4", "Button4"},
-};
-inline const LengthGroup& GroupOf4(int variant) { return kFourGroups[variant - 1]; }
 
 // What activation shows of each group where every group asks for a length (sorted).
 inline const QStringList kLengthGroupShows[] = {
@@ -24,27 +17,10 @@ inline const QStringList kLengthGroupShows[] = {
     {"Button4", "ComboBox4", "Edit4", "Label10", "Label11", "Label12"},
 };
 
-class FourGroupDialogTest : public UiFixture {
+class FourGroupDialogTest : public DialogTest {
 protected:
-    // Each case from a fresh report and fresh totals: the row chosen, the length typed
-    // (nullptr: the edit left as it is), Add pressed; then what the user sees.
     void ExpectAdded(MeasureDialog* dialog, std::span<const AddCase> cases) {
-        for (const AddCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << "variant " << c.variant << " row " << c.row);
-            const LengthGroup& g = GroupOf4(c.variant);
-            OpenDialog(dialog, c.variant);
-            Choose(dialog, g, c.row);
-            if (c.length) TypeLength(dialog, g, QString::fromUtf8(c.length));
-            PressAdd(dialog, g);
-            EXPECT_FALSE(dialog->isVisible());
-            EXPECT_EQ(ReportLines(), c.line ? QStringList{QString::fromUtf8(c.line)} : QStringList{});
-            ActivateForm1();
-            EXPECT_EQ(PanelText(10), c.net);
-            EXPECT_EQ(PanelText(11), c.vat);
-            EXPECT_EQ(PanelText(12), c.gross);
-            form1()->ui().Memo1->clear();
-            State() = CalculationState{};
-        }
+        DialogTest::ExpectAdded(dialog, GroupOf4, cases);
     }
 
     // Each variant opened in turn from the main window: only its group shows, under its caption.
@@ -54,7 +30,7 @@ protected:
             SCOPED_TRACE(variant);
             OpenDialog(dialog, variant);
             EXPECT_EQ(VisibleControls(dialog), shows[variant - 1]);
-            EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption));
+            EXPECT_EQ(dialog->windowTitle(), Text(caption));
             dialog->close();
             ActivateForm1();
         }
@@ -63,20 +39,18 @@ protected:
     // One addition, then the dialog reopened and Add pressed at once: the same line again;
     // the case's amounts are the panels after both.
     void ExpectReopenedAddsAgain(MeasureDialog* dialog, const AddCase& c) {
-        const LengthGroup& g = GroupOf4(c.variant);
+        const Group& g = GroupOf4(c.variant);
         OpenDialog(dialog, c.variant);
         Choose(dialog, g, c.row);
-        if (c.length) TypeLength(dialog, g, QString::fromUtf8(c.length));
+        if (c.entry.length) TypeLength(dialog, g, Text(c.entry.length));
         PressAdd(dialog, g);
         ActivateForm1();
         OpenDialog(dialog, c.variant);
         PressAdd(dialog, g);
-        const QString line = QString::fromUtf8(c.line);
+        const QString line = Text(c.line);
         EXPECT_EQ(ReportLines(), (QStringList{line, line}));
         ActivateForm1();
-        EXPECT_EQ(PanelText(10), c.net);
-        EXPECT_EQ(PanelText(11), c.vat);
-        EXPECT_EQ(PanelText(12), c.gross);
+        EXPECT_EQ(Panels(kGridPanels.lastMile), QStringList({c.net, c.vat, c.gross}));
     }
 
     // Row 0 and a length typed, then the close box: nothing is added; the next showing
@@ -84,7 +58,7 @@ protected:
     void ExpectGroup1ResetOthersKept(MeasureDialog* dialog, bool withLength = true) {
         for (int variant : {1, 2, 3, 4}) {
             SCOPED_TRACE(variant);
-            const LengthGroup& g = GroupOf4(variant);
+            const Group& g = GroupOf4(variant);
             const bool kept = variant != 1;
             const bool typed = withLength || variant == 1;
             OpenDialog(dialog, variant);

@@ -11,6 +11,10 @@
 #include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
+#include "tests/ui/dialogs/DialogDriver.h"
+#include "ui/dialogs/Measures.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 #include "ui/dialogs/Unit2.h"
 #include "ui/widgets/Fonts.h"
 
@@ -72,30 +76,12 @@ const DialogSpec& TestSpec() {
     return table;
 }
 
-QString Utf8(const char* s) { return QString::fromUtf8(s); }
-QString Utf8(const std::string& s) { return QString::fromStdString(s); }
+// The test dialog's groups, as its data names them.
+constexpr Group kTestGroups[] = {{"ComboBox1", "Edit1", "Button1"}, {"ComboBox2", "Edit2", "Button2"}, {"ComboBox3", nullptr, "Button3"}};
 
-class MeasureDialogTest : public UiFixture {
+class MeasureDialogTest : public DialogTest {
 protected:
-    template <class W>
-    static W* Find(QWidget* dialog, const char* name) {
-        W* w = dialog->findChild<W*>(Utf8(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    static void Type(QWidget* dialog, const char* edit, const QString& text) {
-        auto* e = Find<QLineEdit>(dialog, edit);
-        e->clear();
-        QTest::keyClicks(e, text);
-    }
-
-    static void Click(QWidget* dialog, const char* button) {
-        QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
-    }
-
-
-    static QString Message(const CalcError& e) { return QString::fromStdString(MessageBoxText(e.what())); }
+    static QString Message(const CalcError& e) { return Text(MessageBoxText(e.what())); }
 
     void ExpectNothingAdded() {
         EXPECT_TRUE(ReportLines().isEmpty());
@@ -111,8 +97,8 @@ protected:
 
 TEST_F(MeasureDialogTest, NoRowChosenAddsNothingAndCloses) {
     OpenDialog(form2(), 1);
-    Type(form2(), "Edit1", "100");
-    Click(form2(), "Button2");
+    TypeLength(form2(), GroupOf4(1), "100");
+    PressAdd(form2(), GroupOf4(1));
     EXPECT_FALSE(form2()->isVisible());
     ExpectNothingAdded();
     QTRY_VERIFY(form1()->isActiveWindow());
@@ -140,18 +126,18 @@ TEST_F(MeasureDialogTest, LengthThatDoesNotConvertKeepsTheDialogOpenAsTyped) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : c.pasted);
         OpenDialog(form2(), 1);
-        Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(c.row);
+        Choose(form2(), GroupOf4(1), c.row);
         if (c.typed)
-            Type(form2(), "Edit1", Utf8(c.typed));
+            TypeLength(form2(), GroupOf4(1), Text(c.typed));
         else
-            Find<QLineEdit>(form2(), "Edit1")->setText(Utf8(c.pasted));
-        Click(form2(), "Button2");
+            Find<QLineEdit>(form2(), GroupOf4(1).edit)->setText(Text(c.pasted));
+        PressAdd(form2(), GroupOf4(1));
 
         EXPECT_EQ(TakeErrors(), QStringList{c.message});
         EXPECT_TRUE(form2()->isVisible());
-        EXPECT_TRUE(Find<QWidget>(form2(), "Edit1")->isVisible());
-        EXPECT_EQ(Find<QComboBox>(form2(), "ComboBox1")->currentIndex(), c.row);
-        EXPECT_EQ(Find<QLineEdit>(form2(), "Edit1")->text(), Utf8(c.typed ? c.typed : c.pasted));
+        EXPECT_TRUE(Find<QWidget>(form2(), GroupOf4(1).edit)->isVisible());
+        EXPECT_EQ(ChosenRow(form2(), GroupOf4(1)), c.row);
+        EXPECT_EQ(EditText(form2(), GroupOf4(1)), Text(c.typed ? c.typed : c.pasted));
         ExpectNothingAdded();
         form2()->close();
     }
@@ -159,12 +145,12 @@ TEST_F(MeasureDialogTest, LengthThatDoesNotConvertKeepsTheDialogOpenAsTyped) {
 
 TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
     OpenDialog(form2(), 2);
-    Find<QComboBox>(form2(), "ComboBox2")->setCurrentIndex(3);
-    Type(form2(), "Edit2", "40");
+    Choose(form2(), GroupOf4(2), 3);
+    TypeLength(form2(), GroupOf4(2), "40");
     ActivateForm1();
     OpenDialog(form2(), 1);
-    Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(2);
-    Type(form2(), "Edit1", "55");
+    Choose(form2(), GroupOf4(1), 2);
+    TypeLength(form2(), GroupOf4(1), "55");
 
     form2()->close();
     EXPECT_FALSE(form2()->isVisible());
@@ -173,10 +159,10 @@ TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
     // The dialog gives the focus back to the main window by itself.
     QTRY_VERIFY(form1()->isActiveWindow());
 
-    EXPECT_EQ(Find<QLineEdit>(form2(), "Edit1")->text(), "0");
-    EXPECT_EQ(Find<QComboBox>(form2(), "ComboBox1")->currentIndex(), -1);
-    EXPECT_EQ(Find<QLineEdit>(form2(), "Edit2")->text(), "40");
-    EXPECT_EQ(Find<QComboBox>(form2(), "ComboBox2")->currentIndex(), 3);
+    EXPECT_EQ(EditText(form2(), GroupOf4(1)), "0");
+    EXPECT_EQ(ChosenRow(form2(), GroupOf4(1)), -1);
+    EXPECT_EQ(EditText(form2(), GroupOf4(2)), "40");
+    EXPECT_EQ(ChosenRow(form2(), GroupOf4(2)), 3);
 }
 
 // Left open while the main window writes another code, the dialog shows that group
@@ -193,21 +179,21 @@ TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) 
         QStringList both = group1 + group3;
         both.sort();
         EXPECT_EQ(VisibleControls(form2()), both);
-        Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(0);
-        Type(form2(), "Edit1", "100");
-        Find<QComboBox>(form2(), "ComboBox3")->setCurrentIndex(2);
-        Type(form2(), "Edit3", "250");
+        Choose(form2(), GroupOf4(1), 0);
+        TypeLength(form2(), GroupOf4(1), "100");
+        Choose(form2(), GroupOf4(3), 2);
+        TypeLength(form2(), GroupOf4(3), "250");
     };
 
     openWithBoth();
-    Click(form2(), "Button3");
-    EXPECT_EQ(ReportLines(), QStringList{Utf8(high[2].reportText) + "12718.61"});
+    PressAdd(form2(), GroupOf4(3));
+    EXPECT_EQ(ReportLines(), QStringList{Text(high[2].reportText) + "12718.61"});
     EXPECT_EQ(VisibleControls(form2()), QStringList{});
 
     openWithBoth();
-    Click(form2(), "Button2");
+    PressAdd(form2(), GroupOf4(1));
     EXPECT_EQ(ReportLines().size(), 2);
-    EXPECT_EQ(ReportLines().value(1), Utf8(low[0].reportText) + "37132.2");
+    EXPECT_EQ(ReportLines().value(1), Text(low[0].reportText) + "37132.2");
     EXPECT_EQ(AmountToText(State().LastMileNet), "49850.81");
     EXPECT_EQ(AmountToText(State().LastMileVat), "9970.16");
 }
@@ -225,9 +211,9 @@ TEST_F(MeasureDialogTest, ACodeWithoutAGroupShowsNothing) {
 TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
     ASSERT_EQ(PanelText(10), "0");
     OpenDialog(form2(), 1);
-    Find<QComboBox>(form2(), "ComboBox1")->setCurrentIndex(0);
-    Type(form2(), "Edit1", "100");
-    Click(form2(), "Button2");
+    Choose(form2(), GroupOf4(1), 0);
+    TypeLength(form2(), GroupOf4(1), "100");
+    PressAdd(form2(), GroupOf4(1));
     EXPECT_EQ(AmountToText(State().LastMileNet), "37132.2");
     EXPECT_EQ(PanelText(10), "0");
     EXPECT_EQ(PanelText(16), "0");
@@ -241,32 +227,31 @@ TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
 TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWidth) {
     MeasureDialog dialog(TestSpec(), App().Context());
     const QFontMetrics dialogFont(SansFont(11));
-    auto w = [&](const auto& text) { return dialogFont.horizontalAdvance(Utf8(text)); };
-    auto dropped = [&](QWidget* d, const char* name) { return ShownDropDownWidth(Find<QComboBox>(d, name)); };
-    // The premises of the cases, in the dialog's font.
+    auto w = [&](const auto& text) { return dialogFont.horizontalAdvance(Text(text)); };
+        // The premises of the cases, in the dialog's font.
     ASSERT_LT(w(kLumpSums[1].listText) - w(kLumpSums[0].listText), 300);
     ASSERT_GT(w(kPerKw[1].listText), w(kPerKw[0].listText) + 220);
 
     // A list drops down only where its group is shown.
     ReopenDialog(&dialog, 1);
-    EXPECT_EQ(dropped(&dialog, "ComboBox1"), w(kWidestFirst[0].listText) + 300);
+    EXPECT_EQ(DroppedDownWidth(&dialog, kTestGroups[0]), w(kWidestFirst[0].listText) + 300);
     ReopenDialog(&dialog, 2);
-    EXPECT_EQ(dropped(&dialog, "ComboBox2"), w(kLumpSums[0].listText) + 300);
+    EXPECT_EQ(DroppedDownWidth(&dialog, kTestGroups[1]), w(kLumpSums[0].listText) + 300);
     ReopenDialog(&dialog, 3);
-    EXPECT_EQ(dropped(&dialog, "ComboBox3"), w(kPerKw[1].listText) + 220);
+    EXPECT_EQ(DroppedDownWidth(&dialog, kTestGroups[2]), w(kPerKw[1].listText) + 220);
 
     // On real data: every item of these lists is less than a margin wider than the first.
     ReopenDialog(form2(), 1);
-    EXPECT_EQ(dropped(form2(), "ComboBox1"), w(WithBuiltinRows(Form2Spec()).groups[0].rows[0].listText) + 350);
+    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(1)), w(WithBuiltinRows(Form2Spec()).groups[0].rows[0].listText) + 350);
     ReopenDialog(form2(), 3);
-    EXPECT_EQ(dropped(form2(), "ComboBox3"), w(WithBuiltinRows(Form2Spec()).groups[2].rows[0].listText) + 450);
+    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(3)), w(WithBuiltinRows(Form2Spec()).groups[2].rows[0].listText) + 450);
     dialog.close();
 }
 
 TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
     MeasureDialog dialog(TestSpec(), App().Context());
     OpenDialog(&dialog, 1);
-    auto* combo = Find<QComboBox>(&dialog, "ComboBox1");
+    auto* combo = List(&dialog, kTestGroups[0]);
     combo->resize(2000, combo->height());
     EXPECT_EQ(ShownDropDownWidth(combo), 2000);
     dialog.close();
@@ -277,36 +262,36 @@ TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
 TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
     MeasureDialog dialog(TestSpec(), App().Context());
     OpenDialog(&dialog, 2);
-    EXPECT_EQ(dialog.windowTitle(), Utf8(kSecondCaption));
-    auto* hidden = Find<QLineEdit>(&dialog, "Edit2");
+    EXPECT_EQ(dialog.windowTitle(), Text(kSecondCaption));
+    auto* hidden = Find<QLineEdit>(&dialog, kTestGroups[1].edit);
     EXPECT_FALSE(hidden->isVisible());
     // Nobody can type into it; an accessibility client can still give it a text.
     QAccessible::queryAccessibleInterface(hidden)->setText(QAccessible::Value, QStringLiteral("0x"));
     EXPECT_EQ(hidden->text(), "0x");
-    Find<QComboBox>(&dialog, "ComboBox2")->setCurrentIndex(0);
-    Click(&dialog, "Button2");
+    Choose(&dialog, kTestGroups[1], 0);
+    PressAdd(&dialog, kTestGroups[1]);
     EXPECT_EQ(TakeErrors(), QStringList{Message(ConversionError("0x"))});
     EXPECT_TRUE(dialog.isVisible());
     ExpectNothingAdded();
 
     hidden->setText("0");
-    Click(&dialog, "Button2");
+    PressAdd(&dialog, kTestGroups[1]);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(ReportLines(), QStringList{Utf8(kLumpSums[0].reportText)});
+    EXPECT_EQ(ReportLines(), QStringList{Text(kLumpSums[0].reportText)});
     EXPECT_EQ(State().LastMileNet, 1000.5);
     EXPECT_EQ(AmountToText(State().LastMileVat), "200.1");
     // The caption set on activation stays after the dialog closes.
-    EXPECT_EQ(dialog.windowTitle(), Utf8(kSecondCaption));
+    EXPECT_EQ(dialog.windowTitle(), Text(kSecondCaption));
 }
 
 TEST_F(MeasureDialogTest, RowWithoutRateShowsTheErrorAndKeepsTheDialogOpen) {
     MeasureDialog dialog(TestSpec(), App().Context());
     OpenDialog(&dialog, 2);
-    Find<QComboBox>(&dialog, "ComboBox2")->setCurrentIndex(1);
-    Click(&dialog, "Button2");
-    EXPECT_EQ(TakeErrors(), QStringList{Utf8("Для выбранного типа провода ставка не установлена.")});
+    Choose(&dialog, kTestGroups[1], 1);
+    PressAdd(&dialog, kTestGroups[1]);
+    EXPECT_EQ(TakeErrors(), QStringList{Text("Для выбранного типа провода ставка не установлена.")});
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(Find<QComboBox>(&dialog, "ComboBox2")->currentIndex(), 1);
+    EXPECT_EQ(ChosenRow(&dialog, kTestGroups[1]), 1);
     ExpectNothingAdded();
     dialog.close();
 }
@@ -316,15 +301,15 @@ TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
     MeasureDialog dialog(TestSpec(), App().Context());
     State().RequestedPower = 15.5;
     OpenDialog(&dialog, 3);
-    EXPECT_EQ(dialog.windowTitle(), Utf8(kFirstCaption));
-    Find<QComboBox>(&dialog, "ComboBox3")->setCurrentIndex(0);
-    Click(&dialog, "Button3");
-    EXPECT_EQ(ReportLines(), QStringList{Utf8(kPerKw[0].reportText) + "162.75"});
+    EXPECT_EQ(dialog.windowTitle(), Text(kFirstCaption));
+    Choose(&dialog, kTestGroups[2], 0);
+    PressAdd(&dialog, kTestGroups[2]);
+    EXPECT_EQ(ReportLines(), QStringList{Text(kPerKw[0].reportText) + "162.75"});
     EXPECT_EQ(AmountToText(State().LastMileVat), "29.3");  // 0.18 × 162.75 = 29.295
 }
 
 TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
-    ASSERT_EQ(App().Dialogs().size(), 13u);
+    ASSERT_EQ(App().Dialogs().size(), DialogsInStartupOrder().size());
     for (MeasureDialog* dialog : App().Dialogs()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         EXPECT_EQ(dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(),

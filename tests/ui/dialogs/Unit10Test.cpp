@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "tests/ui/dialogs/CaseName.h"
 #include "tests/ui/dialogs/LineDialog.h"
+#include "ui/widgets/Text.h"
 #include "ui/Windows.h"
 
 namespace tpcalc::test {
@@ -33,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{1, 2, "0",
                 "Тип: изолированный стальной провод сечением от 100 до 200 мм2 включительно.  Ставка руб/км: 1694468.33  Стоимость нужного участка: 0",
                 "0", "0", "0"}),
-    AddCaseName<AddCase>);
+    AddCaseName);
 
 class Form10 : public LineDialogTest {};
 
@@ -49,17 +50,12 @@ TEST_F(Form10, NoRowChosenAddsNothing) {
 }
 
 TEST_F(Form10, LengthsThatDoNotReadKeepTheDialogOpen) {
-    struct Refusal {
-        int variant;
-        const char* length;
-        const char* message;
-    };
     for (const Refusal& r : {Refusal{1, "", "'' is not a valid floating point value."},
                              Refusal{1, "1..2", "'1..2' is not a valid floating point value."},
                              Refusal{2, "abc", "'abc' is not a valid floating point value."},
                              Refusal{2, "-5", "'-5': значение не может быть отрицательным."}}) {
         SCOPED_TRACE(r.length);
-        ExpectRefused(DialogNamed("Form10"), r.variant, 0, r.length, QString::fromUtf8(r.message));
+        ExpectRefused(DialogNamed("Form10"), r.variant, 0, r.length, Text(r.message));
         DialogNamed("Form10")->close();
     }
 }

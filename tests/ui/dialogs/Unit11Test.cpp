@@ -11,7 +11,7 @@ protected:
 };
 
 TEST_F(Form11, AddChargesTheRowPerKwAndCloses) {
-    const PowerCase cases[] = {
+    const AddCase cases[] = {
         {1, 2, 150,
          "Тип: строительство подстанций уровнем напряжения 35 кВ и выше (ПС).  "
          "Ставка руб/км: 28240.99  Стоимость нужного участка: 4236148.5",

@@ -1,25 +1,21 @@
 // The overhead line on existing poles: every group through the real widgets.
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <array>
 #include <string>
 
-#include "core/NumberText.h"
 #include "tests/ui/dialogs/CaseName.h"
 #include "tests/ui/dialogs/FourGroupDialog.h"
+#include "ui/widgets/Text.h"
 #include "ui/dialogs/Unit2.h"
 
 namespace tpcalc::test {
 namespace {
 
-class Form2Test : public UiFixture {
+class Form2Test : public DialogTest {
 protected:
     MeasureDialog* form2() const { return DialogNamed("Form2"); }
 
     // Picks the row with the keyboard, types the length and presses the group's button.
     void Add(int variant, int row, const QString& length) {
-        const LengthGroup& g = GroupOf4(variant);
+        const Group& g = GroupOf4(variant);
         if (row >= 0) ChooseWithKeys(form2(), g, row);
         ASSERT_EQ(ChosenRow(form2(), g), row);
         TypeLength(form2(), g, length);
@@ -27,50 +23,35 @@ protected:
     }
 };
 
-struct Case {
-    int variant;
-    int row;
-    const char* length;
-    const char* cost;
-    const char* vat;
-    const char* gross;
-};
-
-class Form2Cases : public Form2Test, public ::testing::WithParamInterface<Case> {};
+// The cases' report lines are the row's text and the cost (line: nullptr).
+class Form2Cases : public Form2Test {};
 
 TEST_P(Form2Cases, ChargesTheRowAndRefreshesThePanelsOnceForm1IsActive) {
-    const Case c = GetParam();
+    const AddCase c = GetParam();
     OpenDialog(form2(), c.variant);
-    Add(c.variant, c.row, QString::fromUtf8(c.length));
+    Add(c.variant, c.row, Text(c.entry.length));
 
     const auto& rows = WithBuiltinRows(Form2Spec()).groups[c.variant - 1].rows;
-    EXPECT_EQ(ReportLines().join('|').toStdString(), std::string(rows[c.row].reportText) + c.cost);
+    EXPECT_EQ(ReportLines().join('|').toStdString(), std::string(rows[c.row].reportText) + c.net);
     EXPECT_FALSE(form2()->isVisible());
-    EXPECT_EQ(AmountToText(State().LastMileNet), c.cost);
-    EXPECT_EQ(AmountToText(State().LastMileVat), c.vat);
-
-    ActivateForm1();
-    const std::array<const char*, 6> panels{c.cost, c.vat, c.gross, c.cost, c.vat, c.gross};
-    const std::array<int, 6> numbers{10, 11, 12, 14, 15, 16};
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        EXPECT_EQ(PanelText(numbers[i]).toStdString(), panels[i]) << "Panel" << numbers[i];
+    ExpectCharged(c);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryGroup, Form2Cases,
     ::testing::Values(
         // 371.32203 × 100 = 37132.203
-        Case{1, 0, "100", "37132.2", "7426.44", "44558.64"},
+        AddCase{1, 0, "100", nullptr, "37132.2", "7426.44", "44558.64"},
         // The double product lies just below 828.265 and 4141.325.
-        Case{1, 4, "2", "828.26", "165.65", "993.91"},
-        Case{1, 4, "10", "4141.32", "828.26", "4969.58"},
+        AddCase{1, 4, "2", nullptr, "828.26", "165.65", "993.91"},
+        AddCase{1, 4, "10", nullptr, "4141.32", "828.26", "4969.58"},
         // The double product lies just above 702527.295.
-        Case{2, 1, "1500", "702527.3", "140505.46", "843032.76"},
+        AddCase{2, 1, "1500", nullptr, "702527.3", "140505.46", "843032.76"},
         // 12718.6075
-        Case{3, 2, "250", "12718.61", "2543.72", "15262.33"},
-        Case{4, 1, "1000", "715093.13", "143018.63", "858111.76"},
-        Case{2, 3, "0", "0", "0", "0"}),
-    AddCaseName<Case>);
+        AddCase{3, 2, "250", nullptr, "12718.61", "2543.72", "15262.33"},
+        AddCase{4, 1, "1000", nullptr, "715093.13", "143018.63", "858111.76"},
+        AddCase{2, 3, "0", nullptr, "0", "0", "0"}),
+    AddCaseName);
 
 // Variant 2 keeps its row and length between showings; variant 1 starts afresh.
 TEST_F(Form2Test, ReopeningKeepsVariant2AndResetsVariant1) {
@@ -91,7 +72,7 @@ TEST_F(Form2Test, ReopeningKeepsVariant2AndResetsVariant1) {
     EXPECT_EQ(EditText(form2(), GroupOf4(1)), "0");
     // Variants 3 and 4 keep theirs too.
     for (int variant : {3, 4}) {
-        const LengthGroup& g = GroupOf4(variant);
+        const Group& g = GroupOf4(variant);
         OpenDialog(form2(), variant);
         Choose(form2(), g, 1);
         Find<QLineEdit>(form2(), g.edit)->setText("7");
@@ -119,9 +100,9 @@ TEST_F(Form2Test, EachVariantShowsItsGroupAndTabsThroughIt) {
         for (const char* name : kShown[variant]) expected << QString::fromLatin1(name);
         expected.sort();
         EXPECT_EQ(VisibleControls(form2()), expected);
-        EXPECT_EQ(form2()->windowTitle(), QString::fromUtf8("Строительство воздушной линии по существующим опорам"));
+        EXPECT_EQ(form2()->windowTitle(), Text("Строительство воздушной линии по существующим опорам"));
 
-        const LengthGroup& g = GroupOf4(variant);
+        const Group& g = GroupOf4(variant);
         auto* combo = Find<QComboBox>(form2(), g.combo);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Tab);
@@ -140,7 +121,7 @@ TEST_F(Form2Test, KeyFilterOnEveryLengthEdit) {
         auto* edit = Find<QLineEdit>(form2(), GroupOf4(variant).edit);
         edit->clear();
         QTest::keyClicks(edit, "1a-2, 3.5+");
-        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUtf8("м"), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, Text("м"), Qt::NoModifier);
         EXPECT_EQ(edit->text(), "12,3.5");
         QTest::keyClick(edit, Qt::Key_Backspace);
         EXPECT_EQ(edit->text(), "12,3.");

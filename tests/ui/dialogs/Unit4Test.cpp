@@ -79,7 +79,7 @@ TEST_F(Form4, GroupOneLiesBelowTheClientAreaAndTabStillReachesEdit1) {
 TEST_F(Form4, LumpSumGroupsStillReadTheirHiddenLengthEdits) {
     for (int variant : {2, 3, 4}) {
         SCOPED_TRACE(variant);
-        const LengthGroup& g = GroupOf4(variant);
+        const Group& g = GroupOf4(variant);
         OpenDialog(dialog(), variant);
         EXPECT_EQ(VisibleControls(dialog()), kShows[variant - 1]);  // the edit is never shown
         EXPECT_EQ(EditText(dialog(), g), "0");

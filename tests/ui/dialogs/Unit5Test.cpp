@@ -11,7 +11,7 @@ protected:
 };
 
 TEST_F(Form5, AddChargesTheRowPerKwAndCloses) {
-    const PowerCase cases[] = {
+    const AddCase cases[] = {
         {1, 0, 100,
          "Тип: однотрансформаторные мощностью до 25 кВА включительно.  "
          "Ставка руб: 20651.06  Стоимость объекта: 2065106",

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{2, 0, "2.5",
                 "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 577101.92  Стоимость нужного участка: 1442.75",
                 "1442.75", "288.55", "1731.3"}),
-    AddCaseName<AddCase>);
+    AddCaseName);
 
 class Form6 : public LineDialogTest {};
 

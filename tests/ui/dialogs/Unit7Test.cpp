@@ -11,7 +11,7 @@ protected:
 };
 
 TEST_F(Form7, AddChargesTheRowPerKwAndCloses) {
-    const PowerCase cases[] = {
+    const AddCase cases[] = {
         {1, 0, 15,
          "Тип: строительство ВЛЭ по существующим опорам.  "
          "Ставка руб/км: 1902.21  Стоимость нужного участка: 28533.15",
@@ -96,8 +96,8 @@ TEST_F(PerKwCalculation, FromTheStepsToTheFinalPanels) {
         QTest::mouseClick(form1()->ui().Button1, Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([&] { return m.dialog->isActiveWindow(); }, 5000));
         EXPECT_EQ(State().VariantCode, 1);
-        List(m.dialog, 1)->setCurrentIndex(m.row);
-        PressAdd(m.dialog, 1);
+        Choose(m.dialog, PerKwGroupOf(1), m.row);
+        PressAdd(m.dialog, PerKwGroupOf(1));
         EXPECT_FALSE(m.dialog->isVisible());
         ActivateForm1();
     }
@@ -116,9 +116,9 @@ TEST_F(PerKwCalculation, FromTheStepsToTheFinalPanels) {
                   "Ставка руб/км: 7527.36  Стоимость нужного участка: 56455.2",
               }));
     // 347.775 for the organisational measures goes towards zero as well.
-    EXPECT_EQ(Panels({6, 7, 8}), QStringList({"347.77", "69.55", "417.32"}));
-    EXPECT_EQ(Panels({10, 11, 12}), QStringList({"146465.62", "29293.12", "175758.74"}));
-    EXPECT_EQ(Panels({14, 15, 16}), QStringList({"146813.39", "29362.67", "176176.06"}));
+    EXPECT_EQ(Panels(kGridPanels.organisational), QStringList({"347.77", "69.55", "417.32"}));
+    EXPECT_EQ(Panels(kGridPanels.lastMile), QStringList({"146465.62", "29293.12", "175758.74"}));
+    EXPECT_EQ(Panels(kGridPanels.total), QStringList({"146813.39", "29362.67", "176176.06"}));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
         AddCase{2, 2, "1000",
                 "Тип: изолированный алюминиевый провод сечение до 50 мм2.  Ставка руб/км: 1097179.36  Стоимость нужного участка: 1097179.36",
                 "1097179.36", "219435.87", "1316615.23"}),
-    AddCaseName<AddCase>);
+    AddCaseName);
 
 class Form8 : public LineDialogTest {};
 

@@ -11,7 +11,7 @@ protected:
 };
 
 TEST_F(Form9, AddChargesTheItemPerKwAndCloses) {
-    const PowerCase cases[] = {
+    const AddCase cases[] = {
         {1, 0, 15,
          "Тип: строительство пунктов секционирования (СП, РП).  "
          "Ставка руб/км: 2239.94  Стоимость нужного участка: 33599.1",

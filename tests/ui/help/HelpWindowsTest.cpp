@@ -7,6 +7,7 @@
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/tariffs/AboutTariff.h"
 #include "ui/tariffs/TariffFiles.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -19,12 +20,12 @@ TEST_F(HelpWindowsTest, TheAboutBoxNamesTheVersionTheTariffAndTheComponents) {
     form1()->commands().about->trigger();
     ASSERT_NE(windows.About(), nullptr);
     ASSERT_TRUE(WaitUntil([&] { return windows.About()->isActiveWindow(); }));
-    EXPECT_EQ(windows.About()->windowTitle(), QString::fromUtf8("О программе"));
+    EXPECT_EQ(windows.About()->windowTitle(), Text("О программе"));
     const QString text = windows.About()->text()->toPlainText();
     const TariffAbout tariff = AboutTariff(*BuiltinTariff());
-    QStringList expected{QString::fromUtf8("Версия " TPCALC_VERSION), tariff.title, tariff.company, tariff.decision,
+    QStringList expected{Text("Версия " TPCALC_VERSION), tariff.title, tariff.company, tariff.decision,
                          tariff.validity, QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
-                         QString::fromUtf8("GNU LGPL 3"), QStringLiteral("libjpeg-turbo"),
+                         QStringLiteral("GNU LGPL 3"), QStringLiteral("libjpeg-turbo"),
                          QStringLiteral("SIL Open Font License 1.1")};
     expected << tariff.folders;
     ASSERT_FALSE(tariff.folders.isEmpty());

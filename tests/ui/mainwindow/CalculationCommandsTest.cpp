@@ -15,6 +15,7 @@
 
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 
 namespace tpcalc::test {
@@ -37,7 +38,7 @@ class CalculationCommandsTest : public MeasureFixture {
 protected:
     void Start() { Steps(1, "110", 0, 1); }
     void Add(int count) {
-        for (int i = 0; i < count; ++i) AddMeasure(4, kMeasures[i].item, kMeasures[i].row, QString::fromUtf8(kMeasures[i].length));
+        for (int i = 0; i < count; ++i) AddMeasure(4, kMeasures[i].item, kMeasures[i].row, Text(kMeasures[i].length));
     }
     void TypeNote(const QString& note) {
         QPlainTextEdit* memo = form1()->ui().Memo1;
@@ -77,7 +78,7 @@ protected:
 };
 
 TEST_F(CalculationCommandsTest, EachTakeBackLeavesTheSessionThatNeverAddedTheMeasure) {
-    const QString note = QString::fromUtf8("Заявитель уточнит длину");
+    const QString note = Text("Заявитель уточнит длину");
     std::array<Session, 3> expected;
     for (int count = 0; count < 3; ++count) expected[count] = Fresh(count, count == 2 ? note : QString());
 
@@ -87,7 +88,7 @@ TEST_F(CalculationCommandsTest, EachTakeBackLeavesTheSessionThatNeverAddedTheMea
     Start();
     Add(2);
     TypeNote(note);  // typed between B and C: it stays where it is
-    AddMeasure(4, kMeasures[2].item, kMeasures[2].row, QString::fromUtf8(kMeasures[2].length));
+    AddMeasure(4, kMeasures[2].item, kMeasures[2].row, Text(kMeasures[2].length));
     ASSERT_EQ(State().Measures.size(), 3u);
     TakeBack();
     ExpectSame(Now(), expected[2]);
@@ -127,7 +128,7 @@ TEST_F(CalculationCommandsTest, TheMeasuresOwnLineGoesHoweverTheReportWasEdited)
     const int before = ReportLines().size();
     QTextCursor edit(memo->document()->findBlockByNumber(lines.size() - 3));
     edit.movePosition(QTextCursor::EndOfBlock);
-    edit.insertText(QString::fromUtf8(" (под вопросом)"));
+    edit.insertText(Text(" (под вопросом)"));
     TakeBack();
     EXPECT_EQ(ReportLines().size(), before);
     EXPECT_TRUE(State().Measures.empty());
@@ -164,10 +165,10 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     // The report's own undo and redo, greyed for good, are left out.
     for (QAction* a : menu->actions()) EXPECT_FALSE(QStringList({"edit-undo", "edit-redo"}).contains(a->objectName()));
     EXPECT_EQ(texts.mid(texts.size() - 10),
-              (QStringList{QString(), QString::fromUtf8("Открыть расчет…"), QString::fromUtf8("Печать…"), QString::fromUtf8("Сохранить расчет в PDF…"),
-                           QString::fromUtf8("Копировать расчет"), QString(),
-                           QString::fromUtf8("Отменить последнее мероприятие"), QString(),
-                           QString::fromUtf8("Справка"), QString::fromUtf8("О программе")}));
+              (QStringList{QString(), Text("Открыть расчет…"), Text("Печать…"), Text("Сохранить расчет в PDF…"),
+                           Text("Копировать расчет"), QString(),
+                           Text("Отменить последнее мероприятие"), QString(),
+                           Text("Справка"), Text("О программе")}));
     EXPECT_EQ(c.help->shortcut(), QKeySequence(Qt::Key_F1));
     menu->close();
 
@@ -186,19 +187,19 @@ TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
     const CalculationSheet sheet = form1()->commands().Sheet();
 
     std::vector<QStringList> expected;
-    expected.push_back({QStringLiteral("№"), QString::fromUtf8("Мероприятие"), QString::fromUtf8("Объем"),
-                        QString::fromUtf8("без НДС, руб."), QString::fromUtf8("НДС, руб."), QString::fromUtf8("с НДС, руб.")});
+    expected.push_back({QStringLiteral("№"), Text("Мероприятие"), Text("Объем"),
+                        Text("без НДС, руб."), Text("НДС, руб."), Text("с НДС, руб.")});
     for (const SheetMeasure& m : sheet.measures)
         expected.push_back({QString::number(m.number), m.text, m.quantity, m.amounts.net, m.amounts.vat, m.amounts.gross});
     expected.push_back({QString()});
-    expected.push_back({QString::fromUtf8("Итого"), QString::fromUtf8("без НДС, руб."), QString::fromUtf8("НДС, руб."),
-                        QString::fromUtf8("с НДС, руб.")});
+    expected.push_back({Text("Итого"), Text("без НДС, руб."), Text("НДС, руб."),
+                        Text("с НДС, руб.")});
     for (int i = 0; i < 3; ++i) {
         const int p = 6 + 4 * i;  // the panels of row i
         expected.push_back({sheet.results[i].label, PanelText(p), PanelText(p + 1), PanelText(p + 2)});
     }
     std::vector<QStringList> cells;
-    const QString tables = QString::fromUtf8(data->data(QStringLiteral("text/tab-separated-values")));
+    const QString tables = Text(data->data(QStringLiteral("text/tab-separated-values")));
     for (const QString& row : tables.split(u'\n')) cells.push_back(row.split(u'\t'));
     ASSERT_EQ(cells.back(), QStringList{QString()});  // the text ends with a line break
     cells.pop_back();

@@ -11,7 +11,7 @@ namespace {
 
 // Columns: 0,4 kV categories 0-1, 0,4 kV category 2, 6-10 kV categories 0-1, 6-10 kV
 // category 2. "-": the item is disabled at that voltage.
-const char* const kStandardized[14][4] = {
+const char* const kStandardized[][4] = {
     {"Form2 1", "Form2 2", "Form2 3", "Form2 4"},
     {"Form6 1", "Form6 2", "-", "-"},
     {"Form8 1", "Form8 2", "-", "-"},
@@ -27,7 +27,7 @@ const char* const kStandardized[14][4] = {
     {"Form5 1", "Form5 1", "Form5 1", "Form5 1"},
     {"Form5 2", "Form5 2", "Form5 2", "Form5 2"},
 };
-const char* const kPerKw[3][4] = {
+const char* const kPerKw[][4] = {
     {"Form7 1", "Form7 2", "Form7 3", "Form7 4"},
     {"Form9 1", "Form9 2", "Form9 3", "Form9 4"},
     {"Form11 1", "Form11 2", "Form11 3", "Form11 4"},
@@ -75,7 +75,7 @@ TEST_P(RoutingCells, EveryItemOpensItsDialogWithItsVariant) {
     const int column = s.voltage * 2 + (s.category == 2 ? 1 : 0);
     RadioGroup* list = s.method == 1 ? form1()->ui().RadioGroup4 : form1()->ui().RadioGroup5;
     const int group = s.method == 1 ? 4 : 5;
-    ASSERT_EQ(list->Count(), s.method == 1 ? 14 : 3);
+    ASSERT_EQ(std::size_t(list->Count()), s.method == 1 ? std::size(kStandardized) : std::size(kPerKw));
     for (int item = 0; item < list->Count(); ++item) {
         SCOPED_TRACE("item " + std::to_string(item));
         const QString expected = s.method == 1 ? kStandardized[item][column] : kPerKw[item][column];

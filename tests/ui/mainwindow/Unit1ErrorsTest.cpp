@@ -9,6 +9,7 @@
 #include "core/MessageText.h"
 #include "tests/ui/Fixture.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -38,7 +39,7 @@ TEST_P(Form1BadPower, VoltageStepShowsTheErrorAndLeavesThePowerEditable) {
     ClickRadio(1, 0);
 
     EXPECT_EQ(TakeErrors(), QStringList{c.message});
-    const QString title = QString::fromStdString(
+    const QString title = Text(
         ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
     EXPECT_EQ(TakeErrorTitles(), QStringList{title});
     EXPECT_EQ(ReportLines(), QStringList{"Способ расчета: по стандартизированной ставки"});
@@ -144,7 +145,7 @@ TEST_F(Form1Paste, PastedTextIsRefusedWholeOrTakenWhole) {
     paste(QString(40000, u'0') + QStringLiteral("15"));
     EXPECT_EQ(edit->text(), QStringLiteral("0"));
     QTest::qWait(20);  // the box comes once the paste is over
-    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8(
+    EXPECT_EQ(TakeErrors(), QStringList{Text(
                                 "Текст не вставлен: поле вмещает не более 32767 знаков, а в нем 40002.")});
 
     paste(QString(32765, u'0') + QStringLiteral("15"));
@@ -152,7 +153,7 @@ TEST_F(Form1Paste, PastedTextIsRefusedWholeOrTakenWhole) {
     ClickRadio(3, 1);
     ClickRadio(1, 0);
     ClickRadio(2, 0);
-    EXPECT_EQ(ReportLines()[1], QString::fromUtf8("Значение максимальной присоединяемой мощности, кВт: 15"));
+    EXPECT_EQ(ReportLines()[1], Text("Значение максимальной присоединяемой мощности, кВт: 15"));
     EXPECT_EQ(PanelText(6), QStringLiteral("695.55"));
 }
 
@@ -160,7 +161,7 @@ TEST_F(Form1Paste, ControlCharactersInAPastedPowerAreShownInTheMessage) {
     ClickRadio(3, 1);
     form1()->ui().Edit1->setText(QStringLiteral("1") + QChar(0) + QStringLiteral("2\t3"));
     ClickRadio(1, 0);
-    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("'1␀2␉3' is not a valid floating point value.")});
+    EXPECT_EQ(TakeErrors(), QStringList{Text("'1␀2␉3' is not a valid floating point value.")});
 }
 
 }  // namespace

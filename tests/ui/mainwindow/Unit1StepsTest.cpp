@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -57,11 +58,6 @@ protected:
                 f.RadioGroup2->isEnabled(), f.RadioGroup4->isVisible(), f.RadioGroup4->isEnabled(),
                 f.RadioGroup5->isVisible(), f.RadioGroup5->isEnabled()};
     }
-    QStringList Panels(std::initializer_list<int> numbers) const {
-        QStringList texts;
-        for (int n : numbers) texts << PanelText(n);
-        return texts;
-    }
 };
 
 TEST_P(Form1Steps, ReportPanelsAndEnablingAfterEveryStep) {
@@ -70,8 +66,8 @@ TEST_P(Form1Steps, ReportPanelsAndEnablingAfterEveryStep) {
 
     // Start: the activation at start-up has shown 0 in the last-mile and total rows.
     EXPECT_EQ(Observe(), (Inputs{true, true, false, false, true, false, false, false}));
-    EXPECT_EQ(Panels({6, 7, 8}), QStringList({"", "", ""}));
-    EXPECT_EQ(Panels({10, 11, 12, 14, 15, 16}), QStringList({"0", "0", "0", "0", "0", "0"}));
+    EXPECT_EQ(Panels(kGridPanels.organisational), QStringList({"", "", ""}));
+    EXPECT_EQ(Panels(kGridPanels.lastMile) + Panels(kGridPanels.total), QStringList({"0", "0", "0", "0", "0", "0"}));
     EXPECT_TRUE(form1()->ui().Edit1->hasFocus());
 
     if (c.power) {
@@ -94,10 +90,10 @@ TEST_P(Form1Steps, ReportPanelsAndEnablingAfterEveryStep) {
     EXPECT_EQ(ReportLines(), expected);
 
     const QStringList org{c.org[0], c.org[1], c.org[2]};
-    EXPECT_EQ(Panels({6, 7, 8}), org);
-    EXPECT_EQ(Panels({14, 15, 16}), org);
-    EXPECT_EQ(Panels({10, 11, 12}), QStringList({"0", "0", "0"}));
-    EXPECT_EQ(QString::fromStdString(AmountToText(State().RequestedPower)), c.echoed);
+    EXPECT_EQ(Panels(kGridPanels.organisational), org);
+    EXPECT_EQ(Panels(kGridPanels.total), org);
+    EXPECT_EQ(Panels(kGridPanels.lastMile), QStringList({"0", "0", "0"}));
+    EXPECT_EQ(Text(AmountToText(State().RequestedPower)), c.echoed);
     EXPECT_EQ(State().EchoedPower, State().RequestedPower);
 }
 
@@ -178,15 +174,15 @@ protected:
 TEST_P(Form1Fraction, TypedWithEitherSeparator) {
     const FractionCase& c = GetParam();
     SetDecimalSeparator(c.separator);
-    Steps(1, QString::fromUtf8(c.typed), 0, 0);
+    Steps(1, Text(c.typed), 0, 0);
     if (!c.echoed) {
-        EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8(c.message)});
-        EXPECT_EQ(form1()->ui().Edit1->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(TakeErrors(), QStringList{Text(c.message)});
+        EXPECT_EQ(form1()->ui().Edit1->text(), Text(c.typed));
         EXPECT_TRUE(form1()->ui().Edit1->isEnabled());
         return;
     }
-    EXPECT_EQ(ReportLines()[1], kPowerLine + QString::fromUtf8(c.echoed));
-    EXPECT_EQ(QString::fromStdString(AmountToText(State().RequestedPower)), QString::fromUtf8(c.echoed));
+    EXPECT_EQ(ReportLines()[1], kPowerLine + Text(c.echoed));
+    EXPECT_EQ(Text(AmountToText(State().RequestedPower)), Text(c.echoed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Form1Fraction, ::testing::ValuesIn(kFractions),

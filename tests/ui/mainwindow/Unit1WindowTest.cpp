@@ -7,11 +7,13 @@
 #include <QRadioButton>
 
 #include "core/Errors.h"
+#include "core/tariff/Measures.h"
 #include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -101,7 +103,7 @@ TEST_F(Form1Window, EveryControlWhereTheLayoutPutsIt) {
             EXPECT_EQ(w->font().pixelSize(), c.fontPx);
         }
         if (c.text) {
-            EXPECT_EQ(TextOf(w), QString::fromUtf8(c.text));
+            EXPECT_EQ(TextOf(w), Text(c.text));
         }
     }
     // The captions lie on the frame of the group they name, on top of it.
@@ -150,8 +152,13 @@ TEST_F(Form1Window, TabOrderFromEdit1) {
     } while (w != form1()->ui().Edit1);
     QStringList expected{"Edit1", "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup2Item0", "RadioGroup2Item1",
                          "RadioGroup2Item2", "RadioGroup3Item0", "RadioGroup3Item1"};
-    for (int i = 0; i < 14; ++i) expected << QStringLiteral("RadioGroup4Item%1").arg(i);
-    expected << "Button2" << "Button1" << "Memo1" << "RadioGroup5Item0" << "RadioGroup5Item1" << "RadioGroup5Item2";
+    const auto items = [&](int group, MeasureList list) {
+        for (std::size_t i = 0; i < MeasuresOf(list).size(); ++i)
+            expected << QStringLiteral("RadioGroup%1Item%2").arg(group).arg(i);
+    };
+    items(4, MeasureList::Standardized);
+    expected << "Button2" << "Button1" << "Memo1";
+    items(5, MeasureList::PerKw);
     EXPECT_EQ(order, expected);
 }
 
@@ -207,16 +214,16 @@ TEST_F(Form1Window, NewCalculationThatDoesNotComeUpKeepsTheCalculation) {
     for (const auto& c : cases) {
         FailStarts(c.result);
         QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
-        EXPECT_EQ(TakeErrors(), QStringList{QString::fromStdString(MessageBoxText(NewCalculationError(executable, c.why).what()))});
+        EXPECT_EQ(TakeErrors(), QStringList{Text(MessageBoxText(NewCalculationError(executable, c.why).what()))});
     }
     EXPECT_EQ(Started().size(), 3);
     EXPECT_EQ(Quits(), 0);
     EXPECT_TRUE(form1()->isVisible());
     EXPECT_EQ(ReportLines(), report);
     EXPECT_EQ(PanelText(16), "556.44");
-    EXPECT_EQ(QString::fromUtf8(NewCalculationError(executable).what()),
-              QString::fromUtf8("Не удалось начать новый расчет: программа «%1» не запускается. Текущий расчет сохранен")
-                  .arg(QString::fromStdString(executable)));
+    EXPECT_EQ(Text(NewCalculationError(executable).what()),
+              Text("Не удалось начать новый расчет: программа «%1» не запускается. Текущий расчет сохранен")
+                  .arg(Text(executable)));
 }
 
 TEST_F(Form1Window, ClosingTheMainWindowEndsTheProgramWithAnOpenDialog) {

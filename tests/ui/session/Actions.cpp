@@ -1,5 +1,6 @@
 // What the random user does, to what is on screen.
 #include "tests/ui/session/Session.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test::session {
 
@@ -59,13 +60,13 @@ std::optional<Expect> RandomSessionTest::FillGroupAndAdd(std::string& action) {
     std::vector<std::pair<MeasureDialog*, const GroupSpec*>> shown;
     for (MeasureDialog* d : App().Dialogs())
         for (const GroupSpec& group : d->table().groups)
-            if (auto* button = d->findChild<QPushButton*>(QString::fromUtf8(group.button()));
+            if (auto* button = d->findChild<QPushButton*>(Text(group.button()));
                 button && button->isVisible() && button->isEnabled())
                 shown.emplace_back(d, &group);
     if (shown.empty()) return std::nullopt;
     const auto [dialog, group] = shown[Between(0, static_cast<int>(shown.size()) - 1)];
     Focus(dialog);
-    auto* combo = dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo()));
+    auto* combo = dialog->findChild<QComboBox*>(Text(group->combo()));
     const int row = Between(0, combo->count() - 1);
     combo->setCurrentIndex(row);
     action = "choose row " + std::to_string(row) + " of " + NameOf(combo);
@@ -74,7 +75,7 @@ std::optional<Expect> RandomSessionTest::FillGroupAndAdd(std::string& action) {
         action += ", paste '" + edit->text().toStdString() + "' into " + NameOf(edit);
     }
     std::string click;
-    Expect e = ClickOn(dialog->findChild<QPushButton*>(QString::fromUtf8(group->button())), click);
+    Expect e = ClickOn(dialog->findChild<QPushButton*>(Text(group->button())), click);
     action += ", then " + click;
     return e;
 }

@@ -1,5 +1,6 @@
 // After each action: what the windows, the report and the totals must show.
 #include "tests/ui/session/Session.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test::session {
 
@@ -54,7 +55,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
         for (const char* name : d->table().resetEdits)
             if (Edit(d, name)->text() != "0") problems.push_back(NameOf(Edit(d, name)) + " not reset to 0");
         for (const char* name : d->table().resetCombos)
-            if (d->findChild<QComboBox*>(QString::fromUtf8(name))->currentIndex() != -1)
+            if (d->findChild<QComboBox*>(Text(name))->currentIndex() != -1)
                 problems.push_back(d->objectName().toStdString() + "." + name + " kept its row");
         for (QWidget* w : d->findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->isVisibleTo(d))
@@ -74,7 +75,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
         for (const GroupSpec& group : d->table().groups)
             if (group.variant == e.variant)
                 for (const char* name : group.shows())
-                    if (QWidget* w = d->findChild<QWidget*>(QString::fromUtf8(name)); !w || !w->isVisibleTo(d))
+                    if (QWidget* w = d->findChild<QWidget*>(Text(name)); !w || !w->isVisibleTo(d))
                         problems.push_back(d->objectName().toStdString() + "." + name + " not shown");
     }
     int open = 0;
@@ -95,7 +96,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
 // The nine panels show the state's amounts; the organisational row once charged.
 void RandomSessionTest::CheckPanels(std::vector<std::string>& problems) const {
     const CalculationState& s = State();
-    const auto text = [](double x) { return QString::fromStdString(MoneyText(x)); };
+    const auto text = [](double x) { return Text(MoneyText(x)); };
     const std::pair<int, QString> panels[] = {
         {6, model_.charged ? text(s.OrgNet) : QString()},
         {7, model_.charged ? text(s.OrgVat) : QString()},
@@ -139,9 +140,9 @@ void RandomSessionTest::CheckCopy(const Expect& e, std::vector<std::string>& pro
         return;
     }
     std::vector<QStringList> rows;
-    for (const QString& row : QString::fromUtf8(data->data(QStringLiteral("text/tab-separated-values"))).split(u'\n'))
+    for (const QString& row : Text(data->data(QStringLiteral("text/tab-separated-values"))).split(u'\n'))
         rows.push_back(row.split(u'\t'));
-    const auto text = [](double x) { return QString::fromStdString(MoneyText(x)); };
+    const auto text = [](double x) { return Text(MoneyText(x)); };
     std::vector<QStringList> expected{{}};  // the header, not compared
     for (const Model::Added& a : model_.added) {
         const double vat = RoundMoney(static_cast<double>(a.vatFactor * Extended{a.cost}));

@@ -1,5 +1,6 @@
 // What each action must leave behind, worked out before it is done.
 #include "tests/ui/session/Session.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test::session {
 
@@ -14,7 +15,7 @@ Expect RandomSessionTest::ExpectClick(QWidget* target) {
     Expect e = Unchanged();
     if (auto* dialog = qobject_cast<MeasureDialog*>(target->window())) {
         for (const GroupSpec& group : dialog->table().groups)
-            if (target->objectName() == QString::fromUtf8(group.button())) return ExpectAdd(dialog, group);
+            if (target->objectName() == Text(group.button())) return ExpectAdd(dialog, group);
         return e;
     }
     const Form1Ui& f = form1()->ui();
@@ -33,7 +34,7 @@ Expect RandomSessionTest::ExpectClick(QWidget* target) {
         try {
             step();
         } catch (const CalcError& error) {
-            e.errors << QString::fromStdString(MessageBoxText(error.what()));
+            e.errors << Text(MessageBoxText(error.what()));
         }
     };
     const std::string power = f.Edit1->text().toStdString();
@@ -55,13 +56,13 @@ Expect RandomSessionTest::ExpectAdd(MeasureDialog* dialog, const GroupSpec& grou
     try {
         double length = 0;
         if (group.edit()) length = ReadAmount(Edit(dialog, group.edit())->text().toStdString());
-        const int index = dialog->findChild<QComboBox*>(QString::fromUtf8(group.combo()))->currentIndex();
+        const int index = dialog->findChild<QComboBox*>(Text(group.combo()))->currentIndex();
         if (index >= 0 && static_cast<std::size_t>(index) < group.rows.size()) {
             const RateRow& row = group.rows[index];
             const double cost = session::RowCostModel(row, length, model_.power);
             e.memo = Expect::Memo::OneLine;
-            e.line = QString::fromUtf8(row.reportText);
-            if (row.basis != Basis::Fixed) e.line += QString::fromStdString(AmountToText(cost));
+            e.line = Text(row.reportText);
+            if (row.basis != Basis::Fixed) e.line += Text(AmountToText(cost));
             e.model.AddRow(cost, group.vatFactor, e.line);
         } else {
             e.model.Add(0, group.vatFactor);
@@ -69,14 +70,14 @@ Expect RandomSessionTest::ExpectAdd(MeasureDialog* dialog, const GroupSpec& grou
         e.closes = dialog;
     } catch (const CalcError& error) {
         e = Unchanged();
-        e.errors << QString::fromStdString(MessageBoxText(error.what()));
+        e.errors << Text(MessageBoxText(error.what()));
         e.staysOpen = dialog;
     }
     return e;
 }
 
 QLineEdit* RandomSessionTest::Edit(MeasureDialog* dialog, const char* name) {
-    return dialog->findChild<QLineEdit*>(QString::fromUtf8(name));
+    return dialog->findChild<QLineEdit*>(Text(name));
 }
 
 int RandomSessionTest::Refused(const QString& text) {
@@ -88,14 +89,14 @@ bool RandomSessionTest::HasKeyFilter(QLineEdit* edit) {
     auto* dialog = qobject_cast<MeasureDialog*>(edit->window());
     if (!dialog) return true;  // the power edit
     for (const ControlSpec& c : dialog->table().controls())
-        if (edit->objectName() == QString::fromUtf8(c.name)) return c.keyFilter;
+        if (edit->objectName() == Text(c.name)) return c.keyFilter;
     return false;
 }
 
 int RandomSessionTest::MarginOf(QComboBox* combo) {
     auto* dialog = qobject_cast<MeasureDialog*>(combo->window());
     for (const GroupSpec& group : dialog->table().groups)
-        if (combo->objectName() == QString::fromUtf8(group.combo())) return group.dropDownMargin;
+        if (combo->objectName() == Text(group.combo())) return group.dropDownMargin;
     return 0;
 }
 

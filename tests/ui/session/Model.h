@@ -14,6 +14,7 @@
 #include "core/CalculationState.h"
 #include "core/Errors.h"
 #include "core/Money.h"
+#include "ui/widgets/Text.h"
 #include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc::test::session {
@@ -140,7 +141,7 @@ inline QString RandomText(std::mt19937_64& rng) {
         if (rng() % 3 == 0) text += QStringLiteral(".") + QChar('0' + digit(rng));
         return text;
     }
-    for (int n = pieces(rng); n > 0; --n) text += QString::fromUtf8(kPieces[piece(rng)]);
+    for (int n = pieces(rng); n > 0; --n) text += Text(kPieces[piece(rng)]);
     return text;
 }
 

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 
 namespace tpcalc::test {
@@ -56,15 +57,15 @@ const Scenario kScenarios[] = {
 class CalculationSheetTest : public MeasureFixture {
 protected:
     void Run(const Scenario& s) {
-        Steps(s.method, QString::fromUtf8(s.power), s.voltage, s.category);
-        for (const Added& m : s.measures) AddMeasure(s.method == 1 ? 4 : 5, m.item, m.row, QString::fromUtf8(m.length));
+        Steps(s.method, Text(s.power), s.voltage, s.category);
+        for (const Added& m : s.measures) AddMeasure(s.method == 1 ? 4 : 5, m.item, m.row, Text(m.length));
     }
     CalculationCommands& Commands() const { return form1()->commands(); }
 };
 
 QStringList Utf8(const std::vector<const char*>& texts) {
     QStringList list;
-    for (const char* t : texts) list << QString::fromUtf8(t);
+    for (const char* t : texts) list << Text(t);
     return list;
 }
 
@@ -89,8 +90,8 @@ TEST_F(CalculationSheetTest, EachMethodsSheetHoldsEveryTextAndTheAmountsThePanel
             const SheetMeasure& m = sheet.measures[i];
             const Added& e = s.measures[i];
             EXPECT_EQ(m.number, static_cast<int>(i + 1));
-            EXPECT_EQ(m.text, QString::fromUtf8(e.text));
-            EXPECT_EQ(m.quantity, QString::fromUtf8(e.quantity));
+            EXPECT_EQ(m.text, Text(e.text));
+            EXPECT_EQ(m.quantity, Text(e.quantity));
             EXPECT_EQ((QStringList{m.amounts.net, m.amounts.vat, m.amounts.gross}), Utf8({e.net, e.vat, e.gross}));
         }
         QStringList grid;
@@ -125,7 +126,7 @@ TEST_F(CalculationSheetTest, TotalsOfManyIdenticalAddsAreWrittenToTheKopeck) {
     for (std::size_t row : {1, 2}) {
         const SheetAmounts& a = sheet.results[row].amounts;
         EXPECT_EQ((QStringList{a.net, a.vat, a.gross}.join(u' ')),
-                  QString::fromStdString(panels[3 * row - 3] + ' ' + panels[3 * row - 2] + ' ' + panels[3 * row - 1]));
+                  Text(panels[3 * row - 3] + ' ' + panels[3 * row - 2] + ' ' + panels[3 * row - 1]));
     }
     EXPECT_EQ(sheet.results[1].amounts.net, QStringLiteral("7901784.86"));
     EXPECT_EQ(sheet.measures.back().amounts.gross, QStringLiteral("44558.64"));

@@ -13,6 +13,7 @@
 #include "tests/ui/MeasureFixture.h"
 #include "tests/ui/sheet/FileFaults.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPdf.h"
@@ -24,8 +25,8 @@ QString Tool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed: %2>").arg(program, QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput());
+        return QStringLiteral("<%1 failed: %2>").arg(program, Text(process.readAllStandardError()));
+    return Text(process.readAllStandardOutput());
 }
 
 // Every figure and every short text of the sheet; the long texts wrap on paper.
@@ -33,7 +34,7 @@ QStringList Figures(const CalculationSheet& sheet) {
     QStringList figures = sheet.inputs;
     for (const SheetMeasure& m : sheet.measures) figures << m.amounts.net << m.amounts.vat << m.amounts.gross;
     for (const SheetResult& r : sheet.results) figures << r.amounts.net << r.amounts.vat << r.amounts.gross;
-    figures << QString::fromUtf8(sheet::kMadeAt) + sheet.madeAt;
+    figures << Text(sheet::kMadeAt) + sheet.madeAt;
     return figures;
 }
 
@@ -100,7 +101,7 @@ TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     ASSERT_TRUE(QFile::exists(savePath_));
     EXPECT_EQ(QFileInfo(proposed_).fileName(), ProposedPdfName(QDateTime::currentDateTime()));
-    EXPECT_TRUE(QFileInfo(proposed_).fileName().startsWith(QString::fromUtf8("Расчет ТП ")));
+    EXPECT_TRUE(QFileInfo(proposed_).fileName().startsWith(Text("Расчет ТП ")));
     // In the documents folder, or at home where there is none.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(QFileInfo(proposed_).absolutePath(), QDir(documents).exists() ? documents : QDir::homePath());
@@ -128,7 +129,7 @@ TEST_F(SheetPdfTest, SavedPdfCarriesTheCalculationAsAnAttachment) {
     savePath_ = dir_.filePath(QStringLiteral("расчет.pdf"));
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_TRUE(Tool(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), savePath_})
-                    .contains(QString::fromUtf8(kCalculationFileName)));
+                    .contains(Text(kCalculationFileName)));
     const QString json = dir_.filePath(QStringLiteral("calculation.json"));
     Tool(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"), QStringLiteral("-o"), json, savePath_});
     QFile file(json);
@@ -146,18 +147,18 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
     const QString info = Tool(QStringLiteral("pdfinfo"), {savePath_});
     const int pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
     ASSERT_GE(pages, 2) << info.toStdString();
-    const QString header = QString::fromUtf8(sheet::kMeasureColumns[1]);
+    const QString header = Text(sheet::kMeasureColumns[1]);
     const CalculationSheet sheet = form1()->commands().Sheet();
     for (int page = 1; page <= pages; ++page) {
         const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                                                QString::number(page), savePath_, QStringLiteral("-")});
         // Each page says which calculation it belongs to, which page it is, which program made it.
         const QString flat = Flat(text);
-        EXPECT_TRUE(flat.contains(Flat(QString::fromUtf8(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt))) << "page " << page;
-        EXPECT_TRUE(flat.contains(QString::fromUtf8("Страница %1 из %2").arg(page).arg(pages))) << "page " << page;
+        EXPECT_TRUE(flat.contains(Flat(Text(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt))) << "page " << page;
+        EXPECT_TRUE(flat.contains(Text("Страница %1 из %2").arg(page).arg(pages))) << "page " << page;
         EXPECT_TRUE(flat.contains(QStringLiteral("tpcalc " TPCALC_VERSION))) << "page " << page;
         // Every measure's text names its rate; the last page may hold only the result grid.
-        if (text.contains(QString::fromUtf8("Ставка руб/км"))) {
+        if (text.contains(Text("Ставка руб/км"))) {
             EXPECT_TRUE(text.contains(header)) << "page " << page;
         }
     }
@@ -174,7 +175,7 @@ TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     const QStringList errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QString::fromUtf8("Расчет не сохранен в файл «%1»: ").arg(savePath_))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(Text("Расчет не сохранен в файл «%1»: ").arg(savePath_))) << errors[0].toStdString();
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 
     // A folder where the file should go: the write fails, the folder is as it was.
@@ -223,12 +224,12 @@ TEST_F(SheetPdfTest, SavedAndPrintedToAFileTheDocumentNamesItselfAlike) {
     // Both within one minute: a second go when the clock turned over between them.
     QString title;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        title = QString::fromUtf8("Расчет ТП ") + form1()->commands().Sheet().madeAt;
+        title = Text("Расчет ТП ") + form1()->commands().Sheet().madeAt;
         Press(QKeySequence(QStringLiteral("Ctrl+S")));
         Press(QKeySequence(QStringLiteral("Ctrl+P")));
-        if (title == QString::fromUtf8("Расчет ТП ") + form1()->commands().Sheet().madeAt) break;
+        if (title == Text("Расчет ТП ") + form1()->commands().Sheet().madeAt) break;
     }
-    const QString subject = QString::fromUtf8(sheet::kShortTitle), author = QString::fromUtf8("АО ТАЛМИР");
+    const QString subject = Text(sheet::kShortTitle), author = Text("АО ТАЛМИР");
     const QString creator = QStringLiteral("tpcalc " TPCALC_VERSION);
     const QStringList saved = DocumentInformation(savePath_);
     EXPECT_EQ(saved, (QStringList{title, subject, author, creator, title, subject, author, creator}));
@@ -260,7 +261,7 @@ TEST_F(SheetPdfTest, EverySaveFailureNamesItsCause) {
     for (const auto& c : cases) {
         savePath_ = c.path;
         Press(QKeySequence(QStringLiteral("Ctrl+S")));
-        EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Расчет не сохранен в файл «%1»: %2.").arg(c.path, QString::fromUtf8(c.cause))});
+        EXPECT_EQ(TakeErrors(), QStringList{Text("Расчет не сохранен в файл «%1»: %2.").arg(c.path, Text(c.cause))});
     }
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("папка")});
 }
@@ -281,8 +282,8 @@ TEST_F(SheetPdfTest, PrintToAFileOntoAFullDiskKeepsTheEarlierFileAndSaysWhy) {
         if (!disk.mounted()) limit.emplace(4096);
         Press(QKeySequence(QStringLiteral("Ctrl+P")));
     }
-    const QString cause = QString::fromUtf8(disk.mounted() ? "на диске нет места" : "файл больше, чем разрешено записывать");
-    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Расчет не сохранен в файл «%1»: %2.").arg(printTo_, cause)});
+    const QString cause = Text(disk.mounted() ? "на диске нет места" : "файл больше, чем разрешено записывать");
+    EXPECT_EQ(TakeErrors(), QStringList{Text("Расчет не сохранен в файл «%1»: %2.").arg(printTo_, cause)});
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "%PDF-old");
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("printed.pdf")});
@@ -293,7 +294,7 @@ TEST_F(SheetPdfTest, AFailedPrintJobIsReported) {
     Calculate(1);
     printTo_ = kNoSuchPrinter;
     Press(QKeySequence(QStringLiteral("Ctrl+P")));
-    EXPECT_EQ(TakeErrors(), QStringList{QString::fromUtf8("Расчет не напечатан: принтер сообщил об ошибке.")});
+    EXPECT_EQ(TakeErrors(), QStringList{Text("Расчет не напечатан: принтер сообщил об ошибке.")});
 }
 
 // The print dialog's print to a file proposes what Ctrl+S proposes: Qt's dialog takes the
@@ -311,9 +312,9 @@ TEST_F(SheetPdfTest, ThePrintDialogProposesTheSaveCommandsNameAndFolder) {
 
 // A sheet no installed font can draw is neither saved nor printed; the box names the font.
 TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
-    EXPECT_TRUE(FirstUndrawable(QString::fromUtf8("Расчет ТП: 12,5 руб. №")).isEmpty());
+    EXPECT_TRUE(FirstUndrawable(Text("Расчет ТП: 12,5 руб. №")).isEmpty());
     const char32_t unassigned = 0x10FFFD;  // a private-use character no font has
-    EXPECT_EQ(FirstUndrawable(QString::fromUtf8("Цена ") + QString::fromUcs4(&unassigned, 1)), QString::fromUcs4(&unassigned, 1));
+    EXPECT_EQ(FirstUndrawable(Text("Цена ") + QString::fromUcs4(&unassigned, 1)), QString::fromUcs4(&unassigned, 1));
 
     Calculate(1);
     CalculationSheet sheet = form1()->commands().Sheet();
@@ -323,10 +324,10 @@ TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
         SavePdf(sheet, path);
         ADD_FAILURE() << "saved";
     } catch (const SaveError& e) {
-        const QString message = QString::fromUtf8(e.what());
-        EXPECT_TRUE(message.startsWith(QString::fromUtf8("Расчетный лист не записан: ни один установленный шрифт не рисует символ «")))
+        const QString message = Text(e.what());
+        EXPECT_TRUE(message.startsWith(Text("Расчетный лист не записан: ни один установленный шрифт не рисует символ «")))
             << e.what();
-        EXPECT_TRUE(message.contains(QString::fromUtf8("«Liberation Sans» (пакет fonts-liberation2)"))) << e.what();
+        EXPECT_TRUE(message.contains(Text("«Liberation Sans» (пакет fonts-liberation2)"))) << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
 }
