@@ -13,7 +13,7 @@
 namespace tpcalc::test {
 namespace {
 
-TEST(Windows, CreateAndDestroyTheFourteenWindows) {
+TEST(Windows, CreateAndDestroyEveryWindow) {
     Windows windows;
     EXPECT_NE(windows.Form1(), nullptr);
     EXPECT_NE(windows.Dialog(QStringLiteral("Form20")), nullptr);

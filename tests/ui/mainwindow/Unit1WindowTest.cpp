@@ -20,7 +20,7 @@ namespace {
 
 using Form1Window = UiFixture;
 
-TEST_F(Form1Window, FourteenWindowsFirstShownTheRestHiddenAllWithTheIcon) {
+TEST_F(Form1Window, TheMainWindowShownTheDialogsHiddenAllWithTheIcon) {
     const std::vector<MeasureDialog*> dialogs = App().Dialogs();
     QStringList names;
     for (MeasureDialog* d : dialogs) {
