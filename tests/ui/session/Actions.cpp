@@ -213,7 +213,7 @@ Expect RandomSessionTest::TakeBackLast(std::string& action) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QAction* item = form1()->commands().takeBack;
     if (!menu || !menu->actions().contains(item)) {
-        strays_.push_back("the report's menu did not open with the take-back");
+        strays_.emplace_back("the report's menu did not open with the take-back");
         return e;
     }
     // A greyed item closes nothing: the menu is left for Escape.
