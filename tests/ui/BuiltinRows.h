@@ -13,9 +13,9 @@ namespace tpcalc {
 
 inline const DialogSpec& WithBuiltinRows(const DialogSpec& layout) {
     static std::map<const DialogSpec*, std::unique_ptr<const DialogSpec>> bound;
-    auto& spec = bound[&layout];
-    if (!spec) spec = std::make_unique<const DialogSpec>(WithTariffRows(layout, *BuiltinTariff()));
-    return *spec;
+    auto& withRows = bound[&layout];
+    if (!withRows) withRows = std::make_unique<const DialogSpec>(WithTariffRows(layout, *BuiltinTariff()));
+    return *withRows;
 }
 
 // DialogsInStartupOrder() with the built-in tariff's rows.

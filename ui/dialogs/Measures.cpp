@@ -30,8 +30,8 @@ constexpr const DialogSpec& (*kDialogs[])() = {
 }  // namespace
 
 const DialogSpec* DialogSpecNamed(std::string_view objectName) {
-    for (const auto spec : kDialogs)
-        if (objectName == spec().objectName) return &spec();
+    for (const auto dialog : kDialogs)
+        if (objectName == dialog().objectName) return &dialog();
     return nullptr;
 }
 
