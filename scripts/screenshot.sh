@@ -21,10 +21,7 @@ launch_form1 "$tpcalc"
 form1=$FORM1
 
 # Points in Form1's client area, as in the end-to-end calculation.
-type_into "$form1" 388 156 10
-click_at "$form1" 392 116   # "стандартизированная ставка"
-click_at "$form1" 140 230   # "0,4 кВ"
-click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 add_overhead_line "$form1" 1 100
 
 # The pointer off the window, so that no control is drawn hovered.

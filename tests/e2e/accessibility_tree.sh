@@ -23,10 +23,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 launch_form1 "$tpcalc"
 form1=$FORM1
-type_into "$form1" 388 156 10
-click_at "$form1" 392 116   # "стандартизированная ставка"
-click_at "$form1" 140 230   # "0,4 кВ"
-click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
 click_at "$form1" 392 586   # "Добавить мероприятие"
 form2=$(wait_window '^Строительство воздушной линии по существующим опорам$')

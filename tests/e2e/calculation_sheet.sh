@@ -23,10 +23,7 @@ echo before | xclip -selection clipboard
 keys ctrl+shift+c
 [ "$(xclip -o -selection clipboard)" = before ] || fail "copied before the organisational row was charged"
 
-type_into "$form1" 388 156 10
-click_at "$form1" 392 116   # "стандартизированная ставка"
-click_at "$form1" 140 230   # "0,4 кВ"
-click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 add_overhead_line "$form1" 1 100
 add_overhead_line "$form1" 1 50
 

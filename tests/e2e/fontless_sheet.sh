@@ -12,10 +12,7 @@ CONF
 start_display
 FONTCONFIG_FILE=$E2E_DIR/fonts.conf launch_form1 "$tpcalc"
 form1=$FORM1
-type_into "$form1" 388 156 10
-click_at "$form1" 392 116   # "стандартизированная ставка"
-click_at "$form1" 140 230   # "0,4 кВ"
-click_at "$form1" 100 283   # "до 15 кВт (включительно)"
+answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 
 pdf=$E2E_DIR/sheet.pdf
 xdotool windowactivate --sync "$form1" key ctrl+s

@@ -143,6 +143,15 @@ type_into() {
     sleep 0.2
 }
 
+# The main window's steps of the calculation most tests make: 10 kW, the standardized
+# rate, 0,4 kV, up to 15 kW.
+answer_steps() {  # form1
+    type_into "$1" 388 156 10
+    click_at "$1" 392 116   # "стандартизированная ставка"
+    click_at "$1" 140 230   # "0,4 кВ"
+    click_at "$1" 100 283   # "до 15 кВт (включительно)"
+}
+
 # From the main window, once its category is chosen: adds the overhead line on existing
 # poles with the wire of the given row of the dialog's list (1 the first) and the given
 # length, and waits until the dialog has closed.

@@ -37,17 +37,11 @@ sheet() {  # the copied sheet of the calculation in the window
     sleep 0.3
     xclip -o -selection clipboard 2>/dev/null || true
 }
-calculate_10kw() {
-    type_into "$1" 388 156 10
-    click_at "$1" 392 116   # "стандартизированная ставка"
-    click_at "$1" 140 230   # "0,4 кВ"
-    click_at "$1" 100 283   # "до 15 кВт (включительно)"
-}
 
 launch_form1 "$tpcalc"
 form1=$FORM1
 old_pid=$LAUNCHED_PID
-calculate_10kw "$form1"
+answer_steps "$form1"
 text=$(sheet "$form1")
 case "$text" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "the organisational row is not 52.18 per kW:
 $text" ;; esac
@@ -80,7 +74,7 @@ E2E_PIDS+=("$new_pid")
 [ "$new_pid" != "$old_pid" ] || fail "no new process"
 sleep 0.5
 tr '\0' ' ' </proc/"$new_pid"/cmdline | grep -q -- '--tariff builtin' || fail "not started with --tariff builtin"
-calculate_10kw "$new_form1"
+answer_steps "$new_form1"
 text=$(sheet "$new_form1")
 case "$text" in *$'\t463.7\t92.74\t556.44'*) ;; *) fail "the fresh calculation does not charge the built-in rate:
 $text" ;; esac
@@ -104,6 +98,6 @@ case "$said" in *"Тариф не принят: $folder/broken.toml:$line:8"*"Р
 xdotool windowactivate --sync "$notice" key Return
 wait_no_window '^Калькулятор: тарифы$'
 form1=$(wait_window '^Калькулятор  Технологического')
-calculate_10kw "$form1"
+answer_steps "$form1"
 case "$(sheet "$form1")" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "with a broken file beside it the good one is not used" ;; esac
 echo "PASS: an installed tariff in force, listed, named on the sheet; the built-in one chosen; a broken file refused and reported"
