@@ -34,20 +34,12 @@ void CalculationState::ZeroTotals() {
     TotalNet = TotalVat = TotalGross = 0;
 }
 
-void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& report) {
-    if (StatesPreferentialRate(categoryItem)) report(kPreferentialRateLine);
-    Charge(kOrgRate, kVat20);
-}
-
 void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& report, const Tariff& by) {
     tariff = &by;
     if (by.preferential.ShowsFor(categoryItem)) report(by.preferential.text);
-    Charge(by.organisational.rate, by.organisational.vatFactor);
-}
-
-void CalculationState::Charge(double rate, Extended vatFactor) {
     // Every voltage and category pair charges the same rate.
-    OrgRate = rate;
+    OrgRate = by.organisational.rate;
+    const Extended vatFactor = by.organisational.vatFactor;
     // Every rounding is done before anything is stored: a failure leaves the amounts as
     // they were, and the panels are not refreshed.
     const double net = CostOf(RequestedPower, Extended{OrgRate});

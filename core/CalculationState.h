@@ -60,12 +60,10 @@ struct CalculationState {
     // The main window's creation: the six totals to 0, nothing else.
     void ZeroTotals();
 
-    // The organisational-measures charge for RequestedPower (already set by the caller),
-    // the same at every voltage. categoryItem 0..2; category 0 appends the
-    // preferential-rate line first; a rounding failure then throws with that line written
-    // and OrgRate set.
-    void ChargeOrganisational(int categoryItem, const ReportSink& report);
-    // The same by the tariff's rate, VAT factor and preferential notice; the tariff is kept.
+    // The organisational-measures charge for RequestedPower (already set by the caller) by
+    // the tariff's rate and VAT factor, the same at every voltage; the tariff is kept.
+    // categoryItem 0..2; where the tariff's preferential notice shows for it, its line comes
+    // first; a rounding failure then throws with that line written and OrgRate set.
     void ChargeOrganisational(int categoryItem, const ReportSink& report, const Tariff& by);
 
     // The add-measure accumulation of a cost (a RoundMoney result, or 0) with a VAT factor;
@@ -89,16 +87,6 @@ struct CalculationState {
     std::array<std::string, 6> OrganisationalPanelTexts() const;
     // Texts of Panel10, Panel11, Panel12, Panel14, Panel15, Panel16 on activation.
     std::array<std::string, 6> ActivationPanelTexts() const;
-
-private:
-    void Charge(double rate, Extended vatFactor);
 };
-
-// The built-in tariff's notice (tariffs/builtin.toml; its test checks they agree): the
-// first category, up to 15 kW, is the one whose charge states the preferential rate.
-constexpr bool StatesPreferentialRate(int categoryItem) { return categoryItem == 0; }
-
-inline constexpr const char* kPreferentialRateLine =
-    "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства";
 
 }  // namespace tpcalc

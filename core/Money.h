@@ -15,9 +15,6 @@ inline constexpr Extended kVat18 = 0.18_ext;
 // Cable-brand rows multiply by this factor, held as a double.
 inline constexpr double kCableFactor = 5.05;
 
-// The organisational measures, roubles per kW at every voltage and category, a double.
-inline constexpr double kOrgRate = 46.37;
-
 // x stored as a double; OverflowError when it lies beyond the largest double.
 double StoreDouble(Extended x);
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/tariff/TariffReader.h"
+
 namespace tpcalc {
 
 inline std::string SourceFile(const std::string& relative) {
@@ -20,5 +22,19 @@ inline const std::string& BuiltinTariffText() {
     static const std::string text = SourceFile("tariffs/builtin.toml");
     return text;
 }
+
+// The built-in tariff, read as the program reads it.
+inline const Tariff& BuiltinTariffFromSource() {
+    static const Tariff tariff = *ReadTariff(BuiltinTariffText(), "builtin", TariffOrigin::Builtin).tariff;
+    return tariff;
+}
+
+// The built-in organisational figures as the program once had them compiled in: what the
+// built-in file must say. The organisational rate, roubles per kW, a double; the first
+// category, up to 15 kW, is the one whose charge states the preferential rate.
+inline constexpr double kOrgRate = 46.37;
+constexpr bool StatesPreferentialRate(int categoryItem) { return categoryItem == 0; }
+inline constexpr const char* kPreferentialRateLine =
+    "Льготная ставка, при 1 обращении в 3 года - 550 рублей, если без строительства";
 
 }  // namespace tpcalc

@@ -13,6 +13,7 @@
 #include "core/Errors.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
+#include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/ExtendedTesting.h"
 
 namespace tpcalc {
@@ -78,7 +79,7 @@ TEST(CalculationState, OrganisationalAmounts) {
             CalculationState s;
             s.RequestedPower = c.power;
             std::vector<std::string> report;
-            s.ChargeOrganisational(category, [&](const std::string& l) { report.push_back(l); });
+            s.ChargeOrganisational(category, [&](const std::string& l) { report.push_back(l); }, BuiltinTariffFromSource());
             EXPECT_EQ(s.OrgRate, 46.37);
             const std::array<std::string, 6> expected{c.net, c.vat, c.gross, c.net, c.vat, c.gross};
             EXPECT_EQ(s.OrganisationalPanelTexts(), expected) << c.power;
@@ -94,7 +95,7 @@ TEST(CalculationState, AFailedChargeWritesItsLineSetsTheRateAndNothingElse) {
         CalculationState s = Sentinels();
         s.RequestedPower = power;
         std::vector<std::string> report;
-        EXPECT_THROW(s.ChargeOrganisational(0, [&](const std::string& l) { report.push_back(l); }),
+        EXPECT_THROW(s.ChargeOrganisational(0, [&](const std::string& l) { report.push_back(l); }, BuiltinTariffFromSource()),
                      InvalidOperationError);
         EXPECT_EQ(report, std::vector<std::string>{kPreferentialRateLine});
         CalculationState expected = Sentinels();
@@ -108,7 +109,7 @@ TEST(CalculationState, AddingAMeasure) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, [](const std::string&) {});
+    s.ChargeOrganisational(0, [](const std::string&) {}, BuiltinTariffFromSource());
     s.AddMeasure(CostOf(100, 371.32203_ext), kVat20);
     const std::array<std::string, 6> panels{"37132.2", "7426.44", "44558.64",
                                             "37595.9", "7519.18", "45115.08"};
@@ -131,7 +132,7 @@ TEST(CalculationState, TotalsAreWrittenToTheKopeck) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, [](const std::string&) {});
+    s.ChargeOrganisational(0, [](const std::string&) {}, BuiltinTariffFromSource());
     const double cost = CostOf(100, 371.32203_ext);
     for (int i = 0; i < 200; ++i) s.AddMeasure(cost, kVat20);
     ASSERT_NE(AmountToText(s.LastMileNet), "7426440");  // the drift is there, in the stored value
@@ -169,7 +170,7 @@ CalculationState Session(double power, const std::vector<Added>& added, std::siz
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = power;
-    s.ChargeOrganisational(1, [](const std::string&) {});
+    s.ChargeOrganisational(1, [](const std::string&) {}, BuiltinTariffFromSource());
     for (std::size_t i = 0; i < count; ++i) {
         const Added& a = added[i];
         s.AddRow(a.row, a.basis, a.factor, [&](const std::string& line) {
@@ -216,7 +217,7 @@ TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, [](const std::string&) {});
+    s.ChargeOrganisational(0, [](const std::string&) {}, BuiltinTariffFromSource());
     std::vector<std::string> report;
     const auto sink = [&](const std::string& line) { report.push_back(line); };
     s.AddRow(&kRows[0], 100, kVat20, sink);

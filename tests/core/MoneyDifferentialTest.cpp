@@ -13,6 +13,7 @@
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "core/ExtendedLiteral.h"
+#include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/ExtendedTesting.h"
 #include "tests/core/MpfrModel.h"
 
@@ -184,7 +185,7 @@ TEST(MoneyDifferential, AccumulationOverLongSequencesOfCosts) {
         state.ZeroTotals();
         ModelState expected;
         state.RequestedPower = ReadAmount(std::to_string(r.Digits(7)) + "." + std::to_string(r.Below(1000)));
-        state.ChargeOrganisational(static_cast<int>(r.Below(3)), [](const std::string&) {});
+        state.ChargeOrganisational(static_cast<int>(r.Below(3)), [](const std::string&) {}, BuiltinTariffFromSource());
         expected.Charge(state.RequestedPower);
         ASSERT_TRUE(SameState(state, expected)) << "charge of " << state.RequestedPower;
         for (int m = 0; m < kMeasures; ++m) {

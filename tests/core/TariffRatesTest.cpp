@@ -105,13 +105,18 @@ INSTANTIATE_TEST_SUITE_P(Files, TariffRates, ::testing::Values("tariffs/builtin.
 
 // The built-in tariff charges exactly what the program charged with its constants.
 TEST(TariffRates, TheBuiltInOrganisationalChargeIsTheConstantsOne) {
-    const Tariff tariff = *ReadTariff(BuiltinTariffText(), "builtin", TariffOrigin::Builtin).tariff;
+    const Tariff& tariff = BuiltinTariffFromSource();
+    // The same file with the organisational figures the program had compiled in.
+    Tariff constants = tariff;
+    constants.organisational.rate = kOrgRate;
+    constants.organisational.vatFactor = kVat20;
+    constants.preferential = {kPreferentialRateLine, {StatesPreferentialRate(0), StatesPreferentialRate(1), StatesPreferentialRate(2)}};
     for (int category = 0; category < 3; ++category) {
         for (double power : {0.5, 10.0, 15.0, 150.0, 670.0, 1234.567, 1e15}) {
             CalculationState byConstants, byTariff;
             byConstants.RequestedPower = byTariff.RequestedPower = power;
             std::vector<std::string> a, b;
-            byConstants.ChargeOrganisational(category, [&](const std::string& l) { a.push_back(l); });
+            byConstants.ChargeOrganisational(category, [&](const std::string& l) { a.push_back(l); }, constants);
             byTariff.ChargeOrganisational(category, [&](const std::string& l) { b.push_back(l); }, tariff);
             EXPECT_EQ(a, b);
             for (auto [x, y] : {std::pair(byConstants.OrgNet, byTariff.OrgNet), std::pair(byConstants.OrgVat, byTariff.OrgVat),

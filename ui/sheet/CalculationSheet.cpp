@@ -48,14 +48,13 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
     sheet.inputs << Text(form1::kMethodLines[state.CalcMethod == Method::Standardized ? 1 : 0])
                  << Text(form1::kPowerLine) + Amount(state.EchoedPower)
                  << Text(form1::kVoltageLines[voltageItem]);
-    // The charge writes the notice before the category line; by a tariff, the tariff's own.
+    // The charge writes the tariff's notice before the category line.
     const Tariff* t = state.tariff;
-    if (t ? t->preferential.ShowsFor(categoryItem) : StatesPreferentialRate(categoryItem))
-        sheet.inputs << (t ? Text(t->preferential.text) : Text(kPreferentialRateLine));
+    if (t && t->preferential.ShowsFor(categoryItem)) sheet.inputs << Text(t->preferential.text);
     sheet.inputs << Text(form1::kCategoryLines[categoryItem]);
     if (t)  // the rates the charge took from it
         sheet.tariff = Text("Тариф: " + t->identity.title + ". " + t->identity.DecisionText() +
-                                              ". Срок действия: " + t->identity.ValidityText() + ".");
+                            ". Срок действия: " + t->identity.ValidityText() + ".");
     int number = 0;
     for (const AddedMeasure& m : state.Measures)
         sheet.measures.push_back({++number, MeasureText(m), Quantity(m), Amounts(m.cost, m.vat, m.gross)});
