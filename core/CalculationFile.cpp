@@ -153,7 +153,7 @@ SavedTariff ReadSavedTariff(const Json& t) {
 }
 
 // As the sheet writes it: to the kopeck.
-std::string Portable(double amount) { return PortableNumber(MoneyText(amount), DecimalSeparator()); }
+std::string Portable(double amount) { return PortableNumber(MoneyText(amount)); }
 
 AmountTexts Texts(double net, double vat, double gross) { return {Portable(net), Portable(vat), Portable(gross)}; }
 

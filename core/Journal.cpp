@@ -13,9 +13,8 @@ std::string Replaced(std::string_view text, char from, char to) {
 
 }  // namespace
 
-// Under a comma locale a typed point does not convert, so a journal's text never holds one
-// that means anything else than the separator.
-std::string PortableNumber(std::string_view typed, char separator) { return Replaced(typed, separator, '.'); }
+// The program has no thousands separator: a comma is always the decimal one.
+std::string PortableNumber(std::string_view typed) { return Replaced(typed, ',', '.'); }
 
 std::string LocalNumber(std::string_view portable, char separator) { return Replaced(portable, '.', separator); }
 

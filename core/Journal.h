@@ -23,9 +23,10 @@ struct MeasureInput {
     std::string length;  // the group's edit, separator '.'; empty where the group has none
 };
 
-// A number's text as typed with the user's separator, and back: the journal writes '.',
-// so a calculation typed under one locale replays under another.
-std::string PortableNumber(std::string_view typed, char separator);
+// A number's text as typed, with either decimal separator (the edits read both), and back
+// with the user's: the journal writes '.', so a calculation typed under one locale
+// replays under another.
+std::string PortableNumber(std::string_view typed);
 std::string LocalNumber(std::string_view portable, char separator);
 
 }  // namespace tpcalc

@@ -122,9 +122,9 @@ TEST(CalculationFileTest, WhatCannotBeOursIsRefusedBeforeParsing) {
 }
 
 TEST(CalculationFileTest, NumbersTravelWithAPoint) {
-    EXPECT_EQ(PortableNumber("12,5", ','), "12.5");
+    EXPECT_EQ(PortableNumber("12,5"), "12.5");
     EXPECT_EQ(LocalNumber("12.5", ','), "12,5");
-    EXPECT_EQ(PortableNumber("12.5", '.'), "12.5");
+    EXPECT_EQ(PortableNumber("12.5"), "12.5");
     EXPECT_EQ(LocalNumber("100", ','), "100");
 }
 

@@ -354,7 +354,7 @@ void MeasureDialog::Add(const GroupSpec& group) {
         const int index = combo ? combo->currentIndex() : -1;
         const bool chosen = index >= 0 && static_cast<std::size_t>(index) < group.rows.size();
         const MeasureInput input{MeasureLeadingTo(*table_, group.variant, context_.state.Inputs), group.variant, index,
-                                 PortableNumber(lengthText, DecimalSeparator())};
+                                 PortableNumber(lengthText)};
         const RateRow* row = chosen ? &group.rows[index] : nullptr;
         context_.state.AddRow(row, length, row ? row->vatFactor.value_or(group.vatFactor) : group.vatFactor,
                               context_.report, input);

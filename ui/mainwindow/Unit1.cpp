@@ -129,7 +129,7 @@ void TForm1::RadioGroup1Click(int item) {
     ui_.RadioGroup1->setEnabled(false);
     ui_.RadioGroup2->setEnabled(true);
     state_.EchoedPower = power;
-    state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString(), DecimalSeparator());
+    state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString());
     state_.Inputs.voltage = item;
     AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
     AppendReportLine(Text(form1::kVoltageLines[item]));

@@ -41,7 +41,7 @@ const GroupSpec* GroupOf(const DialogSpec& dialog, int variant) {
 
 double Read(const std::string& portable, const std::string& field) {
     try {
-        return ReadAmount(LocalNumber(portable, DecimalSeparator()));
+        return ReadAmount(portable);  // the edits read the point in every locale
     } catch (const CalcError&) {
         Bad(field);
     }
