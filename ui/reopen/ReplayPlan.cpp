@@ -82,9 +82,10 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
             if (static_cast<std::size_t>(m.row) >= rates->rows.size() || rates->rows[m.row].basis == Basis::NoRate)
                 Bad(field + "row");
             if (!group->edit() && !m.length.empty()) Bad(field + "length");
-            const double length = group->edit() ? Read(m.length, field + "length") : 0;
-            const RateRow& row = rates->rows[m.row];
-            dry.AddRow(&row, length, row.vatFactor.value_or(rates->vatFactor), none, m);
+            if (group->edit()) Read(m.length, field + "length");
+            MeasureInput input = m;
+            input.dialog = route->dialog->objectName;
+            dry.Apply(input, RowsOf(*rates), none);
             plan.push_back({m.measure, route->dialog, group, m.row,
                             group->edit() ? LocalNumber(m.length, DecimalSeparator()) : std::string()});
         }
