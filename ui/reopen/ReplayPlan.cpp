@@ -63,9 +63,10 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
             const MeasureVariant* rates = tariff.Variant(route->dialog->objectName, m.variant);
             if (!group || !rates) Bad(field + "variant");
             if (!group->edit() && !m.length.empty()) Bad(field + "length");
-            const double length = group->edit() ? Read(m.length, field + "length") : 0;
-            const RateRow& row = rates->rows[m.row];
-            dry.AddRow(&row, length, row.vatFactor.value_or(rates->vatFactor), none, m);
+            if (group->edit()) Read(m.length, field + "length");
+            MeasureInput input = m;
+            input.dialog = route->dialog->objectName;
+            dry.Apply(input, RowsOf(*rates), none);
             plan.push_back({m.measure, route->dialog, group, m.row,
                             group->edit() ? LocalNumber(m.length, DecimalSeparator()) : std::string()});
         }
