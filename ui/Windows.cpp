@@ -66,6 +66,7 @@ void Windows::Reopen(const Reopening& reopening) {
     retired_.emplace_back(old);
     Replay(reopening, *form1_, [this](const DialogSpec& table) { return Dialog(table); });
     form1_->commands().SetEarlier(reopening.saved);
+    form1_->commands().MarkSaved();  // its measures are in the file it came from
 }
 
 Windows::~Windows() {

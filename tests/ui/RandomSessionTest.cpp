@@ -33,9 +33,17 @@ void RandomSessionTest::SetUp() {
     });
     watchdog_.start();
     previousHandler_ = qInstallMessageHandler(QuietHandler);
+    previousDialogs_ = SetSheetDialogs({});
+    SheetDialogs dialogs = previousDialogs_;
+    dialogs.confirmDiscard = [this](QWidget*, bool) {
+        ++discardQuestions_;
+        return Discard::Go;
+    };
+    SetSheetDialogs(dialogs);
 }
 
 void RandomSessionTest::TearDown() {
+    SetSheetDialogs(previousDialogs_);
     qInstallMessageHandler(previousHandler_);
     watchdog_.stop();
     UiFixture::TearDown();

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/CalculationCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -69,10 +70,25 @@ bool AskReplay(QWidget* parent, const QString& text) {
     return box.clickedButton() == replay;
 }
 
+Discard AskDiscard(QWidget* parent, bool closing) {
+    QMessageBox box(QMessageBox::Question, Text("Калькулятор"),
+                    Text(closing ? "Закрыть расчет? Добавленные мероприятия не сохранены."
+                                 : "Начать новый расчет? Добавленные мероприятия не сохранены."),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(Text("Сохранить…"), QMessageBox::AcceptRole);
+    QPushButton* go = box.addButton(Text(closing ? "Закрыть" : "Начать новый"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(Text("Отмена"), QMessageBox::RejectRole);
+    // Enter keeps the work: the measures are lost only by choosing so.
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == save ? Discard::Save : box.clickedButton() == go ? Discard::Go : Discard::Stay;
+}
+
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay});
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay, AskDiscard});
     return dialogs;
 }
 
@@ -112,7 +128,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
     ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
-    ui_.Memo1->installEventFilter(this);
+    qApp->installEventFilter(this);
     Update();
 }
 
@@ -127,14 +143,44 @@ QAction* CalculationCommands::AddAction(const char* text, const QKeySequence& ke
 }
 
 // The report keeps no undo history, so its own Ctrl+Z would do nothing: the window's
-// take-back gets the key there too.
+// take-back gets the key there too. A modal window blocks the help's shortcut: F1 there
+// opens the help over it.
 bool CalculationCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            RunHandler(modal, [&] { helpWindows_.ShowHelpOver(modal); });
+            return true;
+        }
+    }
     if (watched == ui_.Memo1 && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->keyCombination() == takeBack->shortcut()[0]) {
         event->ignore();
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void CalculationCommands::MeasureAdded() {
+    unsaved_ = true;
+    Update();
+}
+
+void CalculationCommands::MarkSaved() { unsaved_ = false; }
+
+bool CalculationCommands::MayDiscard(bool closing) {
+    if (!unsaved_ || state_.Measures.empty()) return true;
+    switch (Dialogs().confirmDiscard(&window_, closing)) {
+        case Discard::Save: return SaveAsked();
+        case Discard::Go: return true;
+        case Discard::Stay: break;
+    }
+    return false;
+}
+
+void CalculationCommands::Say(const QString& text) {
+    if (showStatus && !text.isEmpty()) showStatus(text);
 }
 
 void CalculationCommands::SetCharged() {
@@ -197,16 +243,25 @@ void CalculationCommands::Print() {
                  Dialogs().print, [&sheet](const QString& path, const QPageLayout& layout) {
                      tpcalc::SavePdf(sheet, path, &layout);
                  }};
-    LoadSheetModule().print(sheet, &window_, job);
+    const QString done = LoadSheetModule().print(sheet, &window_, job);
+    if (done.isEmpty()) return;
+    unsaved_ = false;
+    Say(done);
 }
 
-void CalculationCommands::SavePdf() {
+void CalculationCommands::SavePdf() { SaveAsked(); }
+
+// True once the sheet is in the file the user chose; false when cancelled.
+bool CalculationCommands::SaveAsked() {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
     const QString proposed = QDir(DocumentsFolder()).filePath(ProposedPdfName(now));
     const QString path = Dialogs().savePath(&window_, proposed);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     tpcalc::SavePdf(sheet, path);
+    unsaved_ = false;
+    Say(Text("Сохранено: ") + QDir::toNativeSeparators(path));
+    return true;
 }
 
 void CalculationCommands::Copy() {
@@ -216,6 +271,7 @@ void CalculationCommands::Copy() {
     data->setHtml(SheetHtml(sheet));
     data->setData(QStringLiteral("text/tab-separated-values"), SheetTables(sheet).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
+    Say(Text("Расчет скопирован в буфер обмена"));
 }
 
 void CalculationCommands::TakeBack() {
@@ -223,6 +279,7 @@ void CalculationCommands::TakeBack() {
     const int number = static_cast<int>(state_.Measures.size());
     const QString line = Text(state_.Measures.back().line);
     state_.TakeBackLastMeasure();
+    unsaved_ = true;
     RemoveMeasureLine(*ui_.Memo1, line, number);
     refreshPanels_();
     Update();

@@ -25,6 +25,9 @@ struct Tariff;
 struct CalculationState;
 struct Form1Ui;
 
+// The answers to "the added measures are not saved": save them first, go on without, stay.
+enum class Discard { Save, Go, Stay };
+
 // The modal dialogs the commands open; tests put their own answers in.
 struct SheetDialogs {
     // The path to save to, proposed in full; empty when the user cancels.
@@ -36,6 +39,8 @@ struct SheetDialogs {
     // The information box of a calculation that comes back otherwise: true to recompute
     // it by the rates in force.
     std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
+    // Measures not saved would be lost: starting a new calculation, or closing the program.
+    std::function<Discard(QWidget* parent, bool closing)> confirmDiscard;
 };
 // Returns the previous dialogs.
 SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
@@ -58,6 +63,15 @@ public:
     // sheet quotes them beside its own.
     void SetEarlier(const SavedCalculation& saved);
 
+    // A measure was added to the calculation: it is not saved yet.
+    void MeasureAdded();
+    // What the calculation holds is in a file (a reopened one): nothing to lose.
+    void MarkSaved();
+    // Before the calculation goes (a new one, the program closed): with measures not saved
+    // or printed since they were added, asks whether to save them; false to stay.
+    // `closing`: the program ends, rather than starting afresh.
+    bool MayDiscard(bool closing);
+
     // The sheet as of `madeAt` (by default now).
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
 
@@ -73,6 +87,8 @@ public:
     // What "Тарифы…" opens and what "Новый расчет" does; the main window sets them.
     std::function<void()> showTariffs;
     std::function<void()> startNew;
+    // Says in the status bar what a save, print or copy did; the main window sets it.
+    std::function<void(const QString&)> showStatus;
     // The tariff a fresh calculation charges by, which an opened one is replayed with; the
     // main window sets it.
     std::function<const Tariff&()> tariffOfNew;
@@ -90,6 +106,8 @@ private:
     QAction* AddAction(const char* text, const QKeySequence& keys, void (CalculationCommands::*handler)());
     void Print();
     void SavePdf();
+    bool SaveAsked();
+    void Say(const QString& text);
     void Copy();
     void TakeBack();
     void ShowTariffs();
@@ -105,6 +123,7 @@ private:
     const Form1Ui& ui_;
     std::function<void()> refreshPanels_;
     bool charged_ = false;
+    bool unsaved_ = false;  // a measure added or taken back since the last save or print
     HelpWindows helpWindows_;
     std::function<void(const Reopening&)> reopen_;
     std::shared_ptr<const SavedCalculation> earlier_;

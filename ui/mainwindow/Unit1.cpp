@@ -45,6 +45,8 @@ constexpr std::array<int, 6> kActivationPanels = WithTotal(kGridPanels.lastMile)
 // The menu bar's and the status bar's text, as the rest of the window in a fixed size:
 // the bars are as high on every desktop.
 constexpr int kBarFontPx = 12;
+// How long the status bar says what a command did.
+constexpr int kStatusMs = 15000;
 
 }  // namespace
 
@@ -83,6 +85,7 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     commands_->aboutTariff = [this] { return AboutTariff(tariffs_->InForce()); };
     commands_->tariffOfNew = [this]() -> const Tariff& { return tariffs_->InForce(); };
     commands_->startNew = [this] { Button2Click(); };
+    commands_->showStatus = [this](const QString& text) { statusBar()->showMessage(text, kStatusMs); };
     BuildFrame();
     RunHandler(this, [this] { FormCreate(); });
 }
@@ -102,6 +105,7 @@ void TForm1::AppendReportLine(const QString& line) { ui_.Memo1->appendPlainText(
 
 void TForm1::AppendMeasureLine(const QString& line) {
     tpcalc::AppendMeasureLine(*ui_.Memo1, line, static_cast<int>(state_.Measures.size()));
+    commands_->MeasureAdded();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -112,8 +116,16 @@ void TForm1::changeEvent(QEvent* event) {
         RunHandler(this, [] { ReadDecimalSeparator(); });
 }
 
-// Closing the main window ends the program, open dialogs included.
+// Closing the main window ends the program, open dialogs included; measures not saved
+// are not lost without asking.
 void TForm1::closeEvent(QCloseEvent* event) {
+    bool go = restarting_;
+    if (!go) RunHandler(this, [&] { go = commands_->MayDiscard(true); });
+    if (!go) {
+        event->ignore();
+        return;
+    }
+    restarting_ = true;  // asked once: the end that follows asks nothing more
     event->accept();
     RunHandler(this, [this] { program_.quit(); });
 }
@@ -205,6 +217,7 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 // The fresh instance keeps the tariff this one was started with; without one it chooses
 // by the date again.
 void TForm1::Button2Click() {
+    if (restarting_ || !commands_->MayDiscard(false)) return;
     QStringList arguments;
     if (const auto& chosen = tariffs_->ChosenArgument())
         arguments << QStringLiteral("--tariff") << Text(*chosen);
@@ -230,7 +243,11 @@ void TForm1::StartFresh(const QStringList& arguments) {
 // A calculation in progress keeps its rates: another tariff is a new calculation.
 void TForm1::ShowTariffs() {
     auto* window = new TariffsWindow(
-        tariffs_, [this](const QString& argument) { StartFresh({QStringLiteral("--tariff"), argument}); }, this);
+        tariffs_,
+        [this](const QString& argument) {
+            if (!restarting_ && commands_->MayDiscard(false)) StartFresh({QStringLiteral("--tariff"), argument});
+        },
+        this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }

@@ -30,7 +30,7 @@ struct PrintJob {
     std::function<void(const QString& path, const QPageLayout& layout)> toFile;
 };
 
-inline constexpr int kSheetModuleVersion = 2;
+inline constexpr int kSheetModuleVersion = 3;
 // The module's file, and the function that hands out its table.
 inline constexpr const char* kSheetModuleFile = "libtpcalc_sheet.so";
 inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";
@@ -38,8 +38,9 @@ inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";
 struct SheetModule {
     int version;
     // The sheet on an A4 printer the user chose, or to the file the user named; throws
-    // when the printer reports a failure.
-    void (*print)(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job);
+    // when the printer reports a failure. Returns what was done, for the status bar; empty
+    // when the user cancelled.
+    QString (*print)(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job);
     // The calculation's document attached to the PDF at `path` (ReadAttachedCalculation).
     std::string (*readAttachment)(const QString& path);
 };

@@ -37,7 +37,7 @@ bool PrintsToFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-void Print(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job) {
+QString Print(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
     SetSheetPage(printer);
     printer.setCreator(job.creator);
@@ -48,16 +48,17 @@ void Print(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job) 
         const CurrentFolder folder(job.folder);
         accepted = job.ask ? job.ask(parent, printer) : AskPrinter(parent, printer);
     }
-    if (!accepted) return;
+    if (!accepted) return {};
     if (PrintsToFile(printer)) {
         job.toFile(printer.outputFileName(), printer.pageLayout());
-        return;
+        return Text("Сохранено: ") + QDir::toNativeSeparators(printer.outputFileName());
     }
     // On paper the job bears the document's title, as the saved PDF does.
     printer.setDocName(job.title);
     if (!PrintSheet(sheet, printer) || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
         throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
+    return Text("Отправлено на печать: ") + printer.printerName();
 }
 
 const SheetModule kModule{kSheetModuleVersion, Print, ReadAttachedCalculation};
