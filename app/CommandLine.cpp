@@ -202,8 +202,6 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {1, {}};
     }
     if (print) return {PrintTariff(*tariffs), {}};
-    // The windows say it too, once; a terminal or a session log keeps it.
-    if (const std::string notice = tariffs->StartupNotice(); !notice.empty()) std::cerr << notice << "\n";
     return {std::nullopt, std::move(tariffs)};
 }
 
