@@ -4,6 +4,7 @@
 
 #include "core/CalculationState.h"
 #include "core/NumberText.h"
+#include "core/tariff/RoutingCheck.h"
 #include "core/tariff/Tariff.h"
 #include "ui/dialogs/DialogSpec.h"
 #include "ui/dialogs/Measures.h"
@@ -12,21 +13,11 @@
 namespace tpcalc {
 namespace {
 
-MeasureList ListOf(int method) { return method == 1 ? MeasureList::Standardized : MeasureList::PerKw; }
-
 std::optional<Route> RouteOf(int measure, const StepInputs& steps) {
     MeasureChoice choice{steps.method, -1, -1, steps.voltage, steps.category};
     (steps.method == 1 ? choice.standardized : choice.perKw) = measure;
     if (steps.method == 1 && !StandardizedMeasureExists(measure, steps.voltage)) return std::nullopt;
     return RouteMeasure(choice);
-}
-
-// Some item of the list writes this VariantCode at the steps' voltage and category.
-bool SomeRouteWrites(int variant, const StepInputs& steps) {
-    const auto measures = MeasuresOf(ListOf(steps.method));
-    for (std::size_t i = 0; i < measures.size(); ++i)
-        if (const auto route = RouteOf(static_cast<int>(i), steps); route && route->variant == variant) return true;
-    return false;
 }
 
 const GroupSpec* GroupOf(const DialogSpec& dialog, int variant) {
@@ -50,19 +41,12 @@ double Read(const std::string& portable, const std::string& field) {
 }  // namespace
 
 int MeasureLeadingTo(const DialogSpec& dialog, int variant, const StepInputs& steps) {
-    const auto measures = MeasuresOf(ListOf(steps.method));
-    int first = -1;
-    for (std::size_t i = 0; i < measures.size(); ++i) {
-        const auto route = RouteOf(static_cast<int>(i), steps);
-        // By name: a dialog holds its data with the tariff's rows, a copy of the routing's.
-        if (!route || std::string_view(route->dialog->objectName) != dialog.objectName) continue;
-        if (route->variant == variant) return static_cast<int>(i);
-        if (first < 0) first = static_cast<int>(i);
-    }
-    return first;
+    return MeasureItemFor(dialog.objectName, variant, steps);
 }
 
 std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& dry, const Tariff& tariff) {
+    // What the windows could not have added is refused before anything is charged.
+    CheckAgainstRouting(c.steps, c.measures, tariff);
     dry.Inputs = c.steps;
     dry.RequestedPower = dry.EchoedPower = Read(c.steps.power, "steps.power");
     const ReportSink none = [](const std::string&) {};
@@ -77,14 +61,12 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
             // The group's controls from the dialog's data, its rows from the tariff.
             const GroupSpec* group = GroupOf(*route->dialog, m.variant);
             const MeasureVariant* rates = tariff.Variant(route->dialog->objectName, m.variant);
-            if (!group || !rates || (m.variant != route->variant && !SomeRouteWrites(m.variant, c.steps)))
-                Bad(field + "variant");
-            if (static_cast<std::size_t>(m.row) >= rates->rows.size() || rates->rows[m.row].basis == Basis::NoRate)
-                Bad(field + "row");
+            if (!group || !rates) Bad(field + "variant");
             if (!group->edit() && !m.length.empty()) Bad(field + "length");
-            const double length = group->edit() ? Read(m.length, field + "length") : 0;
-            const RateRow& row = rates->rows[m.row];
-            dry.AddRow(&row, length, row.vatFactor.value_or(rates->vatFactor), none, m);
+            if (group->edit()) Read(m.length, field + "length");
+            MeasureInput input = m;
+            input.dialog = route->dialog->objectName;
+            dry.Apply(input, RowsOf(*rates), none);
             plan.push_back({m.measure, route->dialog, group, m.row,
                             group->edit() ? LocalNumber(m.length, DecimalSeparator()) : std::string()});
         }
