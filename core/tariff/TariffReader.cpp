@@ -136,7 +136,7 @@ class Reader {
 public:
     Reader(const std::string& file, TariffOrigin origin) : file_(file), origin_(origin) {}
 
-    TariffReading Read(std::string_view bytes) {
+    TariffReading Read(std::string_view bytes, std::string_view knownDigest) {
         if (bytes.size() > kMaxTariffBytes) {
             Problem({}, "файл больше 1 МБ: такой файл не читается");
             return Finish(std::nullopt);
@@ -157,7 +157,7 @@ public:
             return Finish(std::nullopt);
         }
         Tariff tariff;
-        tariff.identity.digest = Sha256Hex(bytes);
+        tariff.identity.digest = knownDigest.empty() ? Sha256Hex(bytes) : std::string(knownDigest);
         ReadRoot(root, tariff);
         return Finish(std::move(tariff));
     }
@@ -510,8 +510,9 @@ const char* BasisName(Basis basis) {
     return "";
 }
 
-TariffReading ReadTariff(std::string_view bytes, const std::string& file, TariffOrigin origin) {
-    return Reader(file, origin).Read(bytes);
+TariffReading ReadTariff(std::string_view bytes, const std::string& file, TariffOrigin origin,
+                         std::string_view knownDigest) {
+    return Reader(file, origin).Read(bytes, knownDigest);
 }
 
 TariffReading ReadTariffFile(const std::string& path, TariffOrigin origin) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/tariff/BuiltinTariffDigest.h"
+
 namespace tpcalc {
 namespace {
 
@@ -253,8 +255,9 @@ std::shared_ptr<const Tariffs> Tariffs::BuiltinOnly(BuiltinBytes builtin, Date t
 
 void Tariffs::ReadBuiltin() const {
     if (!builtin_->tariff) {
+        // The bytes are the program's own file, whose digest the build has computed.
         TariffReading reading = ReadTariff(builtin_->bytes ? builtin_->bytes() : std::string(), kBuiltinSource,
-                                           TariffOrigin::Builtin);
+                                           TariffOrigin::Builtin, kBuiltinTariffDigest);
         if (!reading.tariff) {
             // The program's own file is checked by its tests: this is a broken build.
             std::string what = "the built-in tariff does not read:";

@@ -56,7 +56,7 @@ struct InstalledTariff {
     std::string path;
     TariffReading reading;
     int folder = 0;
-    std::string shadowedBy;
+    std::string shadowedBy = {};
 };
 
 // Something in the data folders the program sees and does not read as a tariff: an
@@ -80,8 +80,8 @@ struct TariffStatus {
 
 class Tariffs {
 public:
-    // The built-in file's bytes, read (and parsed) only when first needed: start-up does
-    // not pay for it.
+    // The built-in file's bytes (tariffs/builtin.toml, whose digest the build computes),
+    // read (and parsed) only when first needed: start-up does not pay for it.
     using BuiltinBytes = std::function<std::string()>;
 
     // `installed` in the folders' order; `today` decides which one is in force. `chosen`:

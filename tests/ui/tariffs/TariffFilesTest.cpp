@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "core/tariff/BuiltinTariffDigest.h"
+#include "core/tariff/Sha256.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -107,6 +109,11 @@ TEST_F(TariffFiles, TheResourceIsTheRepositorysFile) {
     const auto tariffs = LoadTariffs(Date{2027, 3, 1});
     EXPECT_TRUE(tariffs->InForceEntry().builtin);
     EXPECT_FALSE(tariffs->Status().warning);
+}
+
+TEST_F(TariffFiles, TheDigestTheBuildComputedIsTheResourcesOwn) {
+    EXPECT_EQ(kBuiltinTariffDigest, Sha256Hex(BuiltinTariffBytes()));
+    EXPECT_EQ(BuiltinTariff()->identity.digest, kBuiltinTariffDigest);
 }
 
 }  // namespace
