@@ -129,10 +129,7 @@ TEST_P(TariffChoice, ByDate) {
     const Tariffs tariffs([] { return BuiltinTariffText(); }, std::move(files), On(c.today));
     const TariffEntry& used = tariffs.InForceEntry();
     EXPECT_TRUE(used.used);
-    if (std::string(c.used) == "builtin")
-        EXPECT_TRUE(used.builtin);
-    else
-        EXPECT_EQ(used.source, c.used);
+    EXPECT_EQ(used.builtin ? "builtin" : used.source, c.used);
     std::vector<std::string> got, want;
     for (const TariffEntry& e : tariffs.All()) {
         got.push_back(StateText(e.state));
@@ -148,7 +145,9 @@ TEST_P(TariffChoice, ByDate) {
     EXPECT_EQ(tariffs.UsedIsInForce(), !c.warning);
     EXPECT_NE(status.text.find(c.status), std::string::npos) << status.text;
     EXPECT_EQ(status.text.find("Внимание") != std::string::npos, c.warning) << status.text;
-    if (c.warning) EXPECT_NE(status.text.find("обратитесь к администратору"), std::string::npos) << status.text;
+    if (c.warning) {
+        EXPECT_NE(status.text.find("обратитесь к администратору"), std::string::npos) << status.text;
+    }
     // Chosen on another day first, then again on this one: the same.
     std::vector<InstalledTariff> same;
     for (const File& f : c.files) same.push_back(Installed(f));
