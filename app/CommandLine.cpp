@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -20,17 +21,7 @@
 namespace tpcalc {
 namespace {
 
-// Russian when the locale for messages says so (LC_ALL, LC_MESSAGES, LANG, the first
-// that is set), English otherwise.
-bool Russian() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return std::strncmp(value, "ru", 2) == 0;
-    }
-    return false;
-}
-
-const char* T(const char* en, const char* ru) { return Russian() ? ru : en; }
+const char* T(const char* en, const char* ru) { return Say(en, ru); }
 
 void PrintHelp() {
     std::cout << T(
@@ -202,8 +193,6 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {1, {}};
     }
     if (print) return {PrintTariff(*tariffs), {}};
-    // The windows say it too, once; a terminal or a session log keeps it.
-    if (const std::string notice = tariffs->StartupNotice(); !notice.empty()) std::cerr << notice << "\n";
     return {std::nullopt, std::move(tariffs)};
 }
 
