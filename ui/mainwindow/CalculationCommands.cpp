@@ -207,9 +207,14 @@ void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen
 // answered no, leaves the calculation in progress as it is.
 void CalculationCommands::Open() {
     // Without its reader nothing can be opened: said before a file is chosen.
-    const SheetModule& module = LoadSheetModule();
+    LoadSheetModule();
     const QString path = Dialogs().openPath(&window_, DocumentsFolder());
-    if (path.isEmpty() || !reopen_) return;
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void CalculationCommands::OpenFile(const QString& path) {
+    const SheetModule& module = LoadSheetModule();
+    if (!reopen_) return;
     const Reopening reopening = PrepareReopening(path, module.readAttachment, tariffOfNew());
     if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
     reopen_(reopening);

@@ -57,6 +57,10 @@ public:
     // Enables each command by what the calculation holds now.
     void Update();
 
+    // Opens the calculation saved in the PDF at `path` with the checks Ctrl+O makes (the
+    // command line and a file dropped on the window come here).
+    void OpenFile(const QString& path);
+
     // Replaces the windows by a fresh calculation replayed from the opened one.
     void SetReopen(std::function<void(const Reopening&)> reopen);
     // This calculation was reopened from `saved`: once its totals differ from those, the

@@ -60,6 +60,22 @@ QAction* AddCommandItem(QMenu& menu, const char* text, QAction* command) {
     return item;
 }
 
+void ShowCommandsMenu(CalculationCommands& commands, const QPoint& at) {
+    commands.Update();
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(commands.open);
+    menu->addSeparator();
+    menu->addActions({commands.print, commands.savePdf, commands.copy});
+    menu->addSeparator();
+    menu->addAction(commands.takeBack);
+    menu->addSeparator();
+    menu->addActions({commands.newCalculation, commands.tariffs});
+    menu->addSeparator();
+    menu->addActions({commands.help, commands.about});
+    menu->popup(at);
+}
+
 Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationCommands& commands) {
     Form1Menus menus;
     for (const MenuSpec& spec : kMenus) {

@@ -1,6 +1,11 @@
 #include "ui/mainwindow/Unit1.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -47,6 +52,13 @@ constexpr std::array<int, 6> kActivationPanels = WithTotal(kGridPanels.lastMile)
 constexpr int kBarFontPx = 12;
 // How long the status bar says what a command did.
 constexpr int kStatusMs = 15000;
+
+// The one local PDF file dragged in; empty for anything else.
+QString DraggedPdf(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return {};
+    const QString path = data->urls().first().toLocalFile();
+    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : QString();
+}
 
 }  // namespace
 
@@ -96,9 +108,32 @@ void TForm1::BuildFrame() {
     menus_ = BuildForm1Menus(*menuBar(), *this, *commands_);
     statusBar()->setFont(SansFont(kBarFontPx));
     statusBar()->setSizeGripEnabled(false);
+    setAcceptDrops(true);
+    // A right click on the grid, a caption or the background, or Shift+F10 on a control
+    // without a menu of its own: the commands.
+    clientArea()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(clientArea(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ShowCommandsMenu(*commands_, clientArea()->mapToGlobal(at));
+    });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The client area keeps its place on the screen: the frame begins a menu bar higher.
     move(kForm1Window.left, kForm1Window.top - menuBar()->sizeHint().height());
+}
+
+void TForm1::OpenFile(const QString& path) {
+    RunHandler(this, [&] { commands_->OpenFile(path); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedPdf(event->mimeData()).isEmpty() && commands_->open->isEnabled()) event->acceptProposedAction();
+}
+
+// A dropped PDF opens as Ctrl+O opens it, once the drop is over: its questions are boxes.
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = DraggedPdf(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, commands_, [this, path] { OpenFile(path); });
 }
 
 void TForm1::AppendReportLine(const QString& line) { ui_.Memo1->appendPlainText(line); }

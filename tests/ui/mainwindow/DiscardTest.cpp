@@ -93,7 +93,9 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
         EXPECT_EQ(form1()->isVisible(), !(c.goes && closing));
         EXPECT_EQ(QFile::exists(dir_.filePath(QStringLiteral("asked.pdf"))), c.answer == Discard::Save && !c.saveCancelled && *c.asked);
         // What stays is the calculation as it was.
-        if (!c.goes) EXPECT_EQ(State().Measures.size(), static_cast<std::size_t>(c.measures));
+        if (!c.goes) {
+            EXPECT_EQ(State().Measures.size(), static_cast<std::size_t>(c.measures));
+        }
     }
 }
 
