@@ -1,6 +1,6 @@
 # Cross-building the core and its tests for arm64 with Debian's cross compiler; the tests
 # run under user-mode emulation. They run against Debian's arm64 libraries (multiarch:
-# C and C++ run-time, MPFR, GMP), which the emulator finds at their usual paths.
+# C and C++ run-time, MPFR, GMP, Nettle), which the emulator finds at their usual paths.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)

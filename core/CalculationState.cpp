@@ -1,5 +1,6 @@
 #include "core/CalculationState.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "core/Money.h"
@@ -72,6 +73,32 @@ void CalculationState::AddRow(const RateRow* row, double length, Extended vatFac
     Measures.push_back({row->reportText, ReportLine(*row, cost), cost, vat, gross, row->basis,
                         ChargedQuantity(*row, length, RequestedPower), std::move(input)});
     report(Measures.back().line);
+}
+
+RowList RowsOf(const MeasureVariant& variant) { return {variant.rows, variant.vatFactor}; }
+
+void CalculationState::Apply(const MeasureInput& input, RowList list, const ReportSink& report) {
+    const double length = input.length.empty() ? 0 : ReadAmount(input.length);
+    const bool chosen = input.row >= 0 && static_cast<std::size_t>(input.row) < list.rows.size();
+    const RateRow* row = chosen ? &list.rows[static_cast<std::size_t>(input.row)] : nullptr;
+    AddRow(row, length, row ? row->vatFactor.value_or(list.vatFactor) : list.vatFactor, report, input);
+}
+
+CalculationState Calculate(const StepInputs& steps, std::span<const MeasureInput> measures, const Tariff& tariff,
+                           const ReportSink& report) {
+    CalculationState s;
+    s.ZeroTotals();
+    s.CalcMethod = steps.method == 1 ? Method::Standardized : Method::PerKw;
+    s.Inputs = steps;
+    s.RequestedPower = s.EchoedPower = ReadAmount(steps.power);
+    s.ChargeOrganisational(steps.category, report, tariff);
+    for (const MeasureInput& m : measures) {
+        const MeasureVariant* variant = tariff.Variant(m.dialog, m.variant);
+        if (!variant) throw std::invalid_argument("the tariff has no variant " + m.dialog + " " + std::to_string(m.variant));
+        s.VariantCode = m.variant;
+        s.Apply(m, RowsOf(*variant), report);
+    }
+    return s;
 }
 
 bool CalculationState::TakeBackLastMeasure() {

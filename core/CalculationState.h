@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,15 @@
 namespace tpcalc {
 
 struct Tariff;
+struct MeasureVariant;
+
+// The rows a measure input's row is chosen from, and the VAT factor of those that state
+// none of their own: a tariff's variant, or a dialog group's copy of it.
+struct RowList {
+    std::span<const RateRow> rows;
+    Extended vatFactor;
+};
+RowList RowsOf(const MeasureVariant& variant);
 
 // Appends one line to the report.
 using ReportSink = std::function<void(const std::string& line)>;
@@ -78,6 +88,11 @@ struct CalculationState {
     void AddRow(const RateRow* row, double length, Extended vatFactor, const ReportSink& report,
                 MeasureInput input = {});
 
+    // A measure as the user chose it, applied as a dialog's Add does: the row of `rows` it
+    // names (none out of the list), the length read from its text (empty: none), the row's
+    // VAT factor or the list's, then AddRow.
+    void Apply(const MeasureInput& input, RowList rows, const ReportSink& report);
+
     // Drops the last of Measures and recomputes the totals by replaying the others, in
     // order, from the organisational amounts: floating-point addition does not undo, so
     // the totals come out as if the measure had never been added. False when none is left.
@@ -88,5 +103,12 @@ struct CalculationState {
     // Texts of Panel10, Panel11, Panel12, Panel14, Panel15, Panel16 on activation.
     std::array<std::string, 6> ActivationPanelTexts() const;
 };
+
+// A calculation recomputed from its inputs by `tariff`, as the windows compute it: the
+// power read, the organisational row charged, each measure applied in order (its dialog
+// named in the input). Throws what the windows would show, and std::invalid_argument for
+// a measure whose variant the tariff does not price.
+CalculationState Calculate(const StepInputs& steps, std::span<const MeasureInput> measures, const Tariff& tariff,
+                           const ReportSink& report = [](const std::string&) {});
 
 }  // namespace tpcalc

@@ -15,12 +15,16 @@ struct StepInputs {
 };
 
 // One charged measure: the list item that leads to its dialog, the group it was added in,
-// the row chosen and the length typed.
+// the row chosen and the length typed. What a measure dialog's Add returns and the
+// calculation applies.
 struct MeasureInput {
     int measure = -1;    // item of the method's measure list
     int variant = 0;     // the group's VariantCode
-    int row = -1;        // index in the group's list
+    int row = -1;        // index in the group's list; out of it: no row chosen
     std::string length;  // the group's edit, separator '.'; empty where the group has none
+    // The dialog's object name ("Form2"): the routing of `measure` gives it, so a saved
+    // calculation does not write it.
+    std::string dialog = {};
 };
 
 // A number's text as typed, with either decimal separator (the edits read both), and back

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev libqpdf-dev
   libgtest-dev libgmock-dev libmpfr-dev libgmp-dev
-  libtomlplusplus-dev
+  libtomlplusplus-dev nettle-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then
@@ -25,7 +25,8 @@ if [ "${1:-}" = "--test" ]; then
   # The core's tests run for arm64 too: cross compiler, user-mode emulator, and Debian's
   # arm64 libraries beside the native ones. (toml++ is used header-only: the native
   # package's headers serve the arm64 build as they are.)
-  packages+=(g++-aarch64-linux-gnu qemu-user-static libstdc++6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64)
+  packages+=(g++-aarch64-linux-gnu qemu-user-static libstdc++6:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
+    nettle-dev:arm64)
 fi
 if [ "${1:-}" = "--bench" ]; then
   packages+=(xvfb libx11-dev libxdamage-dev valgrind)

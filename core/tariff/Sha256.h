@@ -1,5 +1,6 @@
 #pragma once
-// SHA-256 (FIPS 180-4), for the digest that identifies a tariff file. No Qt.
+// SHA-256, for the digest that identifies a tariff file: Nettle's, which uses the
+// processor's SHA instructions where it has them. No Qt.
 #include <string>
 #include <string_view>
 

@@ -37,9 +37,10 @@ struct TariffReading {
 // Larger files are refused unread.
 inline constexpr std::size_t kMaxTariffBytes = 1024 * 1024;
 
-// Reads a file's bytes; `file` names it in problems. The digest is the SHA-256 of `bytes`.
+// Reads a file's bytes; `file` names it in problems. The digest is the SHA-256 of `bytes`:
+// `knownDigest` when given (the built-in file's, computed by the build), else computed here.
 TariffReading ReadTariff(std::string_view bytes, const std::string& file,
-                         TariffOrigin origin = TariffOrigin::Installed);
+                         TariffOrigin origin = TariffOrigin::Installed, std::string_view knownDigest = {});
 
 // Reads the file at `path` (at most kMaxTariffBytes) and then as ReadTariff.
 TariffReading ReadTariffFile(const std::string& path, TariffOrigin origin = TariffOrigin::Installed);

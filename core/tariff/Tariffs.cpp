@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/tariff/BuiltinTariffDigest.h"
+
 namespace tpcalc {
 namespace {
 
@@ -156,8 +158,9 @@ std::shared_ptr<const Tariffs> Tariffs::BuiltinOnly(BuiltinBytes builtin) {
 void Tariffs::ReadBuiltin() const {
     if (builtinRead_) return;
     builtinRead_ = true;
+    // The bytes are the program's own file, whose digest the build has computed.
     TariffReading reading = ReadTariff(builtinBytes_ ? builtinBytes_() : std::string(), kBuiltinSource,
-                                       TariffOrigin::Builtin);
+                                       TariffOrigin::Builtin, kBuiltinTariffDigest);
     if (!reading.tariff) {
         // The program's own file is checked by its tests: this is a broken build.
         std::string what = "the built-in tariff does not read:";

@@ -50,8 +50,8 @@ std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<std::string>
 
 class Tariffs {
 public:
-    // The built-in file's bytes, read (and parsed) only when first needed: start-up does
-    // not pay for it.
+    // The built-in file's bytes (tariffs/builtin.toml, whose digest the build computes),
+    // read (and parsed) only when first needed: start-up does not pay for it.
     using BuiltinBytes = std::function<std::string()>;
 
     // `installed` in the folders' order; `today` decides which one is in force. `chosen`:

@@ -190,6 +190,8 @@ TEST(GoodTariffFile, AMissingFileIsAProblemOfItsOwn) {
 }
 
 TEST(Sha256, KnownDigests) {
+    // The test file's digest as the program's own hashing gave it before the library's.
+    EXPECT_EQ(Sha256Hex(Fixture()), "0fa7c34684c4e5b7af33dcf93b0871ec43faa292e097399a1df35cd38646517c");
     EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_EQ(Sha256Hex("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),

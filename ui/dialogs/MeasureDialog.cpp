@@ -344,22 +344,21 @@ void MeasureDialog::Add(const GroupSpec& group) {
     // Only a group the user can see charges: its figures belong to the variant chosen.
     if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) return;
     const bool added = RunHandler(this, [&] {
-        double length = 0;
-        std::string lengthText;
-        if (auto* edit = ControlAs<QLineEdit>(group.edit())) {
-            lengthText = edit->text().toStdString();
-            length = ReadAmount(lengthText);
-        }
-        const auto* combo = ControlAs<QComboBox>(group.combo());
-        const int index = combo ? combo->currentIndex() : -1;
-        const bool chosen = index >= 0 && static_cast<std::size_t>(index) < group.rows.size();
-        const MeasureInput input{MeasureLeadingTo(*table_, group.variant, context_.state.Inputs), group.variant, index,
-                                 PortableNumber(lengthText)};
-        const RateRow* row = chosen ? &group.rows[index] : nullptr;
-        context_.state.AddRow(row, length, row ? row->vatFactor.value_or(group.vatFactor) : group.vatFactor,
-                              context_.report, input);
+        const MeasureInput input = Chosen(group);
+        context_.state.Apply(input, {group.rows, group.vatFactor}, context_.report);
     });
     if (added) close();
+}
+
+MeasureInput MeasureDialog::Chosen(const GroupSpec& group) const {
+    std::string lengthText;
+    if (auto* edit = ControlAs<QLineEdit>(group.edit())) {
+        lengthText = edit->text().toStdString();
+        ReadAmount(lengthText);  // refused as typed, before anything is charged
+    }
+    const auto* combo = ControlAs<QComboBox>(group.combo());
+    return {MeasureLeadingTo(*table_, group.variant, context_.state.Inputs), group.variant,
+            combo ? combo->currentIndex() : -1, PortableNumber(lengthText), table_->objectName};
 }
 
 void MeasureDialog::AddAgain(const GroupSpec& group, int row, const QString& length) {

@@ -64,6 +64,9 @@ private:
     void FormActivate();
     void FormClose();
     void Add(const GroupSpec& group);
+    // What the user chose in the group: the row, the length as typed (refused here when
+    // the edit would refuse it), the measure that leads here.
+    MeasureInput Chosen(const GroupSpec& group) const;
     void FitOuterSize();
     void FocusFirstVisibleList();
 

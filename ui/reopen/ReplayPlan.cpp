@@ -74,16 +74,19 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
             const MeasureVariant* rates = tariff.Variant(route->dialog->objectName, m.variant);
             if (!group || !rates) Bad(field + "variant");
             if (!group->edit() && !m.length.empty()) Bad(field + "length");
-            const double length = group->edit() ? Read(m.length, field + "length") : 0;
-            const RateRow& row = rates->rows[m.row];
+            if (group->edit()) Read(m.length, field + "length");
+            MeasureInput input = m;
+            input.dialog = route->dialog->objectName;
+            const RowList rows = RowsOf(*rates);
             try {
-                dry.AddRow(&row, length, row.vatFactor.value_or(rates->vatFactor), none, m);
+                dry.Apply(input, rows, none);
             } catch (const MissingRateError&) {
                 throw;
             } catch (const CalcError&) {
                 const std::string n = " в мероприятии " + std::to_string(i + 1);
-                if (row.basis == Basis::PerKw) TooLarge("мощность " + LocalNumber(c.steps.power, ',') + " кВт" + n + " слишком велика");
-                if (row.basis == Basis::Fixed) TooLarge("сумма" + n + " слишком велика");
+                const Basis basis = rates->rows[m.row].basis;
+                if (basis == Basis::PerKw) TooLarge("мощность " + LocalNumber(c.steps.power, ',') + " кВт" + n + " слишком велика");
+                if (basis == Basis::Fixed) TooLarge("сумма" + n + " слишком велика");
                 TooLarge("длина " + LocalNumber(m.length, ',') + " м" + n + " слишком велика");
             }
             plan.push_back({m.measure, route->dialog, group, m.row,

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/tariff/BuiltinTariffDigest.h"
+#include "core/tariff/Sha256.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -70,6 +72,11 @@ TEST_F(TariffFiles, TheResourceIsTheRepositorysFile) {
     const auto tariffs = LoadTariffs(Date{2027, 3, 1});
     EXPECT_TRUE(tariffs->InForceEntry().builtin);
     EXPECT_EQ(tariffs->StartupNotice(), "");
+}
+
+TEST_F(TariffFiles, TheDigestTheBuildComputedIsTheResourcesOwn) {
+    EXPECT_EQ(kBuiltinTariffDigest, Sha256Hex(BuiltinTariffBytes()));
+    EXPECT_EQ(BuiltinTariff()->identity.digest, kBuiltinTariffDigest);
 }
 
 }  // namespace

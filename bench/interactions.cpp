@@ -1,0 +1,154 @@
+// One interaction of the real main window, from the user's action until the window has
+// repainted, with callgrind counting only that stretch (run it under
+// `valgrind --tool=callgrind --collect-atstart=no`; natively it prints milliseconds):
+//   interactions answer            the category step's first answer (the tariff's first read)
+//   interactions save N PDF        Ctrl+S of a calculation of N measures into PDF
+//   interactions open PDF          Ctrl+O of that file into a fresh window (the first open)
+// Built against the calculator's own libraries by bench/interactions.sh.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "core/NumberText.h"
+#include "ui/Windows.h"
+#include "ui/desktop/HandlerBoundary.h"
+#include "ui/dialogs/MeasureDialog.h"
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/widgets/RadioGroup.h"
+
+using namespace tpcalc;
+
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "interactions: %s\n", what);
+    std::exit(1);
+}
+
+template <class Condition>
+void Await(Condition condition, const char* what) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 120000) Fail(what);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Until nothing is left to do: the repaints the action has posted are done.
+void Settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// The action and its repaint, counted (under callgrind) and timed.
+void Measure(const char* name, const std::function<void()>& action) {
+    Settle();
+    QElapsedTimer timer;
+    timer.start();
+    CALLGRIND_TOGGLE_COLLECT;
+    action();
+    Settle();
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("%s %.3f ms\n", name, timer.nsecsElapsed() / 1e6);
+}
+
+void Start(TForm1* form1) {
+    form1->show();
+    form1->activateWindow();
+    Await([form1] { return form1->isActiveWindow(); }, "the main window never became active");
+}
+
+// 670 kW, standardized rate, 0,4 kV: the step before the category.
+void BeforeCategory(TForm1* form1) {
+    form1->ui().Edit1->setText(QStringLiteral("670"));
+    form1->ui().RadioGroup3->Item(1)->click();
+    form1->ui().RadioGroup1->Item(0)->click();
+}
+
+// `adds` measures as a user adds them: each measure of the category in turn, each rated
+// row of its dialog in turn, 125.5 m where a length is asked.
+void AddMeasures(Windows& windows, int adds) {
+    TForm1* form1 = windows.Form1();
+    std::vector<QRadioButton*> measures;
+    for (int i = 0; i < form1->ui().RadioGroup4->Count(); ++i)
+        if (form1->ui().RadioGroup4->Item(i)->isEnabled()) measures.push_back(form1->ui().RadioGroup4->Item(i));
+    if (measures.empty()) Fail("no measure can be chosen");
+    for (int i = 0; i < adds; ++i) {
+        measures[i % measures.size()]->click();
+        form1->ui().Button1->click();
+        MeasureDialog* dialog = nullptr;
+        Await([&dialog] { return (dialog = qobject_cast<MeasureDialog*>(QApplication::activeWindow())); },
+              "no dialog opened");
+        const GroupSpec* group = nullptr;
+        for (const GroupSpec& g : dialog->table().groups)
+            if (g.variant == windows.State().VariantCode) group = &g;
+        if (!group) Fail("the dialog has no group for its variant");
+        std::vector<int> rated;
+        for (std::size_t r = 0; r < group->rows.size(); ++r)
+            if (group->rows[r].basis != Basis::NoRate) rated.push_back(static_cast<int>(r));
+        dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo()))
+            ->setCurrentIndex(rated[(i / measures.size()) % rated.size()]);
+        if (group->edit())
+            dialog->findChild<QLineEdit*>(QString::fromUtf8(group->edit()))->setText(QStringLiteral("125.5"));
+        dialog->findChild<QPushButton*>(QString::fromUtf8(group->button()))->click();
+        Await([form1] { return form1->isActiveWindow(); }, "the main window did not come back");
+    }
+}
+
+void Quiet(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")) ||
+        message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const char* what = argc > 1 ? argv[1] : "";
+    qInstallMessageHandler(Quiet);
+    QApplication app(argc, argv);
+    SetDecimalSeparator('.');
+    SetErrorPresenter([](QWidget*, const QString&, const QString& text) { Fail(qPrintable(text)); });
+    QString pdf;
+    SetSheetDialogs({
+        [&pdf](QWidget*, const QString&) { return pdf; },
+        [](QWidget*, QPrinter&) { return false; },
+        [&pdf](QWidget*, const QString&) { return pdf; },
+        [](QWidget*, const QString&) { return true; },
+    });
+    Windows windows(DialogControls::WhenShown);
+    Start(windows.Form1());
+    if (std::strcmp(what, "answer") == 0) {
+        BeforeCategory(windows.Form1());
+        Measure("answer", [&windows] { windows.Form1()->ui().RadioGroup2->Item(2)->click(); });
+    } else if (std::strcmp(what, "save") == 0 && argc == 4) {
+        pdf = QString::fromLocal8Bit(argv[3]);
+        BeforeCategory(windows.Form1());
+        windows.Form1()->ui().RadioGroup2->Item(2)->click();
+        AddMeasures(windows, std::atoi(argv[2]));
+        Measure("save", [&windows] { windows.Form1()->commands().savePdf->trigger(); });
+    } else if (std::strcmp(what, "open") == 0 && argc == 3) {
+        pdf = QString::fromLocal8Bit(argv[2]);
+        TForm1* before = windows.Form1();
+        Measure("open", [&windows, before] {
+            windows.Form1()->commands().open->trigger();
+            if (windows.Form1() == before) Fail("the calculation was not opened");
+            Await([&windows] { return windows.Form1()->isActiveWindow(); }, "the opened window never became active");
+        });
+    } else {
+        Fail("usage: interactions answer | save N PDF | open PDF");
+    }
+    return 0;
+}
