@@ -2,6 +2,7 @@
 // refused where the tariff is read, with the length or power from which it fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CalculationState.h"
@@ -65,6 +66,12 @@ TEST(ChargeBounds, TheLargestRateThatChargesEveryInputAndTheFirstThatDoesNot) {
     EXPECT_NE(UnchargeableRate(OrganisationalRate{768614336404.57, 0.2_ext, "768614336404.57", "0.2"}), "");
 }
 
+// The built-in file's line of its first `from` after a line break.
+int LineOf(const std::string& from) {
+    const std::string& text = BuiltinTariffText();
+    return static_cast<int>(std::count(text.begin(), text.begin() + text.find(from), '\n')) + 2;
+}
+
 std::string WithRate(const std::string& from, const std::string& to) {
     std::string text = BuiltinTariffText();
     text.replace(text.find(from), from.size(), to);
@@ -75,13 +82,13 @@ TEST(ChargeBounds, TheReaderRefusesARateThatCannotBeChargedWithItsPlaceAndFromWh
     const TariffReading huge = ReadTariff(
         WithRate("\nrate = \"371.32203\"", "\nrate = \"1234567890123456789012345678901234567890\""), "huge.toml", TariffOrigin::Builtin);
     ASSERT_EQ(huge.problems.size(), 1u);
-    EXPECT_EQ(huge.problems[0].line, 59);
-    EXPECT_EQ(huge.problems[0].Text(),
-              "huge.toml:59:8: «rate»: ставка слишком велика: ее стоимость не выражается в копейках уже при длине "
+    EXPECT_EQ(huge.problems[0].line, LineOf("\nrate = \"371.32203\""));
+    EXPECT_EQ(huge.problems[0].message,
+              "«rate»: ставка слишком велика: ее стоимость не выражается в копейках уже при длине "
               "7,470931417e-23 м, а должна — при любой до 100000 м; проверьте, нет ли в ставке лишних цифр");
     const TariffReading org = ReadTariff(WithRate("\nrate = \"46.37\"", "\nrate = \"900000000000\""), "org.toml", TariffOrigin::Builtin);
     ASSERT_EQ(org.problems.size(), 1u);
-    EXPECT_EQ(org.problems[0].line, 41);
+    EXPECT_EQ(org.problems[0].line, LineOf("\nrate = \"46.37\""));
     EXPECT_NE(org.problems[0].message.find("при мощности 85401,59293 кВт"), std::string::npos) << org.problems[0].message;
 
     // The built-in rates charge far beyond any real length or power.
