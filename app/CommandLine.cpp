@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
 #include "core/tariff/ChargeBounds.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
@@ -22,17 +23,7 @@
 namespace tpcalc {
 namespace {
 
-// Russian when the locale for messages says so (LC_ALL, LC_MESSAGES, LANG, the first
-// that is set), English otherwise.
-bool Russian() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return std::strncmp(value, "ru", 2) == 0;
-    }
-    return false;
-}
-
-const char* T(const char* en, const char* ru) { return Russian() ? ru : en; }
+const char* T(const char* en, const char* ru) { return Say(en, ru); }
 
 void PrintHelp() {
     std::cout << T(
@@ -107,7 +98,7 @@ void PrintChargeLimits(const Tariff& tariff) {
     const ChargeLimits limits = ChargeLimitsOf(tariff);
     const auto text = [](std::optional<double> q) {
         std::string s = q ? QuantityText(*q) : std::string(T("any", "любой"));
-        if (!Russian()) std::replace(s.begin(), s.end(), ',', '.');
+        if (CommandLineLanguage() == Language::English) std::replace(s.begin(), s.end(), ',', '.');
         return s;
     };
     std::cout << T("  these rates charge lengths below ", "  по этим ставкам считается длина меньше ") << text(limits.length)
@@ -217,8 +208,6 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {1, {}};
     }
     if (print) return {PrintTariff(*tariffs), {}};
-    // The windows say it too, once; a terminal or a session log keeps it.
-    if (const std::string notice = tariffs->StartupNotice(); !notice.empty()) std::cerr << notice << "\n";
     return {std::nullopt, std::move(tariffs)};
 }
 
