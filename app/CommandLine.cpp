@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "core/Language.h"
+#include "core/tariff/ChargeBounds.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -93,6 +95,18 @@ bool QtFlag(std::string_view name) {
     return false;
 }
 
+// From which length and power a file that passes would fail: how far its rates carry.
+void PrintChargeLimits(const Tariff& tariff) {
+    const ChargeLimits limits = ChargeLimitsOf(tariff);
+    const auto text = [](std::optional<double> q) {
+        std::string s = q ? QuantityText(*q) : std::string(T("any", "любой"));
+        if (CommandLineLanguage() == Language::English) std::replace(s.begin(), s.end(), ',', '.');
+        return s;
+    };
+    std::cout << T("  these rates charge lengths below ", "  по этим ставкам считается длина меньше ") << text(limits.length)
+              << T(" m and powers below ", " м и мощность меньше ") << text(limits.power) << T(" kW\n", " кВт\n");
+}
+
 int CheckTariffs(const std::vector<std::string>& files) {
     bool allGood = true;
     for (const std::string& file : files) {
@@ -101,6 +115,7 @@ int CheckTariffs(const std::vector<std::string>& files) {
             const TariffIdentity& id = reading.tariff->identity;
             std::cout << file << ": " << id.title << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
+            PrintChargeLimits(*reading.tariff);
         } else {
             allGood = false;
             for (const TariffProblem& p : reading.problems) std::cout << p.Text() << "\n";

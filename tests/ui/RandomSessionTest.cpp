@@ -33,17 +33,10 @@ void RandomSessionTest::SetUp() {
     });
     watchdog_.start();
     previousHandler_ = qInstallMessageHandler(QuietHandler);
-    previousDialogs_ = SetSheetDialogs({});
-    SheetDialogs dialogs = previousDialogs_;
-    dialogs.confirmDiscard = [this](QWidget*, bool) {
-        ++discardQuestions_;
-        return Discard::Go;
-    };
-    SetSheetDialogs(dialogs);
+    AnswerDiscard(Discard::Go);
 }
 
 void RandomSessionTest::TearDown() {
-    SetSheetDialogs(previousDialogs_);
     qInstallMessageHandler(previousHandler_);
     watchdog_.stop();
     UiFixture::TearDown();

@@ -36,8 +36,9 @@ QString Lines(const QList<std::pair<QString, const char*>>& lines) {
 
 QString SheetHtml(const CalculationSheet& sheet) {
     QList<std::pair<QString, const char*>> head{{sheet.title, "b"},
-                                                {Text(sheet::kMadeAt) + sheet.madeAt, "span"},
-                                                {Text(sheet::kInputsHeading), "b"}};
+                                                {Text(sheet::kMadeAt) + sheet.madeAt, "span"}};
+    if (!sheet.warning.isEmpty()) head.push_back({sheet.warning, "b"});
+    head.push_back({Text(sheet::kInputsHeading), "b"});
     for (const QString& line : sheet.inputs) head.push_back({line, "span"});
     if (!sheet.tariff.isEmpty()) head.push_back({sheet.tariff, "span"});
     // Without the character set a spreadsheet may read the UTF-8 as Latin-1.

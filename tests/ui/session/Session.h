@@ -70,8 +70,6 @@ protected:
 private:
     static void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static inline QtMessageHandler previousHandler_ = nullptr;
-    SheetDialogs previousDialogs_;
-    int discardQuestions_ = 0;  // "Добавленные мероприятия не сохранены", answered by going on
     enum Action {
         Click, PickMeasure, FillAndAdd, Type, Paste, Choose, CloseBox, Activate, TypeInMemo, NewCalculation, CloseMain,
         TakeBack, Copy
