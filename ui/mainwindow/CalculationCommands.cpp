@@ -89,7 +89,7 @@ Discard AskDiscard(QWidget* parent, bool closing) {
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay, AskDiscard});
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, {}, AskOpenPath, AskReplay, AskDiscard});
     return dialogs;
 }
 
@@ -116,6 +116,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
       refreshPanels_(std::move(refreshPanels)),
       helpWindows_(window, [this] { return aboutTariff ? aboutTariff() : TariffAbout{}; }) {
     print = AddAction("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &CalculationCommands::Print);
+    preview = AddAction("Предварительный просмотр…", QKeySequence(), &CalculationCommands::Preview);
     savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
@@ -190,7 +191,7 @@ void CalculationCommands::SetCharged() {
 }
 
 void CalculationCommands::Update() {
-    for (QAction* action : {print, savePdf, copy}) action->setEnabled(charged_);
+    for (QAction* action : {print, preview, savePdf, copy}) action->setEnabled(charged_);
     takeBack->setEnabled(!state_.Measures.empty());
     open->setEnabled(static_cast<bool>(reopen_));
 }
@@ -246,15 +247,20 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
 
 // Each command reads the clock once: the sheet's date and the document's name agree.
 // (The actions are disabled until they apply, so a handler never runs before then.)
-void CalculationCommands::Print() {
+void CalculationCommands::Print() { PrintOrPreview(false); }
+
+void CalculationCommands::Preview() { PrintOrPreview(true); }
+
+void CalculationCommands::PrintOrPreview(bool preview) {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
     RequireFontsFor(sheet);
     PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
-                 Dialogs().print, [&sheet](const QString& path, const QPageLayout& layout) {
+                 Dialogs().print, Dialogs().preview, [&sheet](const QString& path, const QPageLayout& layout) {
                      tpcalc::SavePdf(sheet, path, &layout);
                  }};
-    const QString done = LoadSheetModule().print(sheet, &window_, job);
+    const SheetModule& module = LoadSheetModule();
+    const QString done = (preview ? module.preview : module.print)(sheet, &window_, job);
     if (done.isEmpty()) return;
     unsaved_ = false;
     Say(done);

@@ -12,6 +12,7 @@
 #include "ui/help/HelpWindows.h"
 
 class QAction;
+class QDialog;
 class QPoint;
 class QPrinter;
 class QWidget;
@@ -35,6 +36,8 @@ struct SheetDialogs {
     std::function<QString(QWidget* parent, const QString& proposedPath)> savePath;
     // The user sets the printer up; false when cancelled. Empty: the system's print dialog.
     std::function<bool(QWidget* parent, QPrinter& printer)> print;
+    // The print preview shown; true once it has printed. Empty: it runs modal.
+    std::function<bool(QDialog& preview)> preview;
     // The PDF to open a calculation from, starting in `folder`; empty when cancelled.
     std::function<QString(QWidget* parent, const QString& folder)> openPath;
     // The information box of a calculation that comes back otherwise: true to recompute
@@ -81,6 +84,7 @@ public:
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
 
     QAction* print = nullptr;       // Ctrl+P
+    QAction* preview = nullptr;     // the pages as they will print
     QAction* savePdf = nullptr;     // Ctrl+S
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
@@ -113,6 +117,8 @@ protected:
 private:
     QAction* AddAction(const char* text, const QKeySequence& keys, void (CalculationCommands::*handler)());
     void Print();
+    void Preview();
+    void PrintOrPreview(bool preview);
     void SavePdf();
     bool SaveAsked();
     void Say(const QString& text);

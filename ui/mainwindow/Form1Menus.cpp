@@ -31,6 +31,7 @@ const MenuSpec kMenus[] = {
       kSeparator,
       {"&Сохранить PDF…", &CalculationCommands::savePdf},
       {"&Печать…", &CalculationCommands::print},
+      {"Пр&едварительный просмотр…", &CalculationCommands::preview},
       {"&Копировать", &CalculationCommands::copy},
       kSeparator,
       {"В&ыход", &CalculationCommands::quit}}},
@@ -66,7 +67,7 @@ void ShowCommandsMenu(CalculationCommands& commands, const QPoint& at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(commands.open);
     menu->addSeparator();
-    menu->addActions({commands.print, commands.savePdf, commands.copy});
+    menu->addActions({commands.print, commands.preview, commands.savePdf, commands.copy});
     menu->addSeparator();
     menu->addAction(commands.takeBack);
     menu->addSeparator();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class QDialog;
 class QPageLayout;
 class QPrinter;
 class QWidget;
@@ -25,6 +26,8 @@ struct PrintJob {
     QString title;         // the job's name on paper
     QString creator;       // the program and its version
     PrinterQuestion ask;
+    // Shows the print preview; true once it has printed. Empty: the dialog runs modal.
+    std::function<bool(QDialog& preview)> showPreview;
     // A print to a file: the same PDF as saved, written whole or not at all (throws with
     // the real cause).
     std::function<void(const QString& path, const QPageLayout& layout)> toFile;
@@ -41,6 +44,9 @@ struct SheetModule {
     // when the printer reports a failure. Returns what was done, for the status bar; empty
     // when the user cancelled.
     QString (*print)(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job);
+    // The sheet's pages on screen as they will print, and printed from there if asked.
+    // Returns what was done, as print does.
+    QString (*preview)(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job);
     // The calculation's document attached to the PDF at `path` (ReadAttachedCalculation).
     std::string (*readAttachment)(const QString& path);
 };

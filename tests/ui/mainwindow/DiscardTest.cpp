@@ -21,6 +21,7 @@ protected:
             [](QWidget*, QPrinter&) { return false; },
             {},
             {},
+            {},
             [this](QWidget*, bool closing) {
                 asked_ << (closing ? "close" : "new");
                 return answer_;

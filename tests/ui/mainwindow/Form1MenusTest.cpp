@@ -28,6 +28,7 @@ const ItemCase kItems[] = {
     {"Файл", "Открыть расчет…", "Ctrl+O", &CalculationCommands::open, true, true, true},
     {"Файл", "Сохранить PDF…", "Ctrl+S", &CalculationCommands::savePdf, false, true, true},
     {"Файл", "Печать…", "Ctrl+P", &CalculationCommands::print, false, true, true},
+    {"Файл", "Предварительный просмотр…", "", &CalculationCommands::preview, false, true, true},
     {"Файл", "Копировать", "Ctrl+Shift+C", &CalculationCommands::copy, false, true, true},
     {"Файл", "Выход", "Ctrl+Q", &CalculationCommands::quit, true, true, true},
     {"Правка", "Отменить последнее мероприятие", "Ctrl+Z", &CalculationCommands::takeBack, false, false, true},
@@ -117,7 +118,7 @@ TEST_F(Form1MenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips
         QList<QAction*> commands;
         for (QAction* a : menu->actions())
             if (!a->isSeparator()) commands << a;
-        EXPECT_EQ(commands, (QList<QAction*>{c.open, c.print, c.savePdf, c.copy, c.takeBack, c.newCalculation,
+        EXPECT_EQ(commands, (QList<QAction*>{c.open, c.print, c.preview, c.savePdf, c.copy, c.takeBack, c.newCalculation,
                                              c.tariffs, c.help, c.about}));
         menu->close();
     }
