@@ -25,6 +25,9 @@ struct RateRow {
     std::string reportText;
     std::optional<Extended> vatFactor{};  // the row's own VAT factor; nothing: its group's
     std::string rateText{};               // the rate as the tariff writes it; empty without a rate
+    // The list text of the per-kW row that charges the same kind of work, for the
+    // comparison of methods; empty: the tariff names none.
+    std::string perKw{};
 };
 
 // The row's cost by its basis, from the group's length and the requested power.

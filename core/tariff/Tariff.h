@@ -66,11 +66,36 @@ struct OrganisationalRate {
     std::string vatText;
 };
 
-// The line the category step writes before the organisational charge.
+// A social category of applicants with a preferential rate of its own.
+struct SocialCategory {
+    std::string text;  // as the comparison window lists it
+    Extended rate;     // roubles per kW, as the rule's rate
+    std::string rateText;
+};
+
+// The preferential rule: an applicant within the power limit, at a voltage named, who
+// meets every condition pays the lower of the standardized total with VAT and the
+// preferential rate times the requested power.
+struct PreferentialRule {
+    Extended rate;  // roubles per kW: the extended nearest to rateText
+    std::string rateText;
+    bool includesVat = true;  // the rate is quoted with VAT
+    Extended vatFactor;       // the rule's own, or the organisational one
+    std::string vatText;
+    double powerLimit = 0;  // kW, inclusive
+    std::string powerLimitText;
+    std::array<bool, 2> voltages{};       // per RadioGroup1 item: 0 "0,4 кВ", 1 "6-10 кВ"
+    std::vector<std::string> conditions;  // what the clerk confirms, each a check box
+    std::vector<SocialCategory> social;
+};
+
+// The line the category step writes before the organisational charge, and the rule where
+// the tariff states it.
 struct PreferentialNotice {
     std::string text;
     // Per RadioGroup2 item: 0 up to 15 kW, 1 above 15 up to 150 kW, 2 above 150 kW.
     std::array<bool, 3> shows{};
+    std::optional<PreferentialRule> rule = std::nullopt;  // none: the line is all the tariff says
 
     bool ShowsFor(int categoryItem) const {
         return categoryItem >= 0 && categoryItem < 3 && shows[static_cast<std::size_t>(categoryItem)];

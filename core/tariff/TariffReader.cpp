@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "core/ExtendedLiteral.h"
+#include "core/tariff/ChargeBounds.h"
+#include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/Sha256.h"
 
@@ -350,14 +352,124 @@ private:
                 }
             }
             if (auto vat = Vat(*org, true, where, &t.organisational.vatText)) t.organisational.vatFactor = *vat;
+            if (!t.organisational.rateText.empty()) {
+                if (const std::string why = UnchargeableRate(t.organisational); !why.empty())
+                    Problem(place, "«rate»: " + why);
+            }
         }
         if (const toml::table* pref = Table(root, "preferential", true)) {
             const std::string where = " в разделе [preferential]";
-            OnlyKnownKeys(*pref, {"text", "categories"}, where);
+            OnlyKnownKeys(*pref,
+                          {"text", "categories", "rate", "rate_includes_vat", "vat", "power_limit", "voltages",
+                           "conditions", "social"},
+                          where);
             if (auto v = Text(*pref, "text", true, where)) t.preferential.text = *v;
             ReadCategories(*pref, t.preferential);
+            ReadPreferentialRule(*pref, t);
         }
         ReadVariants(root, t);
+        CheckCounterparts(t);
+    }
+
+    // The rule's keys: all of them with "rate", none without it.
+    void ReadPreferentialRule(const toml::table& pref, Tariff& t) {
+        const std::string where = " в разделе [preferential]";
+        if (!pref.get("rate")) {
+            for (const char* key : {"rate_includes_vat", "vat", "power_limit", "voltages", "conditions", "social"})
+                if (const toml::node* node = pref.get(key))
+                    Problem(PlaceOf(node->source()), Quoted(key) + " без «rate»: льготное правило задается ставкой");
+            return;
+        }
+        PreferentialRule rule;
+        rule.vatFactor = t.organisational.vatFactor;
+        rule.vatText = t.organisational.vatText;
+        Place place;
+        if (auto text = Decimal(pref, "rate", true, false, where, &place))
+            if (auto rate = ExactExtended(*text, place, "rate")) rule.rate = *rate, rule.rateText = *text;
+        if (const toml::node* node = pref.get("rate_includes_vat"); !node || !node->as_boolean())
+            Problem(node ? PlaceOf(node->source()) : PlaceOf(pref.source()),
+                    "«rate_includes_vat»: нужно true (ставка с НДС) или false (без НДС)" + where);
+        else
+            rule.includesVat = node->as_boolean()->get();
+        if (pref.get("vat"))
+            if (auto vat = Vat(pref, false, where, &rule.vatText)) rule.vatFactor = *vat;
+        if (auto text = Decimal(pref, "power_limit", true, false, where, &place))
+            if (auto limit = NearestDouble(*text, place, "power_limit")) rule.powerLimit = *limit, rule.powerLimitText = *text;
+        for (int item : Numbers(pref, "voltages", 2, "«voltages»: напряжение — число 1 (0,4 кВ) или 2 (6-10 кВ)"))
+            rule.voltages[static_cast<std::size_t>(item - 1)] = true;
+        rule.conditions = Texts(pref, "conditions", where);
+        if (const toml::node* node = pref.get("social")) {
+            const auto* list = node->as_array();
+            if (!list || !list->is_array_of_tables()) {
+                Problem(PlaceOf(node->source()), "«social»: категории пишутся разделами [[preferential.social]]");
+            } else {
+                const std::string inSocial = " в разделе [[preferential.social]]";
+                for (const toml::node& item : *list) {
+                    const toml::table& table = *item.as_table();
+                    OnlyKnownKeys(table, {"text", "rate"}, inSocial);
+                    SocialCategory category;
+                    if (auto v = Text(table, "text", true, inSocial)) category.text = *v;
+                    if (auto text = Decimal(table, "rate", true, false, inSocial, &place))
+                        if (auto rate = ExactExtended(*text, place, "rate")) category.rate = *rate, category.rateText = *text;
+                    rule.social.push_back(std::move(category));
+                }
+            }
+        }
+        t.preferential.rule = std::move(rule);
+    }
+
+    // A required list of whole numbers 1..max.
+    std::vector<int> Numbers(const toml::table& table, const char* key, int max, const std::string& message) {
+        std::vector<int> numbers;
+        const toml::node* node = table.get(key);
+        const auto* list = node ? node->as_array() : nullptr;
+        if (!list || list->empty()) {
+            Problem(node ? PlaceOf(node->source()) : PlaceOf(table.source()), message);
+            return numbers;
+        }
+        for (const toml::node& item : *list) {
+            const auto* number = item.as_integer();
+            if (!number || number->get() < 1 || number->get() > max)
+                Problem(PlaceOf(item.source()), message);
+            else
+                numbers.push_back(static_cast<int>(number->get()));
+        }
+        return numbers;
+    }
+
+    // An optional list of texts in quotes.
+    std::vector<std::string> Texts(const toml::table& table, const char* key, const std::string& where) {
+        std::vector<std::string> texts;
+        const toml::node* node = table.get(key);
+        if (!node) return texts;
+        const auto* list = node->as_array();
+        if (!list) {
+            Problem(PlaceOf(node->source()), Quoted(key) + ": нужен список текстов в кавычках" + where);
+            return texts;
+        }
+        for (const toml::node& item : *list) {
+            const auto* text = item.as_string();
+            if (!text || text->get().find_first_not_of(" \t") == std::string::npos)
+                Problem(PlaceOf(item.source()), Quoted(key) + ": нужен непустой текст в кавычках");
+            else
+                texts.push_back(text->get());
+        }
+        return texts;
+    }
+
+    // Each standardized row's counterpart names a per-kW row at every voltage and power
+    // category its measure may be charged at.
+    void CheckCounterparts(const Tariff& t) {
+        for (const auto& [text, place] : counterparts_)
+            for (int voltage = 0; voltage < 2; ++voltage)
+                for (int category : {0, 2})
+                    if (!PerKwCounterpart(t, text, voltage, category)) {
+                        Problem(place, "«per_kw»: " + Quoted(text) +
+                                           " — нет такой строки в списках окон ставок за единицу мощности (Form7, "
+                                           "Form9, Form11)");
+                        voltage = 2;
+                        break;
+                    }
     }
 
     void ReadCategories(const toml::table& pref, PreferentialNotice& notice) {
@@ -410,7 +522,7 @@ private:
     void ReadVariant(const toml::table& table, std::map<std::pair<std::string, int>, std::pair<MeasureVariant, Place>>& found) {
         const Place at = PlaceOf(table.source());
         const std::string where = " в разделе [[variant]]";
-        OnlyKnownKeys(table, {"dialog", "variant", "vat", "row"}, where);
+        OnlyKnownKeys(table, {"dialog", "variant", "vat", "per_kw", "row"}, where);
         MeasureVariant v;
         const auto dialog = Text(table, "dialog", true, where);
         const toml::node* number = table.get("variant");
@@ -440,16 +552,27 @@ private:
         } else if (!rows || rows->empty()) {
             Problem(at, "в варианте нет ни одной строки [[variant.row]]");
         } else {
-            for (const toml::node& item : *rows) ReadRow(*item.as_table(), v);
+            const auto perKw = Counterpart(table, where);
+            for (const toml::node& item : *rows) ReadRow(*item.as_table(), v, perKw);
         }
         auto key = std::pair(v.dialog, v.variant);
         found.emplace(std::move(key), std::pair(std::move(v), at));
     }
 
-    void ReadRow(const toml::table& table, MeasureVariant& v) {
+    // A standardized row's per-kW counterpart: its own, or its variant's; checked once
+    // every variant is read.
+    std::optional<std::string> Counterpart(const toml::table& table, const std::string& where) {
+        auto text = Text(table, "per_kw", false, where);
+        if (text) counterparts_.emplace(*text, PlaceOf(table.get("per_kw")->source()));
+        return text;
+    }
+
+    void ReadRow(const toml::table& table, MeasureVariant& v, const std::optional<std::string>& variantPerKw) {
         const std::string where = " в разделе [[variant.row]]";
-        OnlyKnownKeys(table, {"list", "rate", "basis", "report", "vat"}, where);
+        OnlyKnownKeys(table, {"list", "rate", "basis", "report", "vat", "per_kw"}, where);
         RateRow row{};
+        if (auto own = Counterpart(table, where)) row.perKw = *own;
+        else if (variantPerKw) row.perKw = *variantPerKw;
         if (auto text = Text(table, "list", true, where)) row.listText = *text;
         bool basisRead = false;
         if (auto basis = Text(table, "basis", true, where)) {
@@ -470,14 +593,17 @@ private:
         if (noRate) {
             if (const toml::node* rate = table.get("rate"))
                 Problem(PlaceOf(rate->source()), "у строки без ставки (basis = \"no_rate\") не пишется «rate»");
-        } else {
-            Place place;
+        }
+        Place place;
+        bool rateRead = false;
+        if (!noRate) {
             if (auto text = Decimal(table, "rate", true, false, where, &place)) {
                 row.rateText = *text;
                 if (basisRead && row.basis == Basis::Fixed) {
-                    if (auto value = NearestDouble(*text, place, "rate")) row.rate = Extended{*value};
+                    if (auto value = NearestDouble(*text, place, "rate")) row.rate = Extended{*value}, rateRead = true;
                 } else if (auto value = ExactExtended(*text, place, "rate")) {
                     row.rate = *value;
+                    rateRead = true;
                 }
             }
         }
@@ -485,12 +611,17 @@ private:
         if (table.get("vat")) {
             if (auto vat = Vat(table, false, where, nullptr)) row.vatFactor = *vat;
         }
+        if (rateRead && basisRead) {
+            if (const std::string why = UnchargeableRate(row, row.vatFactor.value_or(v.vatFactor)); !why.empty())
+                Problem(place, "«rate»: " + why);
+        }
         v.rows.push_back(std::move(row));
     }
 
     std::string file_;
     TariffOrigin origin_;
     std::vector<TariffProblem> problems_;
+    std::map<std::string, Place> counterparts_;  // every per_kw text, where first written
 };
 
 }  // namespace

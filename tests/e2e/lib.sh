@@ -84,9 +84,17 @@ wait_no_window() {
     fail "a window titled '$title' is still open after ${timeout}s"
 }
 
-# Clicks at a point of a window's client area.
+# The height of the main window's menu bar (its font is fixed): the main window's
+# controls lie that much below the window's top. E2E_SCALE: the screen's scale.
+FORM1_MENU_BAR=19
+
+# Clicks at a point of a window's client area; the main window's is below its menu bar.
 click_at() {
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+    local y=$3
+    case "$(xdotool getwindowname "$1" 2>/dev/null)" in
+        "Калькулятор  Технологического"*) y=$((y + FORM1_MENU_BAR * ${E2E_SCALE:-1})) ;;
+    esac
+    xdotool mousemove --window "$1" "$2" "$y" click 1
     sleep 0.2
 }
 

@@ -22,6 +22,7 @@ click() { click_at "$1" $(($2 * scale)) $(($3 * scale)); }
 # One screen: width height scale.
 on_screen() {
     width=$1 height=$2 scale=$3
+    E2E_SCALE=$scale
     E2E_SCREEN=${width}x$height start_display
     [ "$scale" = 1 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$((96 * scale))"
     local form1 form3 active stacking above="" id

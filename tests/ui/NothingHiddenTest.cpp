@@ -15,7 +15,7 @@ namespace {
 
 using NothingHidden = UiFixture;
 
-// Where an item's circle is drawn, in the main window's coordinates.
+// Where an item's circle is drawn, in the client area's coordinates.
 QRect Circle(QRadioButton* item, QWidget* form) {
     QStyleOptionButton option;
     option.initFrom(item);
@@ -23,7 +23,7 @@ QRect Circle(QRadioButton* item, QWidget* form) {
     return QRect(item->mapTo(form, circle.topLeft()), circle.size());
 }
 
-// The region a caption paints, in the main window's coordinates.
+// The region a caption paints, in the client area's coordinates.
 QRegion Painted(QWidget* caption) {
     const QRegion own = caption->mask().isEmpty() ? QRegion(caption->rect()) : caption->mask();
     return own.translated(caption->pos());
@@ -51,9 +51,9 @@ void ExpectCirclesWholeUncoveredAndApart(const Form1Ui& ui, QWidget* form) {
 }
 
 TEST_F(NothingHidden, EveryRadioCircleIsWholeUncoveredAndApartFromTheNext) {
-    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1());
+    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1()->clientArea());
     ClickRadio(3, 0);  // the per-kW method shows its own measure list
-    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1());
+    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1()->clientArea());
 }
 
 // A chosen row wider than its box shows as the row's text cut short with an ellipsis:

@@ -56,10 +56,12 @@ QScreen* Screen(const char* name) {
     return nullptr;
 }
 
-// Every window at its given position on a screen it fits on.
+// Every window at its given position on a screen it fits on; the main window's client
+// area there, with the menu bar above it.
 TEST_F(WindowsOnScreen, WhereAWindowFitsItKeepsItsPosition) {
     ASSERT_EQ(form1()->screen(), Screen("Desk"));
-    EXPECT_EQ(form1()->pos(), QPoint(211, 155));
+    const QMargins frame = FrameMargins(form1());
+    EXPECT_EQ(form1()->clientArea()->mapToGlobal(QPoint()), QPoint(211 + frame.left(), 155 + frame.top()));
     for (MeasureDialog* dialog : App().Dialogs()) {
         OpenDialog(dialog, 1);
         EXPECT_EQ(dialog->pos(), QPoint(dialog->table().left, dialog->table().top)) << dialog->objectName().toStdString();
@@ -84,7 +86,8 @@ TEST_F(WindowsOnScreen, OnASmallScreenTheMainWindowMovesUpJustEnough) {
     const QPoint fitted(given.x(), laptop->availableGeometry().bottom() + 1 - frame.height());
     EXPECT_TRUE(WaitUntil([&] { return window.frameGeometry().topLeft() == fitted; }));
     EXPECT_EQ(window.screen(), laptop);
-    EXPECT_EQ(window.size(), QSize(1097, 625));
+    EXPECT_EQ(window.clientArea()->size(), QSize(1097, 625));
+    EXPECT_TRUE(laptop->availableGeometry().contains(window.frameGeometry()));
     window.close();
 }
 

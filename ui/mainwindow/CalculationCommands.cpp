@@ -105,6 +105,8 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
                          &CalculationCommands::TakeBack);
     open = AddAction("Открыть расчет…", QKeySequence(Qt::CTRL | Qt::Key_O), &CalculationCommands::Open);
     tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
+    newCalculation = AddAction("Новый расчет", QKeySequence(Qt::CTRL | Qt::Key_N), &CalculationCommands::StartNew);
+    quit = AddAction("Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), &CalculationCommands::Quit);
     help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
     help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
     about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
@@ -229,6 +231,13 @@ void CalculationCommands::TakeBack() {
 void CalculationCommands::ShowTariffs() {
     if (showTariffs) showTariffs();
 }
+void CalculationCommands::StartNew() {
+    if (startNew) startNew();
+}
+
+// As the close box: the window's close path decides.
+void CalculationCommands::Quit() { window_.close(); }
+
 void CalculationCommands::ShowHelp() { helpWindows_.ShowHelp(); }
 
 void CalculationCommands::ShowAbout() { helpWindows_.ShowAbout(); }

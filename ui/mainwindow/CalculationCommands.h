@@ -67,9 +67,12 @@ public:
     QAction* takeBack = nullptr;    // Ctrl+Z
     QAction* open = nullptr;        // Ctrl+O
     QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
+    QAction* newCalculation = nullptr;  // Ctrl+N: as the "Новый расчет" button
+    QAction* quit = nullptr;            // Ctrl+Q: closes the main window
 
-    // What "Тарифы…" opens; the main window sets it.
+    // What "Тарифы…" opens and what "Новый расчет" does; the main window sets them.
     std::function<void()> showTariffs;
+    std::function<void()> startNew;
     // The tariff a fresh calculation charges by, which an opened one is replayed with; the
     // main window sets it.
     std::function<const Tariff&()> tariffOfNew;
@@ -90,6 +93,8 @@ private:
     void Copy();
     void TakeBack();
     void ShowTariffs();
+    void StartNew();
+    void Quit();
     void ShowHelp();
     void ShowAbout();
     void Open();

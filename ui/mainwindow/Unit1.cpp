@@ -3,11 +3,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -39,12 +42,15 @@ constexpr std::array<int, 6> WithTotal(const std::array<int, 3>& row) {
 }
 constexpr std::array<int, 6> kOrganisationalPanels = WithTotal(kGridPanels.organisational);
 constexpr std::array<int, 6> kActivationPanels = WithTotal(kGridPanels.lastMile);
+// The menu bar's and the status bar's text, as the rest of the window in a fixed size:
+// the bars are as high on every desktop.
+constexpr int kBarFontPx = 12;
 
 }  // namespace
 
 TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program,
                std::shared_ptr<const Tariffs> tariffs, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state_(state),
       dialogs_(std::move(dialogs)),
@@ -53,13 +59,15 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     SetWindowRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(kForm1Window.caption));
-    setFixedSize(kForm1Window.width, kForm1Window.height);
-    move(kForm1Window.left, kForm1Window.top);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     setPalette(colours);
     setFont(SansFont(11));
-    ui_ = LayOutForm1(*this);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(kForm1Window.width, kForm1Window.height);
+    setCentralWidget(client);
+    ui_ = LayOutForm1(*client);
     NameForm1Controls(ui_);
 
     const auto guard = [this](auto handler) {
@@ -74,7 +82,20 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     commands_->showTariffs = [this] { ShowTariffs(); };
     commands_->aboutTariff = [this] { return AboutTariff(tariffs_->InForce()); };
     commands_->tariffOfNew = [this]() -> const Tariff& { return tariffs_->InForce(); };
+    commands_->startNew = [this] { Button2Click(); };
+    BuildFrame();
     RunHandler(this, [this] { FormCreate(); });
+}
+
+// The window is as large as the client area and its bars, and no larger or smaller.
+void TForm1::BuildFrame() {
+    menuBar()->setFont(SansFont(kBarFontPx));
+    menus_ = BuildForm1Menus(*menuBar(), *this, *commands_);
+    statusBar()->setFont(SansFont(kBarFontPx));
+    statusBar()->setSizeGripEnabled(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The client area keeps its place on the screen: the frame begins a menu bar higher.
+    move(kForm1Window.left, kForm1Window.top - menuBar()->sizeHint().height());
 }
 
 void TForm1::AppendReportLine(const QString& line) { ui_.Memo1->appendPlainText(line); }

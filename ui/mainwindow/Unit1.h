@@ -1,12 +1,14 @@
 #pragma once
-// The main window: the three steps, the report, the result grid, the routing.
-#include <QWidget>
+// The main window: the three steps, the report, the result grid, the routing, in a fixed
+// client area between the menu bar above and the status bar below.
+#include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
 
 #include "core/CalculationState.h"
 #include "ui/desktop/ProgramControl.h"
+#include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
 
 namespace tpcalc {
@@ -18,7 +20,7 @@ struct DialogSpec;
 // The measure dialog built from this data, as the routing names it.
 using DialogLookup = std::function<QWidget*(const DialogSpec& table)>;
 
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // `state` is the calculation the window steps through; `dialogs` finds the dialog a
@@ -37,11 +39,18 @@ public:
 
     const Form1Ui& ui() const { return ui_; }
 
+    // The fixed area of the controls (kForm1Window's size), below the menu bar.
+    QWidget* clientArea() const { return centralWidget(); }
+    // The menus of the menu bar (menuBar()); the status bar is statusBar(): its temporary
+    // messages say what a command did, its permanent widgets stay beside them.
+    const Form1Menus& menus() const { return menus_; }
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void BuildFrame();
     void FormCreate();
     void FormActivate();
     void RadioGroup3Click(int item);
@@ -62,6 +71,7 @@ private:
     ProgramControl program_;
     std::shared_ptr<const Tariffs> tariffs_;
     Form1Ui ui_;
+    Form1Menus menus_;
     CalculationCommands* commands_ = nullptr;
     bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up
 };

@@ -2,6 +2,8 @@
 // ways the program ends.
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,7 +44,11 @@ TEST_F(Form1Window, TheMainWindowShownTheDialogsHiddenAllWithTheIcon) {
 
 TEST_F(Form1Window, FrameCaptionSizeAndPosition) {
     EXPECT_EQ(form1()->windowTitle(), "Калькулятор  Технологического Присоединения АО ТАЛМИР");
-    EXPECT_EQ(form1()->size(), QSize(1097, 625));
+    // The client area keeps its size; the window grows by the menu bar and the status bar.
+    EXPECT_EQ(form1()->clientArea()->size(), QSize(1097, 625));
+    EXPECT_EQ(form1()->clientArea()->pos(), QPoint(0, form1()->menuBar()->height()));
+    EXPECT_EQ(form1()->size(), QSize(1097, 625 + form1()->menuBar()->height() + form1()->statusBar()->height()));
+    EXPECT_GT(form1()->statusBar()->height(), 0);
     EXPECT_EQ(form1()->minimumSize(), form1()->maximumSize());
     const Qt::WindowFlags flags = form1()->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);

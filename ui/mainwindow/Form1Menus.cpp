@@ -1,0 +1,84 @@
+#include "ui/mainwindow/Form1Menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/widgets/Text.h"
+
+namespace tpcalc {
+namespace {
+
+// An item: its text and the command it runs; no command, a separator.
+struct ItemSpec {
+    const char* text;
+    QAction* CalculationCommands::*command;
+};
+constexpr ItemSpec kSeparator{nullptr, nullptr};
+
+struct MenuSpec {
+    const char* title;
+    QMenu* Form1Menus::*menu;
+    std::initializer_list<ItemSpec> items;
+};
+
+const MenuSpec kMenus[] = {
+    {"&Файл",
+     &Form1Menus::file,
+     {{"&Открыть расчет…", &CalculationCommands::open},
+      kSeparator,
+      {"&Сохранить PDF…", &CalculationCommands::savePdf},
+      {"&Печать…", &CalculationCommands::print},
+      {"&Копировать", &CalculationCommands::copy},
+      kSeparator,
+      {"В&ыход", &CalculationCommands::quit}}},
+    {"&Правка", &Form1Menus::edit, {{"&Отменить последнее мероприятие", &CalculationCommands::takeBack}}},
+    {"&Расчет",
+     &Form1Menus::calculation,
+     {{"&Новый расчет", &CalculationCommands::newCalculation}, {"&Тарифы…", &CalculationCommands::tariffs}}},
+    {"&Справка",
+     &Form1Menus::help,
+     {{"&Справка", &CalculationCommands::help}, {"&О программе", &CalculationCommands::about}}},
+};
+
+}  // namespace
+
+QAction* AddCommandItem(QMenu& menu, const char* text, QAction* command) {
+    // The key is shown after a tab, as the menu shows an item's own shortcut: the command
+    // keeps the key, and the window's controls keep theirs.
+    QString label = Text(text);
+    if (!command->shortcut().isEmpty())
+        label += QLatin1Char('\t') + command->shortcut().toString(QKeySequence::NativeText);
+    QAction* item = menu.addAction(label);
+    item->setEnabled(command->isEnabled());
+    QObject::connect(command, &QAction::enabledChanged, item, &QAction::setEnabled);
+    QObject::connect(item, &QAction::triggered, command, [command] {
+        if (command->isEnabled()) command->trigger();
+    });
+    return item;
+}
+
+Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationCommands& commands) {
+    Form1Menus menus;
+    for (const MenuSpec& spec : kMenus) {
+        QMenu* menu = bar.addMenu(Text(spec.title));
+        menu->setFont(bar.font());  // a menu is a window of its own: it inherits no font
+        for (const ItemSpec& item : spec.items) {
+            if (!item.command)
+                menu->addSeparator();
+            else
+                AddCommandItem(*menu, item.text, commands.*item.command);
+        }
+        menus.*spec.menu = menu;
+    }
+    // As on other desktops: F10 opens the first menu, arrows walk on from there.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(f10, &QShortcut::activated, &bar, [&bar, first = menus.file] {
+        bar.setActiveAction(first->menuAction());
+    });
+    return menus;
+}
+
+}  // namespace tpcalc

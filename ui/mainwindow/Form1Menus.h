@@ -1,0 +1,30 @@
+#pragma once
+// The main window's menu bar: every command of the calculation under a title, each item
+// with the key that runs it. The items run the window's own commands, whose keys stay
+// where they are: the menu registers no key of its own, so it takes none from a control.
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+namespace tpcalc {
+
+class CalculationCommands;
+
+struct Form1Menus {
+    QMenu* file = nullptr;
+    QMenu* edit = nullptr;
+    QMenu* calculation = nullptr;  // a window on the whole calculation belongs here
+    QMenu* help = nullptr;
+};
+
+// Fills `bar` with the commands, in its font; F10 on `window` opens the first menu.
+Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationCommands& commands);
+
+// An item of a menu that runs `command`: it shows `text` and the command's key, and is
+// enabled exactly when the command is.
+QAction* AddCommandItem(QMenu& menu, const char* text, QAction* command);
+
+}  // namespace tpcalc
