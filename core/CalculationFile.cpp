@@ -214,7 +214,11 @@ std::string WriteCalculation(const SavedCalculation& c) {
           {"digest", c.tariff.digest}}},
         {"amounts", amounts},
     };
-    return document.dump(2) + "\n";
+    if (c.tariffWarning.empty()) return document.dump(2) + "\n";
+    // Older documents and those by rates in force have no such key.
+    OrderedJson warned = document;
+    warned["tariff_warning"] = c.tariffWarning;
+    return warned.dump(2) + "\n";
 }
 
 SavedCalculation ReadCalculation(std::string_view text) {
@@ -254,6 +258,7 @@ SavedCalculation ReadCalculation(std::string_view text) {
         if (c.measures.back().variant < 1) Bad(path + "variant");
     }
     c.tariff = ReadSavedTariff(Object(document, "tariff", ""));
+    if (document.contains("tariff_warning")) c.tariffWarning = String(document, "tariff_warning", 8 * kMaxText, "");
 
     const Json& amounts = Object(document, "amounts", "");
     const Json& measureAmounts = Field(amounts, "measures", "amounts.");
