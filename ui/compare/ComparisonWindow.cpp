@@ -1,6 +1,7 @@
 #include "ui/compare/ComparisonWindow.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,6 +23,7 @@
 #include "ui/compare/CostChart.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/HandlerBoundary.h"
+#include "ui/desktop/ScreenFit.h"
 #include "ui/mainwindow/Form1Texts.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Text.h"
@@ -158,7 +161,10 @@ ComparisonWindow::ComparisonWindow(CalculationState& state, std::function<void()
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    resize(900, 700);
+    // As large as its figures want, within the screen at any scale: the rest scrolls.
+    const QRect screen = (parent ? parent->screen() : this->screen())->availableGeometry();
+    resize(std::min(900, screen.width() * 9 / 10), std::min(760, screen.height() * 9 / 10));
+    KeepOnScreen(this);
 }
 
 // The check boxes and the social categories of the tariff the calculation was charged by.
