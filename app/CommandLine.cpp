@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Language.h"
+#include "core/tariff/ChargeBounds.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -20,17 +23,7 @@
 namespace tpcalc {
 namespace {
 
-// Russian when the locale for messages says so (LC_ALL, LC_MESSAGES, LANG, the first
-// that is set), English otherwise.
-bool Russian() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) return std::strncmp(value, "ru", 2) == 0;
-    }
-    return false;
-}
-
-const char* T(const char* en, const char* ru) { return Russian() ? ru : en; }
+const char* T(const char* en, const char* ru) { return Say(en, ru); }
 
 void PrintHelp() {
     std::cout << T(
@@ -100,6 +93,18 @@ bool QtFlag(std::string_view name) {
     return false;
 }
 
+// From which length and power a file that passes would fail: how far its rates carry.
+void PrintChargeLimits(const Tariff& tariff) {
+    const ChargeLimits limits = ChargeLimitsOf(tariff);
+    const auto text = [](std::optional<double> q) {
+        std::string s = q ? QuantityText(*q) : std::string(T("any", "любой"));
+        if (CommandLineLanguage() == Language::English) std::replace(s.begin(), s.end(), ',', '.');
+        return s;
+    };
+    std::cout << T("  these rates charge lengths below ", "  по этим ставкам считается длина меньше ") << text(limits.length)
+              << T(" m and powers below ", " м и мощность меньше ") << text(limits.power) << T(" kW\n", " кВт\n");
+}
+
 int CheckTariffs(const std::vector<std::string>& files) {
     bool allGood = true;
     for (const std::string& file : files) {
@@ -108,6 +113,7 @@ int CheckTariffs(const std::vector<std::string>& files) {
             const TariffIdentity& id = reading.tariff->identity;
             std::cout << file << ": " << id.title << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
+            PrintChargeLimits(*reading.tariff);
         } else {
             allGood = false;
             for (const TariffProblem& p : reading.problems) std::cout << p.Text() << "\n";
@@ -202,8 +208,6 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {1, {}};
     }
     if (print) return {PrintTariff(*tariffs), {}};
-    // The windows say it too, once; a terminal or a session log keeps it.
-    if (const std::string notice = tariffs->StartupNotice(); !notice.empty()) std::cerr << notice << "\n";
     return {std::nullopt, std::move(tariffs)};
 }
 

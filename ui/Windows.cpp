@@ -26,7 +26,8 @@ Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<co
     InstallDeskKeys();
     Build();
     // Said once, after the main window is up; it leaves the windows' layout as it is.
-    if (const std::string notice = tariffs_->StartupNotice(); !notice.empty()) {
+    if (const TariffStatus status = tariffs_->Status(); status.warning && !tariffs_->ChosenArgument()) {
+        const std::string notice = status.text;
         QTimer::singleShot(0, form1_, [this, notice] {
             auto* box = new QMessageBox(QMessageBox::Information, Text("Калькулятор: тарифы"),
                                         Text(notice), QMessageBox::Ok, form1_);

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/ExtendedLiteral.h"
+#include "core/tariff/ChargeBounds.h"
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/Sha256.h"
@@ -351,6 +352,10 @@ private:
                 }
             }
             if (auto vat = Vat(*org, true, where, &t.organisational.vatText)) t.organisational.vatFactor = *vat;
+            if (!t.organisational.rateText.empty()) {
+                if (const std::string why = UnchargeableRate(t.organisational); !why.empty())
+                    Problem(place, "«rate»: " + why);
+            }
         }
         if (const toml::table* pref = Table(root, "preferential", true)) {
             const std::string where = " в разделе [preferential]";
@@ -588,20 +593,27 @@ private:
         if (noRate) {
             if (const toml::node* rate = table.get("rate"))
                 Problem(PlaceOf(rate->source()), "у строки без ставки (basis = \"no_rate\") не пишется «rate»");
-        } else {
-            Place place;
+        }
+        Place place;
+        bool rateRead = false;
+        if (!noRate) {
             if (auto text = Decimal(table, "rate", true, false, where, &place)) {
                 row.rateText = *text;
                 if (basisRead && row.basis == Basis::Fixed) {
-                    if (auto value = NearestDouble(*text, place, "rate")) row.rate = Extended{*value};
+                    if (auto value = NearestDouble(*text, place, "rate")) row.rate = Extended{*value}, rateRead = true;
                 } else if (auto value = ExactExtended(*text, place, "rate")) {
                     row.rate = *value;
+                    rateRead = true;
                 }
             }
         }
         if (auto text = Text(table, "report", !noRate, where)) row.reportText = *text;
         if (table.get("vat")) {
             if (auto vat = Vat(table, false, where, nullptr)) row.vatFactor = *vat;
+        }
+        if (rateRead && basisRead) {
+            if (const std::string why = UnchargeableRate(row, row.vatFactor.value_or(v.vatFactor)); !why.empty())
+                Problem(place, "«rate»: " + why);
         }
         v.rows.push_back(std::move(row));
     }

@@ -1,6 +1,8 @@
 #include "core/tariff/Tariffs.h"
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 
@@ -17,7 +19,9 @@ std::string SameFile(const std::string& path) {
     return error ? path : canonical.string();
 }
 
-// The state of a good installed tariff by its dates.
+std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
+
+// The state of a good tariff by its dates.
 void StateByDate(TariffEntry& entry, const Date& today) {
     const TariffIdentity& id = entry.tariff->identity;
     if (id.ValidOn(today)) {
@@ -31,27 +35,40 @@ void StateByDate(TariffEntry& entry, const Date& today) {
     }
 }
 
-TariffEntry EntryOf(InstalledTariff file, const Date& today) {
+std::string ProblemReason(const std::vector<TariffProblem>& problems) {
+    if (problems.empty()) return {};
+    const TariffProblem& p = problems.front();
+    std::string reason = "строка " + std::to_string(p.line) + ", позиция " + std::to_string(p.column) + ": " + p.message;
+    if (problems.size() > 1) reason += " (и еще " + std::to_string(problems.size() - 1) + ")";
+    return reason;
+}
+
+TariffEntry EntryOf(InstalledTariff file) {
     TariffEntry entry;
     entry.source = std::move(file.path);
+    entry.folder = file.folder;
+    entry.shadowedBy = std::move(file.shadowedBy);
     entry.problems = std::move(file.reading.problems);
-    if (file.reading.tariff) {
-        entry.tariff = std::make_shared<const Tariff>(std::move(*file.reading.tariff));
-        StateByDate(entry, today);
-    } else {
-        entry.state = TariffState::Error;
-        if (!entry.problems.empty()) {
-            const TariffProblem& p = entry.problems.front();
-            entry.reason = "строка " + std::to_string(p.line) + ", позиция " + std::to_string(p.column) + ": " +
-                           p.message;
-            if (entry.problems.size() > 1)
-                entry.reason += " (и еще " + std::to_string(entry.problems.size() - 1) + ")";
-        }
-    }
+    if (file.reading.tariff) entry.tariff = std::make_shared<const Tariff>(std::move(*file.reading.tariff));
     return entry;
 }
 
+std::string Quoted(const std::string& text) { return "«" + text + "»"; }
+
+// "Тариф: «…». Решение …. Срок действия: …."
+std::string Describe(const Tariff& t) {
+    return "Тариф: " + Quoted(t.identity.title) + ". " + t.identity.DecisionText() +
+           ". Срок действия: " + t.identity.ValidityText() + ".";
+}
+
+constexpr const char* kAskAdministrator = " — обратитесь к администратору; подробнее — «Тарифы» (Ctrl+T).";
+
 }  // namespace
+
+struct Tariffs::Builtin {
+    BuiltinBytes bytes;
+    std::shared_ptr<const Tariff> tariff;  // once read
+};
 
 const char* StateText(TariffState state) {
     switch (state) {
@@ -60,126 +77,208 @@ const char* StateText(TariffState state) {
         case TariffState::NotYet: return "еще не вступил";
         case TariffState::Error: return "ошибка";
         case TariffState::Standby: return "не применяется";
+        case TariffState::Shadowed: return "перекрыт";
     }
     return "";
 }
 
+std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>& files) {
+    std::vector<InstalledTariff> read;
+    // The first folder to hold a name is the one read: the user's copy over the desk's.
+    std::map<std::string, std::string> byName;
+    for (const TariffFile& file : files) {
+        const auto [first, fresh] = byName.emplace(FileName(file.path), file.path);
+        if (!fresh && first->second != file.path) {
+            read.push_back({file.path, {}, file.folder, first->second});
+            continue;
+        }
+        read.push_back({file.path, ReadTariffFile(file.path, TariffOrigin::Installed), file.folder, {}});
+    }
+    return read;
+}
+
 std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<std::string>& paths) {
-    std::vector<InstalledTariff> files;
-    for (const std::string& path : paths) files.push_back({path, ReadTariffFile(path, TariffOrigin::Installed)});
-    return files;
+    std::vector<TariffFile> files;
+    for (const std::string& path : paths) files.push_back({path, 0});
+    return ReadInstalledTariffs(files);
 }
 
 Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, Date today,
-                 std::optional<std::string> chosen)
-    : builtinBytes_(std::move(builtin)), today_(today) {
+                 std::optional<std::string> chosen, std::vector<FolderNote> notes)
+    : builtin_(std::make_shared<Builtin>(Builtin{std::move(builtin), nullptr})),
+      today_(today),
+      notes_(std::move(notes)) {
     TariffEntry builtinEntry;
     builtinEntry.source = kBuiltinSource;
     builtinEntry.builtin = true;
     entries_.push_back(std::move(builtinEntry));
-    installedPresent_ = !installed.empty();
-    for (InstalledTariff& file : installed) entries_.push_back(EntryOf(std::move(file), today_));
+    installedPresent_ = !installed.empty() || !notes_.empty();
+    for (InstalledTariff& file : installed) entries_.push_back(EntryOf(std::move(file)));
 
-    // Two tariffs that take over on the same day leave the choice open: both are refused,
-    // whichever has come or is still to come. The same file twice (one copy in the user's
-    // folder, one for every desk) is one tariff: the first found counts.
+    if (chosen) {
+        chosenArgument_ = chosen;
+        if (*chosen != kBuiltinTariffArgument) {
+            std::size_t found = 0;
+            const std::string wanted = SameFile(*chosen);
+            for (std::size_t i = 1; i < entries_.size() && found == 0; ++i)
+                if (SameFile(entries_[i].source) == wanted && entries_[i].shadowedBy.empty()) found = i;
+            if (found == 0) {
+                entries_.push_back(EntryOf({*chosen, ReadTariffFile(*chosen, TariffOrigin::Installed), -1, {}}));
+                found = entries_.size() - 1;
+            }
+            if (!entries_[found].tariff) chosenProblems_ = entries_[found].problems;
+        }
+    }
+    Decide();
+}
+
+std::shared_ptr<const Tariffs> Tariffs::On(Date day) const {
+    auto other = std::make_shared<Tariffs>(*this);
+    other->today_ = day;
+    other->Decide();
+    return other;
+}
+
+void Tariffs::Decide() {
+    const auto good = [](const TariffEntry& e) { return e.tariff && e.folder >= 0 && e.shadowedBy.empty(); };
     for (std::size_t i = 1; i < entries_.size(); ++i) {
-        TariffEntry& a = entries_[i];
-        if (!a.tariff || a.state == TariffState::Expired) continue;
-        for (std::size_t j = i + 1; j < entries_.size(); ++j) {
-            TariffEntry& b = entries_[j];
-            if (!b.tariff || b.state == TariffState::Expired) continue;
-            if (a.tariff->identity.validFrom != b.tariff->identity.validFrom) continue;
-            if (a.tariff->identity.digest == b.tariff->identity.digest) continue;
-            for (auto [self, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
-                self->state = TariffState::Error;
-                self->reason = "с тем же днем начала действия (" + self->tariff->identity.validFrom->Text() +
-                               "), что и " + other->source + ": неясно, какой применять";
+        TariffEntry& e = entries_[i];
+        e.reason.clear();
+        e.used = false;
+        if (!e.shadowedBy.empty()) {
+            e.state = TariffState::Shadowed;
+            e.reason = "вместо него читается файл с тем же именем " + e.shadowedBy;
+        } else if (!e.tariff) {
+            e.state = TariffState::Error;
+            e.reason = ProblemReason(e.problems);
+        } else {
+            StateByDate(e, today_);
+        }
+    }
+    // The same bytes twice (a copy in the user's folder, one for every desk) are one
+    // tariff: the first found counts.
+    std::vector<bool> candidate(entries_.size(), false);
+    for (std::size_t i = 1; i < entries_.size(); ++i) {
+        TariffEntry& e = entries_[i];
+        if (!good(e)) continue;
+        candidate[i] = true;
+        for (std::size_t j = 1; j < i; ++j) {
+            if (!candidate[j] || entries_[j].tariff->identity.digest != e.tariff->identity.digest) continue;
+            e.state = TariffState::Standby;
+            e.reason = "копия файла " + entries_[j].source;
+            candidate[i] = false;
+            break;
+        }
+    }
+    // Two tariffs that take over on the same day: the one of the earlier folder (the
+    // user's first) overrides; inside one folder the choice is open, and both are refused,
+    // whichever has come or is still to come.
+    std::map<Date, std::vector<std::size_t>> byStart;
+    for (std::size_t i = 1; i < entries_.size(); ++i)
+        if (candidate[i]) byStart[*entries_[i].tariff->identity.validFrom].push_back(i);
+    for (const auto& [start, group] : byStart) {
+        if (group.size() < 2) continue;
+        const int first = entries_[group.front()].folder;  // the folders' order is the files' order
+        std::vector<std::size_t> firstFolder;
+        for (std::size_t i : group)
+            if (entries_[i].folder == first) firstFolder.push_back(i);
+        for (std::size_t i : group) {
+            TariffEntry& e = entries_[i];
+            if (e.folder != first) {
+                e.state = TariffState::Standby;
+                e.reason = "с того же дня (" + start.Text() + ") применяется " + entries_[group.front()].source +
+                           " из папки, которая просматривается раньше";
+                candidate[i] = false;
+            } else if (firstFolder.size() > 1) {
+                const std::size_t other = firstFolder[firstFolder[0] == i ? 1 : 0];
+                e.state = TariffState::Error;
+                e.reason = "с тем же днем начала действия (" + start.Text() + "), что и " + entries_[other].source +
+                           ": неясно, какой применять";
+                candidate[i] = false;
             }
         }
     }
     // The one in force: the latest to have taken over.
-    inForce_ = 0;
+    byDate_.reset();
     for (std::size_t i = 1; i < entries_.size(); ++i) {
-        const TariffEntry& e = entries_[i];
-        if (e.state != TariffState::InForce) continue;
-        if (inForce_ == 0 || *entries_[inForce_].tariff->identity.validFrom < *e.tariff->identity.validFrom)
-            inForce_ = i;
+        if (!candidate[i] || entries_[i].state != TariffState::InForce) continue;
+        if (!byDate_ || *entries_[*byDate_].tariff->identity.validFrom < *entries_[i].tariff->identity.validFrom)
+            byDate_ = i;
     }
-    // The other good ones in force today have been taken over by it.
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         TariffEntry& e = entries_[i];
-        if (i == inForce_ || e.state != TariffState::InForce) continue;
-        if (e.tariff->identity.digest == entries_[inForce_].tariff->identity.digest) {
-            e.state = TariffState::Standby;
-            e.reason = "копия файла " + entries_[inForce_].source;
-        } else {
-            e.state = TariffState::Standby;
-            e.reason = "заменен тарифом " + entries_[inForce_].source + " с " +
-                       entries_[inForce_].tariff->identity.validFrom->Text();
+        if (!byDate_ || !candidate[i] || i == *byDate_ || e.state != TariffState::InForce) continue;
+        e.state = TariffState::Standby;
+        e.reason = "заменен тарифом " + entries_[*byDate_].source + " с " +
+                   entries_[*byDate_].tariff->identity.validFrom->Text();
+    }
+    // None in force: the one in force most recently, never older rates than that.
+    used_ = 0;
+    if (byDate_) {
+        used_ = *byDate_;
+    } else {
+        for (std::size_t i = 1; i < entries_.size(); ++i) {
+            if (!candidate[i] || entries_[i].state != TariffState::Expired) continue;
+            const auto key = [&](std::size_t k) {
+                const TariffIdentity& id = entries_[k].tariff->identity;
+                return std::pair(*id.validTo, *id.validFrom);
+            };
+            if (used_ == 0 || key(used_) < key(i)) used_ = i;
         }
+        if (used_ != 0) entries_[used_].reason += "; применяется, пока нет действующего";
     }
     TariffEntry& b = entries_[0];
-    if (inForce_ == 0) {
+    b.used = false;
+    if (used_ == 0) {
         b.state = TariffState::InForce;
-        if (installedPresent_) b.reason = "ни один установленный тариф не действует на " + today_.Text();
+        b.reason = installedPresent_ ? "ни один установленный тариф не действует на " + today_.Text() : "";
     } else {
         b.state = TariffState::Standby;
-        b.reason = "в силе установленный тариф";
+        b.reason = "применяется установленный тариф";
     }
 
-    if (chosen) {
-        if (*chosen == kBuiltinTariffArgument) {
-            inForce_ = 0;
-        } else {
-            std::size_t found = 0;
-            const std::string wanted = SameFile(*chosen);
-            for (std::size_t i = 1; i < entries_.size() && found == 0; ++i)
-                if (SameFile(entries_[i].source) == wanted) found = i;
-            if (found == 0) {
-                entries_.push_back(EntryOf({*chosen, ReadTariffFile(*chosen, TariffOrigin::Installed)}, today_));
-                found = entries_.size() - 1;
-            }
-            if (entries_[found].tariff)
-                inForce_ = found;
-            else
-                chosenProblems_ = entries_[found].problems;
-        }
-        chosen_ = true;
-        chosenArgument_ = chosen;
+    if (chosenArgument_) {
+        std::size_t chosen = 0;
+        const std::string wanted = SameFile(*chosenArgument_);
+        if (*chosenArgument_ != kBuiltinTariffArgument)
+            for (std::size_t i = 1; i < entries_.size() && chosen == 0; ++i)
+                if (entries_[i].tariff && SameFile(entries_[i].source) == wanted && entries_[i].shadowedBy.empty())
+                    chosen = i;
+        if (chosen != 0 || *chosenArgument_ == kBuiltinTariffArgument) used_ = chosen;
     }
-    entries_[inForce_].used = true;
+    entries_[used_].used = true;
 }
 
-std::shared_ptr<const Tariffs> Tariffs::BuiltinOnly(BuiltinBytes builtin) {
-    return std::make_shared<const Tariffs>(std::move(builtin), std::vector<InstalledTariff>{}, tpcalc::Today());
+std::shared_ptr<const Tariffs> Tariffs::BuiltinOnly(BuiltinBytes builtin, Date today) {
+    return std::make_shared<const Tariffs>(std::move(builtin), std::vector<InstalledTariff>{}, today);
 }
 
 void Tariffs::ReadBuiltin() const {
-    if (builtinRead_) return;
-    builtinRead_ = true;
-    // The bytes are the program's own file, whose digest the build has computed.
-    TariffReading reading = ReadTariff(builtinBytes_ ? builtinBytes_() : std::string(), kBuiltinSource,
-                                       TariffOrigin::Builtin, kBuiltinTariffDigest);
-    if (!reading.tariff) {
-        // The program's own file is checked by its tests: this is a broken build.
-        std::string what = "the built-in tariff does not read:";
-        for (const TariffProblem& p : reading.problems) what.append("\n").append(p.Text());
-        throw std::logic_error(what);
+    if (!builtin_->tariff) {
+        // The bytes are the program's own file, whose digest the build has computed.
+        TariffReading reading = ReadTariff(builtin_->bytes ? builtin_->bytes() : std::string(), kBuiltinSource,
+                                           TariffOrigin::Builtin, kBuiltinTariffDigest);
+        if (!reading.tariff) {
+            // The program's own file is checked by its tests: this is a broken build.
+            std::string what = "the built-in tariff does not read:";
+            for (const TariffProblem& p : reading.problems) what.append("\n").append(p.Text());
+            throw std::logic_error(what);
+        }
+        builtin_->tariff = std::make_shared<const Tariff>(std::move(*reading.tariff));
     }
-    entries_[0].tariff = std::make_shared<const Tariff>(std::move(*reading.tariff));
+    entries_[0].tariff = builtin_->tariff;
 }
 
 const Tariff& Tariffs::InForce() const { return *InForceShared(); }
 
 std::shared_ptr<const Tariff> Tariffs::InForceShared() const {
-    if (inForce_ == 0) ReadBuiltin();
-    return entries_[inForce_].tariff;
+    if (used_ == 0) ReadBuiltin();
+    return entries_[used_].tariff;
 }
 
 const TariffEntry& Tariffs::InForceEntry() const {
-    if (inForce_ == 0) ReadBuiltin();
-    return entries_[inForce_];
+    if (used_ == 0) ReadBuiltin();
+    return entries_[used_];
 }
 
 const std::vector<TariffEntry>& Tariffs::All() const {
@@ -187,25 +286,63 @@ const std::vector<TariffEntry>& Tariffs::All() const {
     return entries_;
 }
 
-std::string Tariffs::StartupNotice() const {
-    std::string notice;
-    for (std::size_t i = 1; i < entries_.size(); ++i) {
-        const TariffEntry& e = entries_[i];
-        if (e.state != TariffState::Error) continue;
-        notice += "Тариф не принят: " + e.source;
-        if (!e.problems.empty())
-            notice.append(":").append(std::to_string(e.problems.front().line)).append(":").append(
-                std::to_string(e.problems.front().column));
-        notice.append(" — ").append(e.problems.empty() ? e.reason : e.problems.front().message).append("\n");
+bool Tariffs::UsedIsInForce() const {
+    if (used_ == 0) return !byDate_ && !installedPresent_;
+    const TariffIdentity& id = entries_[used_].tariff->identity;
+    if (byDate_) return id.digest == entries_[*byDate_].tariff->identity.digest;
+    return id.ValidOn(today_);  // a file named on the command line, none installed in force
+}
+
+std::string Tariffs::RefusedText() const {
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i < entries_.size(); ++i)
+        if (entries_[i].state == TariffState::Error) names.push_back(FileName(entries_[i].source));
+    if (names.empty()) return {};
+    std::string text = names.size() == 1 ? " Не принят файл " : " Не приняты файлы ";
+    for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+    return text + " — см. «Тарифы» (Ctrl+T).";
+}
+
+TariffStatus Tariffs::Status(const Tariff* calculation) const {
+    const Tariff& now = InForce();
+    const Tariff& t = calculation ? *calculation : now;
+    const std::string today = today_.Text();
+    TariffStatus status;
+    if (&t != &now) {
+        // Charged by the choice of an earlier day: it keeps its rates.
+        status.warning = true;
+        if (UsedIsInForce() && now.identity.validFrom)
+            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.identity.title) + ", а с " +
+                          now.identity.validFrom->Text() + " действует тариф " + Quoted(now.identity.title) +
+                          " — по нему посчитает «Новый расчет».";
+        else
+            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.identity.title) + ", который на " +
+                          today + " не действует" + kAskAdministrator;
+        return status;
     }
-    if (!notice.empty() && inForce_ != 0)
-        notice.append("Расчет идет по тарифу «").append(entries_[inForce_].tariff->identity.title).append("» (")
-            .append(entries_[inForce_].source).append(").\n");
-    if (!chosen_ && installedPresent_ && inForce_ == 0)
-        notice += "Ни один установленный тариф не действует на " + today_.Text() +
-                  ": расчет идет по ставкам, встроенным в программу.\n";
-    if (!notice.empty()) notice.pop_back();
-    return notice;
+    if (UsedIsInForce()) {
+        status.text = Describe(t) + RefusedText();
+        return status;
+    }
+    status.warning = true;
+    const TariffIdentity& id = t.identity;
+    const TariffEntry& used = InForceEntry();
+    if (used.builtin && !byDate_) {
+        status.text = "Внимание: на " + today +
+                      " не действует ни один установленный тариф — расчет идет по ставкам, встроенным в программу, "
+                      "решение не указано" + kAskAdministrator;
+    } else if (id.validFrom && today_ < *id.validFrom) {
+        status.text = "Внимание: тариф " + Quoted(id.title) + " вступает в силу " + id.validFrom->Text() + ", на " +
+                      today + " он еще не действует" + kAskAdministrator;
+    } else if (id.validTo && *id.validTo < today_) {
+        status.text = "Внимание: тариф " + Quoted(id.title) + " действовал по " + id.validTo->Text() + ", на " +
+                      today + " действующего тарифа нет — расчет идет по истекшим ставкам" + kAskAdministrator;
+    } else {
+        status.text = "Внимание: расчет идет по тарифу " + Quoted(id.title) + ", а на " + today + " действует тариф " +
+                      Quoted(entries_[*byDate_].tariff->identity.title) + kAskAdministrator;
+    }
+    status.text += RefusedText();
+    return status;
 }
 
 }  // namespace tpcalc

@@ -1,8 +1,10 @@
 #pragma once
 // Every tariff the program knows and the one a new calculation uses: the built-in one, and
 // the installed files, chosen by date. The composition builds one at start and hands it to
-// the windows; a calculation keeps the tariff it started with. No Qt: the UI lists the
-// folders (ui/tariffs/TariffFiles.h) and supplies the built-in file's bytes.
+// the windows; a calculation keeps the tariff it started with, and On() chooses again for
+// another day (the window left open across midnight). No Qt: the UI lists the folders
+// (ui/tariffs/TariffFiles.h) and supplies the built-in file's bytes.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,9 +23,11 @@ enum class TariffState {
     InForce,   // "в силе": its validity holds today (the built-in one: no installed one does)
     Expired,   // "истек"
     NotYet,    // "еще не вступил"
-    Error,     // "ошибка": refused, or tied with another one
-    Standby,   // "не применяется": the built-in one while an installed one is in force; an
-               // installed one in force by its dates that a later one has taken over from
+    Error,     // "ошибка": refused, or tied with another one in its folder
+    Standby,   // "не применяется": the built-in one while an installed one is used; an
+               // installed one taken over by a later one, a copy of another, or one that a
+               // file of an earlier folder starting the same day overrides
+    Shadowed,  // "перекрыт": a file of the same name in an earlier folder is read instead
 };
 
 // The state as the "Тарифы" window writes it.
@@ -32,21 +36,47 @@ const char* StateText(TariffState state);
 struct TariffEntry {
     std::string source;   // the file's path; for the built-in one, "встроенный"
     bool builtin = false;
-    std::shared_ptr<const Tariff> tariff;  // null when the file was refused
+    int folder = -1;      // the data folder's place in the search order; -1: not installed
+    std::shared_ptr<const Tariff> tariff;  // null when the file was refused or not read
     std::vector<TariffProblem> problems;   // why it was refused
+    std::string shadowedBy;               // the file of the same name read instead
     TariffState state = TariffState::Error;
     std::string reason;   // Russian: the first problem, the tie, or what the dates say; may be empty
     bool used = false;    // the tariff of this calculation
 };
 
-// An installed file as read.
+// A *.toml file in a tariffs folder; `folder` is its folder's place in the search order.
+struct TariffFile {
+    std::string path;
+    int folder = 0;
+};
+
+// An installed file as read; a shadowed one is not read.
 struct InstalledTariff {
     std::string path;
     TariffReading reading;
+    int folder = 0;
+    std::string shadowedBy = {};
 };
 
-// Reads each file (ReadTariffFile, as an installed one).
+// Something in the data folders the program sees and does not read as a tariff: an
+// unreadable folder, a file without the .toml ending, a tpcalc/tariff folder. Russian.
+struct FolderNote {
+    std::string path;
+    std::string message;
+};
+
+// Reads each file (ReadTariffFile, as an installed one). A file whose name an earlier
+// folder also holds is shadowed by that one and not read.
+std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>& files);
+// Files of one folder.
 std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<std::string>& paths);
+
+// What the main window's status bar and the sheet say about a calculation's tariff.
+struct TariffStatus {
+    bool warning = false;  // its rates are not those in force today
+    std::string text;      // Russian, one line
+};
 
 class Tariffs {
 public:
@@ -56,14 +86,19 @@ public:
 
     // `installed` in the folders' order; `today` decides which one is in force. `chosen`:
     // the tariff named on the command line, kBuiltinTariffArgument or a file's path (read
-    // here, installed or not); nothing: the choice by date.
+    // here, installed or not); nothing: the choice by date. `notes`: what the folders hold
+    // besides tariff files.
     Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, Date today,
-            std::optional<std::string> chosen = std::nullopt);
+            std::optional<std::string> chosen = std::nullopt, std::vector<FolderNote> notes = {});
 
     // Only the built-in one (the tests' composition).
-    static std::shared_ptr<const Tariffs> BuiltinOnly(BuiltinBytes builtin);
+    static std::shared_ptr<const Tariffs> BuiltinOnly(BuiltinBytes builtin, Date today = tpcalc::Today());
 
-    // The tariff of this calculation.
+    // The same files chosen among again by another day; the tariffs themselves are shared.
+    std::shared_ptr<const Tariffs> On(Date day) const;
+
+    // The tariff of a calculation started now: the one in force, or when none is, the one
+    // most recently in force, or the built-in one.
     const Tariff& InForce() const;
     std::shared_ptr<const Tariff> InForceShared() const;
     // Its entry in All().
@@ -72,14 +107,18 @@ public:
     // The built-in one first, then every installed file in the folders' order, then the
     // chosen file when it is not one of them.
     const std::vector<TariffEntry>& All() const;
+    const std::vector<FolderNote>& Notes() const { return notes_; }
 
     // The date the states were decided by.
     Date Today() const { return today_; }
 
-    // What start-up says once, plainly: a file was refused, or tariffs are installed and none
-    // is in force today (so the built-in rates are used), or the chosen file was refused.
-    // Empty when there is nothing to say.
-    std::string StartupNotice() const;
+    // Whether the tariff of a new calculation is in force today: false for an expired or
+    // future one, and for the built-in rates while installed tariffs exist.
+    bool UsedIsInForce() const;
+
+    // The state of a calculation charged by `calculation` (none: not charged yet, the
+    // tariff of a new one), as of Today().
+    TariffStatus Status(const Tariff* calculation = nullptr) const;
 
     // The problems of the chosen file when it was refused (the program then does not start).
     const std::vector<TariffProblem>& ChosenProblems() const { return chosenProblems_; }
@@ -87,15 +126,18 @@ public:
     const std::optional<std::string>& ChosenArgument() const { return chosenArgument_; }
 
 private:
+    struct Builtin;
+    void Decide();
     void ReadBuiltin() const;
+    std::string RefusedText() const;
 
-    BuiltinBytes builtinBytes_;
+    std::shared_ptr<Builtin> builtin_;  // shared by every day's copy
     Date today_;
     mutable std::vector<TariffEntry> entries_;  // [0] the built-in one, read when first needed
-    mutable bool builtinRead_ = false;
-    std::size_t inForce_ = 0;                   // index into entries_
+    std::vector<FolderNote> notes_;
+    std::size_t used_ = 0;                      // index into entries_
+    std::optional<std::size_t> byDate_;         // the one in force today by the dates
     bool installedPresent_ = false;
-    bool chosen_ = false;
     std::optional<std::string> chosenArgument_;
     std::vector<TariffProblem> chosenProblems_;
 };

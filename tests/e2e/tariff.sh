@@ -22,7 +22,7 @@ sed -e 's/^title = .*/title = "Ставки на e2e"/' \
     "$E2E_DIR/next.toml" >"$folder/next.toml"
 check=$("$tpcalc" --check-tariff "$folder/next.toml") || fail "the new file does not check: $check"
 rows=$(grep -c '^\[\[variant\.row\]\]' "$folder/next.toml")
-case "$check" in *"Ставки на e2e; с "*", без окончания; rows: $rows") ;; *) fail "--check-tariff says: $check" ;; esac
+case "$check" in *"Ставки на e2e; с "*", без окончания; rows: $rows"*) ;; *) fail "--check-tariff says: $check" ;; esac
 "$tpcalc" --print-tariff | cmp -s - "$folder/next.toml" || fail "--print-tariff does not write the tariff in force"
 
 # A broken file: the line of the bad rate, and a failure.
@@ -82,21 +82,12 @@ case "$text" in *"Тариф: Ставки, встроенные в програ
     *) fail "the fresh calculation's sheet does not name the built-in tariff:
 $text" ;; esac
 
-# A broken file beside the good one: start-up says so once, and the good one is in force.
+# A broken file beside the good one: the good one is in force, and no box stands in the way.
 cp "$E2E_DIR/broken.toml" "$folder/broken.toml"
 xdotool windowactivate --sync "$new_form1"
 xdotool key --clearmodifiers alt+F4
 wait_gone "$new_pid" 10
 launch "$tpcalc"
-notice=$(wait_window '^Калькулятор: тарифы$')
-sleep 0.3
-screenshot tariff-notice
-# What the box says, the program also writes to standard error.
-said=$(cat "$E2E_DIR/app.log")
-case "$said" in *"Тариф не принят: $folder/broken.toml:$line:8"*"Расчет идет по тарифу «Ставки на e2e»"*) ;;
-    *) fail "the start-up notice says: $said" ;; esac
-xdotool windowactivate --sync "$notice" key Return
-wait_no_window '^Калькулятор: тарифы$'
 form1=$(wait_window '^Калькулятор  Технологического')
 answer_steps "$form1"
 case "$(sheet "$form1")" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "with a broken file beside it the good one is not used" ;; esac

@@ -176,7 +176,7 @@ TEST_F(TariffInForce, NewCalculationKeepsATariffChosenOnTheCommandLine) {
 TEST_F(TariffInForce, StartUpSaysOnceWhatItRefused) {
     std::vector<InstalledTariff> bad;
     bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
-    tariffs_ = WithFixture(std::move(bad));
+    tariffs_ = std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(bad), Date{2027, 3, 1});
     NewWindows(tariffs_);
     form1()->show();
     QMessageBox* box = nullptr;
@@ -185,11 +185,8 @@ TEST_F(TariffInForce, StartUpSaysOnceWhatItRefused) {
         return box && box->isVisible();
     }));
     EXPECT_EQ(box->icon(), QMessageBox::Information);
-    EXPECT_TRUE(box->text().startsWith(Text("Тариф не принят: /data/tpcalc/tariffs/broken.toml:1:")))
-        << box->text().toStdString();
+    EXPECT_TRUE(box->text().contains(Text("Не принят файл broken.toml"))) << box->text().toStdString();
     box->accept();
-    // The tariff in force still works.
-    EXPECT_EQ(tariffs_->InForce().identity.title, "Тестовый тариф на 2027 год");
     // Nothing to say: no box.
     Start(WithFixture());
     QTest::qWait(50);

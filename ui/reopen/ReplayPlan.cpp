@@ -30,6 +30,13 @@ const GroupSpec* GroupOf(const DialogSpec& dialog, int variant) {
     throw CalculationFileError("в сохраненном расчете неверно поле «" + field + "»");
 }
 
+// A charge the arithmetic cannot hold: what was too large, and what to do.
+[[noreturn]] void TooLarge(const std::string& what) {
+    throw CalculationFileError("сохраненный расчет не пересчитывается: " + what +
+                               " — стоимость не выражается в копейках, и в окнах программы такой расчет не "
+                               "выполнить; введите его заново с верными значениями");
+}
+
 double Read(const std::string& portable, const std::string& field) {
     try {
         return ReadAmount(portable);  // the edits read the point in every locale
@@ -52,7 +59,11 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
     const ReportSink none = [](const std::string&) {};
     std::vector<ReplayStep> plan;
     try {
-        dry.ChargeOrganisational(c.steps.category, none, tariff);
+        try {
+            dry.ChargeOrganisational(c.steps.category, none, tariff);
+        } catch (const CalcError&) {
+            TooLarge("мощность " + LocalNumber(c.steps.power, ',') + " кВт слишком велика");
+        }
         for (std::size_t i = 0; i < c.measures.size(); ++i) {
             const MeasureInput& m = c.measures[i];
             const std::string field = "measures[" + std::to_string(i) + "].";
@@ -66,7 +77,18 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
             if (group->edit()) Read(m.length, field + "length");
             MeasureInput input = m;
             input.dialog = route->dialog->objectName;
-            dry.Apply(input, RowsOf(*rates), none);
+            const RowList rows = RowsOf(*rates);
+            try {
+                dry.Apply(input, rows, none);
+            } catch (const MissingRateError&) {
+                throw;
+            } catch (const CalcError&) {
+                const std::string n = " в мероприятии " + std::to_string(i + 1);
+                const Basis basis = rates->rows[m.row].basis;
+                if (basis == Basis::PerKw) TooLarge("мощность " + LocalNumber(c.steps.power, ',') + " кВт" + n + " слишком велика");
+                if (basis == Basis::Fixed) TooLarge("сумма" + n + " слишком велика");
+                TooLarge("длина " + LocalNumber(m.length, ',') + " м" + n + " слишком велика");
+            }
             plan.push_back({m.measure, route->dialog, group, m.row,
                             group->edit() ? LocalNumber(m.length, DecimalSeparator()) : std::string()});
         }

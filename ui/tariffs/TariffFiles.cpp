@@ -2,12 +2,45 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <stdexcept>
 
 #include "ui/widgets/Text.h"
 
 namespace tpcalc {
+namespace {
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// A file named after a tariff but not ending in .toml: the name it should have.
+QString TomlName(const QString& name) {
+    const qsizetype toml = name.indexOf(QStringLiteral(".toml"), 0, Qt::CaseInsensitive);
+    return toml > 0 ? name.left(toml) + QStringLiteral(".toml") : name + QStringLiteral(".toml");
+}
+
+void ListFolder(const QString& folder, int order, InstalledListing& listing) {
+    const QFileInfo info(folder);
+    if (!info.exists()) return;
+    const QDir dir(folder);
+    if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
+        listing.notes.push_back({Native(folder), "папка не читается (нет прав на чтение): тарифы в ней не применяются; "
+                                                 "права — chmod a+rx"});
+        return;
+    }
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& file : entries) {
+        if (file.suffix() == QLatin1String("toml")) {
+            listing.files.push_back({Native(file.filePath()), order});
+        } else {
+            listing.notes.push_back({Native(file.filePath()),
+                                     "файл без окончания .toml не читается как тариф; если это тариф, его имя — " +
+                                         TomlName(file.fileName()).toStdString()});
+        }
+    }
+}
+
+}  // namespace
 
 std::string BuiltinTariffBytes() {
     QFile file(Text(kBuiltinTariffResource));
@@ -29,21 +62,24 @@ QStringList TariffFolders() {
     return folders;
 }
 
-std::vector<std::string> InstalledTariffFiles() {
-    std::vector<std::string> files;
-    for (const QString& folder : TariffFolders()) {
-        const QDir dir(folder);
-        if (!dir.exists()) continue;
-        const QStringList names = dir.entryList({QStringLiteral("*.toml")}, QDir::Files,
-                                                QDir::Name);
-        for (const QString& name : names) files.push_back(QFile::encodeName(dir.filePath(name)).toStdString());
+InstalledListing ListInstalledTariffs() {
+    InstalledListing listing;
+    const QStringList folders = TariffFolders();
+    for (int i = 0; i < folders.size(); ++i) {
+        // The singular is a slip the program would otherwise pass over in silence.
+        const QString singular = QFileInfo(folders[i]).dir().filePath(QStringLiteral("tariff"));
+        if (QFileInfo(singular).isDir())
+            listing.notes.push_back({Native(singular), "папка не просматривается: тарифы кладутся в папку tariffs "
+                                                       "(во множественном числе) рядом с ней"});
+        ListFolder(folders[i], i, listing);
     }
-    return files;
+    return listing;
 }
 
 std::shared_ptr<const Tariffs> LoadTariffs(Date today, std::optional<std::string> chosen) {
-    return std::make_shared<const Tariffs>(BuiltinTariffBytes, ReadInstalledTariffs(InstalledTariffFiles()), today,
-                                           std::move(chosen));
+    InstalledListing listing = ListInstalledTariffs();
+    return std::make_shared<const Tariffs>(BuiltinTariffBytes, ReadInstalledTariffs(listing.files), today,
+                                           std::move(chosen), std::move(listing.notes));
 }
 
 }  // namespace tpcalc

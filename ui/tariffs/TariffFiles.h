@@ -24,8 +24,14 @@ std::shared_ptr<const Tariff> BuiltinTariff();
 // The folders searched, in order: each data folder's tpcalc/tariffs.
 QStringList TariffFolders();
 
-// The *.toml files in them, folder by folder, each folder's by name.
-std::vector<std::string> InstalledTariffFiles();
+// What the folders hold: the *.toml files, folder by folder, each folder's by name, and
+// what is there and not read (a folder that cannot be read, a file without the .toml
+// ending, a tpcalc/tariff folder beside tpcalc/tariffs).
+struct InstalledListing {
+    std::vector<TariffFile> files;
+    std::vector<FolderNote> notes;
+};
+InstalledListing ListInstalledTariffs();
 
 // Every tariff as the program sees them at start: the installed files read, the choice by
 // `today` (or the one `chosen` on the command line).

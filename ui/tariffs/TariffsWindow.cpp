@@ -72,6 +72,16 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
         }
         if (!e.tariff) item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
     }
+    // What the folders hold and the program does not read: said where the tariffs are.
+    for (const FolderNote& note : tariffs_->Notes()) {
+        auto* item = new QTreeWidgetItem(list_);
+        item->setText(kTitle, Text("(не читается)"));
+        item->setText(kState, U(note.message));
+        item->setToolTip(kState, U(note.message));
+        item->setText(kSource, U(note.path));
+        item->setToolTip(kSource, U(note.path));
+        item->setData(kTitle, Qt::UserRole, -1);
+    }
     // Long reasons and paths are not to push the other columns out of sight: each column
     // starts at a width of its own, the whole text in the tooltip and below the list.
     const int widths[kColumns] = {230, 250, 190, 330, 200};
@@ -126,7 +136,12 @@ void TariffsWindow::ShowDetails() {
         details_->clear();
         return;
     }
-    const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
+    const int index = item->data(kTitle, Qt::UserRole).toInt();
+    if (index < 0) {
+        details_->setText(item->text(kSource) + QStringLiteral(": ") + item->text(kState));
+        return;
+    }
+    const auto& e = tariffs_->All()[static_cast<std::size_t>(index)];
     QString text = item->text(kSource) + QStringLiteral(": ") + item->text(kState);
     if (e.tariff && !e.builtin) text += Text("\nSHA-256: ") + U(e.tariff->identity.digest);
     constexpr std::size_t kShown = 8;
@@ -139,7 +154,7 @@ void TariffsWindow::ShowDetails() {
 void TariffsWindow::UpdateButton() {
     const QTreeWidgetItem* item = list_->currentItem();
     bool startable = false;
-    if (item) {
+    if (item && item->data(kTitle, Qt::UserRole).toInt() >= 0) {
         const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
         startable = e.tariff && !e.used;
     }
@@ -149,7 +164,7 @@ void TariffsWindow::UpdateButton() {
 
 void TariffsWindow::StartChosen() {
     const QTreeWidgetItem* item = list_->currentItem();
-    if (!item) return;
+    if (!item || item->data(kTitle, Qt::UserRole).toInt() < 0) return;
     const auto& e = tariffs_->All()[static_cast<std::size_t>(item->data(kTitle, Qt::UserRole).toInt())];
     // Enter both activates the row and presses the default button: one start.
     if (!e.tariff || e.used || started_) return;

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "core/tariff/BuiltinTariffDigest.h"
 #include "core/tariff/Sha256.h"
 #include "tests/core/BuiltinTariffFile.h"
@@ -48,22 +50,57 @@ TEST_F(TariffFiles, TheUsersFolderFirstThenTheDesksEachByName) {
     ASSERT_GE(folders.size(), 2);
     EXPECT_EQ(folders[0], QDir(user_.path()).filePath(QStringLiteral("tpcalc/tariffs")));
     EXPECT_EQ(folders[1], QDir(desks_.path()).filePath(QStringLiteral("tpcalc/tariffs")));
-    std::vector<std::string> want{a.toStdString(), b.toStdString(), desk.toStdString()};
-    EXPECT_EQ(InstalledTariffFiles(), want);
+    const InstalledListing listing = ListInstalledTariffs();
+    std::vector<std::pair<std::string, int>> got, want{{a.toStdString(), 0}, {b.toStdString(), 0}, {desk.toStdString(), 1}};
+    for (const TariffFile& f : listing.files) got.emplace_back(f.path, f.folder);
+    EXPECT_EQ(got, want);
 }
 
-TEST_F(TariffFiles, StartUpChoosesTheOneInForceAndSaysWhatWasRefused) {
+// What the folders hold and the program does not read is said, each with what to do.
+TEST_F(TariffFiles, WhatIsIgnoredIsListed) {
+    const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
+    const QString txt = Write(user_, QStringLiteral("2027.toml.txt"), fixture);
+    QDir(desks_.path()).mkpath(QStringLiteral("tpcalc/tariff"));
+    const InstalledListing listing = ListInstalledTariffs();
+    EXPECT_TRUE(listing.files.empty());
+    ASSERT_EQ(listing.notes.size(), 2u);
+    EXPECT_EQ(listing.notes[0].path, txt.toStdString());
+    EXPECT_NE(listing.notes[0].message.find("его имя — 2027.toml"), std::string::npos) << listing.notes[0].message;
+    EXPECT_EQ(listing.notes[1].path, QDir(desks_.path()).filePath(QStringLiteral("tpcalc/tariff")).toStdString());
+    EXPECT_NE(listing.notes[1].message.find("tariffs"), std::string::npos);
+    // The built-in rates are then no quiet fall-back.
+    const auto tariffs = LoadTariffs(Date{2027, 3, 1});
+    EXPECT_TRUE(tariffs->InForceEntry().builtin);
+    EXPECT_TRUE(tariffs->Status().warning);
+}
+
+TEST_F(TariffFiles, AFolderThatCannotBeReadIsListed) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    Write(user_, QStringLiteral("2027.toml"), SourceFile("tests/tariffs/fixture-2027.toml"));
+    const QString folder = QDir(user_.path()).filePath(QStringLiteral("tpcalc/tariffs"));
+    QFile::setPermissions(folder, QFileDevice::WriteOwner);
+    const InstalledListing listing = ListInstalledTariffs();
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(listing.files.empty());
+    ASSERT_EQ(listing.notes.size(), 1u);
+    EXPECT_EQ(listing.notes[0].path, folder.toStdString());
+    EXPECT_NE(listing.notes[0].message.find("папка не читается"), std::string::npos);
+}
+
+TEST_F(TariffFiles, StartUpChoosesTheOneInForceAndNamesWhatWasRefused) {
     const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
     const QString good = Write(user_, QStringLiteral("2027.toml"), fixture);
     const QString bad = Write(desks_, QStringLiteral("broken.toml"), "title = \"x\n");
     const auto tariffs = LoadTariffs(Date{2027, 3, 1});
     EXPECT_EQ(tariffs->InForceEntry().source, good.toStdString());
     EXPECT_EQ(tariffs->InForce().organisational.rate, 52.18);
-    EXPECT_NE(tariffs->StartupNotice().find("Тариф не принят: " + bad.toStdString() + ":1:"), std::string::npos)
-        << tariffs->StartupNotice();
+    EXPECT_NE(tariffs->Status().text.find("Не принят файл broken.toml"), std::string::npos) << tariffs->Status().text;
+    EXPECT_FALSE(tariffs->Status().warning);
+    (void)bad;
+    // A year later the fixture stays in use, with the warning.
     const auto later = LoadTariffs(Date{2028, 1, 1});
-    EXPECT_TRUE(later->InForceEntry().builtin);
-    EXPECT_NE(later->StartupNotice().find("Ни один установленный тариф не действует на 01.01.2028"), std::string::npos);
+    EXPECT_EQ(later->InForceEntry().source, good.toStdString());
+    EXPECT_TRUE(later->Status().warning);
 }
 
 TEST_F(TariffFiles, TheResourceIsTheRepositorysFile) {
@@ -71,7 +108,7 @@ TEST_F(TariffFiles, TheResourceIsTheRepositorysFile) {
     EXPECT_EQ(BuiltinTariff()->identity.title, "Ставки, встроенные в программу");
     const auto tariffs = LoadTariffs(Date{2027, 3, 1});
     EXPECT_TRUE(tariffs->InForceEntry().builtin);
-    EXPECT_EQ(tariffs->StartupNotice(), "");
+    EXPECT_FALSE(tariffs->Status().warning);
 }
 
 TEST_F(TariffFiles, TheDigestTheBuildComputedIsTheResourcesOwn) {
