@@ -3,6 +3,7 @@
 // and says by how much, follows a take-back, takes the rule's conditions as check boxes, and
 // from a per-kW calculation starts a standardized one with the same steps.
 #include <QCheckBox>
+#include <QPointer>
 #include <QComboBox>
 #include <QTableWidget>
 
@@ -140,11 +141,12 @@ TEST_F(ComparisonWindowTest, APerKwCalculationOffersAStandardizedOneWithTheSameS
     EXPECT_TRUE(w->verdict()->text().startsWith(Text("Расчет выполнен по ставке за единицу мощности")));
     ASSERT_TRUE(w->startStandardizedButton()->isVisible());
     TForm1* before = form1();
+    const QPointer<ComparisonWindow> window = w;  // it goes with the old main window
     w->startStandardizedButton()->click();
     EXPECT_EQ(asked, 1);
     ASSERT_NE(form1(), before);
     ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); }));
-    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(State().Inputs.method, 1);
     EXPECT_EQ(State().Inputs.power, "12.5");
     EXPECT_EQ(State().Inputs.voltage, 1);
