@@ -238,6 +238,8 @@ std::string WriteCalculation(const SavedCalculation& c) {
         for (bool b : c.compared->confirmed) confirmed.push_back(b);
         document["comparison"] = {{"confirmed", confirmed}, {"social", c.compared->social}};
     }
+    // Older documents and those by rates in force have no such key.
+    if (!c.tariffWarning.empty()) document["tariff_warning"] = c.tariffWarning;
     return document.dump(2) + "\n";
 }
 
@@ -275,6 +277,7 @@ SavedCalculation ReadCalculation(std::string_view text) {
         if (c.measures.back().variant < 1) Bad(path + "variant");
     }
     c.tariff = ReadSavedTariff(Object(document, "tariff", ""));
+    if (document.contains("tariff_warning")) c.tariffWarning = String(document, "tariff_warning", 8 * kMaxText, "");
 
     const Json& amounts = Object(document, "amounts", "");
     const Json& measureAmounts = Field(amounts, "measures", "amounts.");

@@ -1,8 +1,6 @@
 #include "ui/Windows.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
 
 #include "ui/desktop/DeskKeys.h"
 #include "ui/desktop/ScreenFit.h"
@@ -17,25 +15,16 @@
 
 namespace tpcalc {
 
-Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<const Tariffs> tariffs)
+Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<const Tariffs> tariffs,
+                 TariffsToday::Clock clock)
     : when_(when),
       program_(std::move(program)),
-      tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
+      tariffs_(std::make_shared<TariffsToday>(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes),
+                                              clock ? std::move(clock) : TariffsToday::Clock(Today))) {
     InstallFocusStyle();
     QApplication::setWindowIcon(WindowIcon());
     InstallDeskKeys();
     Build();
-    // Said once, after the main window is up; it leaves the windows' layout as it is.
-    if (const TariffStatus status = tariffs_->Status(); status.warning && !tariffs_->ChosenArgument()) {
-        const std::string notice = status.text;
-        QTimer::singleShot(0, form1_, [this, notice] {
-            auto* box = new QMessageBox(QMessageBox::Information, Text("Калькулятор: тарифы"),
-                                        Text(notice), QMessageBox::Ok, form1_);
-            box->setObjectName(QStringLiteral("TariffNotice"));
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->open();
-        });
-    }
 }
 
 void Windows::Build() {
@@ -101,7 +90,8 @@ DialogContext Windows::Context() {
                 form1_->raise();
                 form1_->activateWindow();
             },
-        .tariff = [this]() -> const Tariff& { return tariffs_->InForce(); },
+        // A charged calculation's own tariff: never another's rows.
+        .tariff = [this]() -> const Tariff& { return state_.tariff ? *state_.tariff : tariffs_->Now().InForce(); },
     };
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/CalculationState.h"
 #include "core/tariff/Tariffs.h"
+#include "core/tariff/TariffsToday.h"
 #include "ui/desktop/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
 
@@ -29,10 +30,10 @@ public:
     // Creates Form1 (shown by the caller) and every dialog hidden, in start-up
     // order; every window gets the program's icon. `program` is what "Новый расчет" and
     // the main window's close box start and end. `tariffs`: every tariff found and the one
-    // of this calculation; none: the built-in one alone. When it has something to say at
-    // start (a file refused, none in force), an information box says it once.
+    // of this calculation; none: the built-in one alone. `clock` tells today whenever the
+    // date matters (none: the machine's); the main window's status bar says the state.
     explicit Windows(DialogControls when = DialogControls::Now, ProgramControl program = DefaultProgramControl(),
-                     std::shared_ptr<const Tariffs> tariffs = nullptr);
+                     std::shared_ptr<const Tariffs> tariffs = nullptr, TariffsToday::Clock clock = {});
     // Destroys every window.
     ~Windows();
     Windows(const Windows&) = delete;
@@ -40,7 +41,7 @@ public:
 
     CalculationState& State() { return state_; }
     // Every tariff, and the one this calculation charges by (read when first needed).
-    const Tariffs& TariffsInUse() const { return *tariffs_; }
+    const Tariffs& TariffsInUse() const { return tariffs_->Now(); }
     TForm1* Form1() const { return form1_; }
     // The dialogs in start-up order.
     const std::vector<MeasureDialog*>& Dialogs() const { return dialogs_; }
@@ -65,7 +66,7 @@ private:
     DialogControls when_;
     ProgramControl program_;
     std::vector<QPointer<QWidget>> retired_;  // main windows replaced, until they are gone
-    std::shared_ptr<const Tariffs> tariffs_;  // outlives the state and every window
+    std::shared_ptr<TariffsToday> tariffs_;  // outlives the state and every window
     CalculationState state_;  // outlives every window
     TForm1* form1_ = nullptr;
     std::vector<MeasureDialog*> dialogs_;

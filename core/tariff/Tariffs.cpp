@@ -61,7 +61,7 @@ std::string Describe(const Tariff& t) {
            ". Срок действия: " + t.identity.ValidityText() + ".";
 }
 
-constexpr const char* kAskAdministrator = " — обратитесь к администратору; подробнее — «Тарифы» (Ctrl+T).";
+constexpr const char* kAskAdministrator = "; обратитесь к администратору, подробнее — «Тарифы» (Ctrl+T).";
 
 }  // namespace
 

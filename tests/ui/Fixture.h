@@ -89,9 +89,11 @@ protected:
 
     // A fresh set of the program's windows with a fresh calculation, as a new process has;
     // starting or ending the program is recorded instead of done. `tariffs`: as the
-    // program's start-up finds them; none: the built-in one alone.
-    void NewWindows(std::shared_ptr<const Tariffs> tariffs = nullptr) {
+    // program's start-up finds them; none: the built-in one alone. `clock`: today as the
+    // windows ask for it; none: the day the tariffs were chosen on, for good.
+    void NewWindows(std::shared_ptr<const Tariffs> tariffs = nullptr, TariffsToday::Clock clock = {}) {
         app_.reset();
+        if (!clock) clock = [day = tariffs ? tariffs->Today() : Today()] { return day; };
         app_ = std::make_unique<Windows>(DialogControls::Now,
                                          ProgramControl{
                                              [this](const QString& executable, const QStringList& arguments) {
@@ -101,7 +103,7 @@ protected:
                                              },
                                              [this] { ++quits_; },
                                          },
-                                         std::move(tariffs));
+                                         std::move(tariffs), std::move(clock));
     }
 
     Windows& App() const { return *app_; }

@@ -15,6 +15,8 @@
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/tariffs/TariffsWindow.h"
+#include "ui/mainwindow/TariffStatusLine.h"
+#include <QStatusBar>
 #include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
@@ -173,24 +175,25 @@ TEST_F(TariffInForce, NewCalculationKeepsATariffChosenOnTheCommandLine) {
     EXPECT_EQ(StartedArguments()[1], (QStringList{QStringLiteral("--tariff"), QStringLiteral("builtin")}));
 }
 
-TEST_F(TariffInForce, StartUpSaysOnceWhatItRefused) {
+// No box at start: the status bar names the tariff and the refused file, and a command's
+// message shows beside it.
+TEST_F(TariffInForce, TheStatusBarNamesItAndARefusedFile) {
     std::vector<InstalledTariff> bad;
     bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
-    tariffs_ = std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(bad), Date{2027, 3, 1});
-    NewWindows(tariffs_);
-    form1()->show();
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(WaitUntil([&] {
-        box = form1()->findChild<QMessageBox*>(QStringLiteral("TariffNotice"));
-        return box && box->isVisible();
-    }));
-    EXPECT_EQ(box->icon(), QMessageBox::Information);
-    EXPECT_TRUE(box->text().contains(Text("Не принят файл broken.toml"))) << box->text().toStdString();
-    box->accept();
-    // Nothing to say: no box.
-    Start(WithFixture());
+    Start(WithFixture(std::move(bad)));
     QTest::qWait(50);
-    EXPECT_EQ(form1()->findChild<QMessageBox*>(QStringLiteral("TariffNotice")), nullptr);
+    EXPECT_EQ(form1()->findChild<QMessageBox*>(), nullptr);
+    TariffStatusLine* line = form1()->tariffStatus();
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), Text("Тариф: «Тестовый тариф на 2027 год». Постановление Тестового комитета по тарифам от "
+                                 "20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027. Не принят файл "
+                                 "broken.toml — см. «Тарифы» (Ctrl+T)."));
+    EXPECT_FALSE(line->Warning());
+    form1()->statusBar()->showMessage(QStringLiteral("Расчет скопирован"));
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(form1()->statusBar()->currentMessage(), QStringLiteral("Расчет скопирован"));
+    Steps(1, "10", 0, 1);
+    EXPECT_TRUE(form1()->commands().Sheet().warning.isEmpty());
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "core/CalculationFile.h"
 #include "core/CalculationState.h"
 #include "core/NumberText.h"
+#include "core/tariff/Tariffs.h"
 #include "ui/compare/ComparisonWindow.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/Version.h"
@@ -189,7 +190,12 @@ void CalculationCommands::Open() {
 CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
     CalculationSheet sheet = MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
     const std::string when = madeAt.toString(Qt::ISODate).left(19).toStdString();
-    const SavedCalculation now = SavedOf(state_, when, state_.tariff ? SavedTariffOf(*state_.tariff) : SavedTariff{});
+    SavedCalculation now = SavedOf(state_, when, state_.tariff ? SavedTariffOf(*state_.tariff) : SavedTariff{});
+    // Rates not in force on the day: said at the sheet's top and kept in its document.
+    if (const TariffStatus status = tariffStatus ? tariffStatus() : TariffStatus{}; status.warning) {
+        sheet.warning = Text(status.text);
+        now.tariffWarning = status.text;
+    }
     // Only a charged calculation has every step answered: the sheet is not handed over before.
     if (charged_) sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
     if (earlier_ && earlier_->results != now.results) {

@@ -23,6 +23,7 @@ struct CalculationSheet;
 struct Reopening;
 struct SavedCalculation;
 struct Tariff;
+struct TariffStatus;
 struct CalculationState;
 struct StepInputs;
 class ComparisonWindow;
@@ -86,6 +87,9 @@ public:
     // The tariff a fresh calculation charges by, which an opened one is replayed with; the
     // main window sets it.
     std::function<const Tariff&()> tariffOfNew;
+    // The state of the calculation's tariff as of now, which a sheet warns of when its
+    // rates are not in force; the main window sets it.
+    std::function<TariffStatus()> tariffStatus;
     // The tariff the About box names; the main window sets it.
     std::function<TariffAbout()> aboutTariff;
     QAction* help = nullptr;        // F1

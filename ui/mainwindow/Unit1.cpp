@@ -15,6 +15,7 @@
 #include "core/Errors.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariffs.h"
+#include "core/tariff/TariffsToday.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
@@ -23,6 +24,7 @@
 #include "ui/mainwindow/Form1Layout.h"
 #include "ui/mainwindow/Form1Texts.h"
 #include "ui/mainwindow/ReportMarks.h"
+#include "ui/mainwindow/TariffStatusLine.h"
 #include "ui/mainwindow/Routing.h"
 #include "ui/tariffs/AboutTariff.h"
 #include "ui/tariffs/TariffFiles.h"
@@ -49,13 +51,14 @@ constexpr int kBarFontPx = 12;
 }  // namespace
 
 TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program,
-               std::shared_ptr<const Tariffs> tariffs, QWidget* parent)
+               std::shared_ptr<TariffsToday> tariffs, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       state_(state),
       dialogs_(std::move(dialogs)),
       program_(std::move(program)),
-      tariffs_(tariffs ? std::move(tariffs) : Tariffs::BuiltinOnly(BuiltinTariffBytes)) {
+      tariffs_(tariffs ? std::move(tariffs)
+                       : std::make_shared<TariffsToday>(Tariffs::BuiltinOnly(BuiltinTariffBytes), Today)) {
     SetWindowRole(this, QAccessible::Window);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Text(kForm1Window.caption));
@@ -80,8 +83,15 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     connect(ui_.Button2, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { Button2Click(); }); });
     commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
     commands_->showTariffs = [this] { ShowTariffs(); };
-    commands_->aboutTariff = [this] { return AboutTariff(tariffs_->InForce()); };
-    commands_->tariffOfNew = [this]() -> const Tariff& { return tariffs_->InForce(); };
+    commands_->aboutTariff = [this] { return AboutTariff(state_.tariff ? *state_.tariff : tariffs_->Now().InForce()); };
+    commands_->tariffOfNew = [this]() -> const Tariff& {
+        RecheckTariff();
+        return tariffs_->Now().InForce();
+    };
+    commands_->tariffStatus = [this] {
+        RecheckTariff();
+        return tariffs_->Now().Status(state_.tariff);
+    };
     commands_->startNew = [this] { Button2Click(); };
     BuildFrame();
     RunHandler(this, [this] { FormCreate(); });
@@ -93,6 +103,10 @@ void TForm1::BuildFrame() {
     menus_ = BuildForm1Menus(*menuBar(), *this, *commands_);
     statusBar()->setFont(SansFont(kBarFontPx));
     statusBar()->setSizeGripEnabled(false);
+    // Beside the messages a command leaves, never under them.
+    tariffStatus_ = new TariffStatusLine(kForm1Window.width * 2 / 3, statusBar());
+    statusBar()->addPermanentWidget(tariffStatus_);
+    tariffStatus_->Show(tariffs_->Now().Status(state_.tariff));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The client area keeps its place on the screen: the frame begins a menu bar higher.
     move(kForm1Window.left, kForm1Window.top - menuBar()->sizeHint().height());
@@ -120,7 +134,13 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::FormCreate() { state_.ZeroTotals(); }
 
+void TForm1::RecheckTariff() {
+    tariffs_->Recheck();
+    tariffStatus_->Show(tariffs_->Now().Status(state_.tariff));
+}
+
 void TForm1::FormActivate() {
+    RecheckTariff();
     ShowPanels(kActivationPanels, state_.ActivationPanelTexts());
     commands_->Update();
 }
@@ -160,8 +180,10 @@ void TForm1::RadioGroup1Click(int item) {
 void TForm1::RadioGroup2Click(int item) {
     try {
         state_.RequestedPower = ReadAmount(ui_.Edit1->text().toStdString());
+        // The charge takes the tariff in force at this moment, which the calculation keeps.
+        tariffs_->Recheck();
         state_.ChargeOrganisational(
-            item, [this](const std::string& line) { AppendReportLine(Text(line)); }, tariffs_->InForce());
+            item, [this](const std::string& line) { AppendReportLine(Text(line)); }, tariffs_->Now().InForce());
     } catch (...) {
         ui_.RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
         throw;
@@ -171,6 +193,7 @@ void TForm1::RadioGroup2Click(int item) {
     state_.Inputs.category = item;
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();
+    RecheckTariff();
     EnableMeasureList();
     (state_.CalcMethod == Method::Standardized ? ui_.RadioGroup4 : ui_.RadioGroup5)->FocusFirstEnabledItem();
 }
@@ -187,6 +210,7 @@ void TForm1::EnableMeasureList() {
 }
 
 void TForm1::Button1Click() {
+    RecheckTariff();
     const MeasureChoice choice{ui_.RadioGroup3->ItemIndex(), ui_.RadioGroup4->ItemIndex(),
                                ui_.RadioGroup5->ItemIndex(), ui_.RadioGroup1->ItemIndex(),
                                ui_.RadioGroup2->ItemIndex()};
@@ -206,7 +230,7 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 // by the date again.
 void TForm1::Button2Click() {
     QStringList arguments;
-    if (const auto& chosen = tariffs_->ChosenArgument())
+    if (const auto& chosen = tariffs_->Now().ChosenArgument())
         arguments << QStringLiteral("--tariff") << Text(*chosen);
     StartFresh(arguments);
 }
@@ -229,8 +253,9 @@ void TForm1::StartFresh(const QStringList& arguments) {
 
 // A calculation in progress keeps its rates: another tariff is a new calculation.
 void TForm1::ShowTariffs() {
+    RecheckTariff();
     auto* window = new TariffsWindow(
-        tariffs_, [this](const QString& argument) { StartFresh({QStringLiteral("--tariff"), argument}); }, this);
+        tariffs_->Shared(), [this](const QString& argument) { StartFresh({QStringLiteral("--tariff"), argument}); }, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }

@@ -14,7 +14,8 @@
 namespace tpcalc {
 
 class CalculationCommands;
-class Tariffs;
+class TariffStatusLine;
+class TariffsToday;
 struct DialogSpec;
 
 // The measure dialog built from this data, as the routing names it.
@@ -25,9 +26,9 @@ class TForm1 : public QMainWindow {
 public:
     // `state` is the calculation the window steps through; `dialogs` finds the dialog a
     // measure is routed to; `program` starts a fresh instance and ends this one; `tariffs`
-    // holds the tariff the calculation charges by (none: the built-in one).
+    // holds the tariff a calculation charges by as of today (none: the built-in one).
     TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl program,
-           std::shared_ptr<const Tariffs> tariffs = nullptr, QWidget* parent = nullptr);
+           std::shared_ptr<TariffsToday> tariffs = nullptr, QWidget* parent = nullptr);
 
     // Appends one line to the report Memo1.
     void AppendReportLine(const QString& line);
@@ -44,6 +45,12 @@ public:
     // The menus of the menu bar (menuBar()); the status bar is statusBar(): its temporary
     // messages say what a command did, its permanent widgets stay beside them.
     const Form1Menus& menus() const { return menus_; }
+    // The permanent part of the status bar: the calculation's tariff and its state.
+    TariffStatusLine* tariffStatus() const { return tariffStatus_; }
+
+    // Asks the clock again and shows the state: a calculation not charged yet takes the
+    // tariff in force now, one in progress keeps its own.
+    void RecheckTariff();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -69,8 +76,9 @@ private:
     CalculationState& state_;
     DialogLookup dialogs_;
     ProgramControl program_;
-    std::shared_ptr<const Tariffs> tariffs_;
+    std::shared_ptr<TariffsToday> tariffs_;
     Form1Ui ui_;
+    TariffStatusLine* tariffStatus_ = nullptr;
     Form1Menus menus_;
     CalculationCommands* commands_ = nullptr;
     bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up

@@ -38,6 +38,7 @@ struct SheetEarlier {
 struct CalculationSheet {
     QString title;
     QString madeAt;      // "дд.мм.гггг чч:мм"
+    QString warning;     // the rates are not those in force on the day: why, and what to do
     QStringList inputs;  // as the report states them, in its order: method, power, voltage,
                          // the preferential-rate notice where the charge states it, category
     QString tariff;      // the tariff it was computed by: title, decision, validity

@@ -32,8 +32,10 @@ QString Table(const SheetTable& table) {
 QString SheetHtml(const CalculationSheet& sheet) {
     // Without the character set a spreadsheet may read the UTF-8 as Latin-1.
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + Paragraph(sheet.title, "h3") +
-                   Paragraph(Text(sheet::kMadeAt) + sheet.madeAt) +
-                   Paragraph(Text(sheet::kInputsHeading), "h4");
+                   Paragraph(Text(sheet::kMadeAt) + sheet.madeAt);
+    if (!sheet.warning.isEmpty())
+        html += QStringLiteral("<p><b>%1</b></p>").arg(Esc(sheet.warning));
+    html += Paragraph(Text(sheet::kInputsHeading), "h4");
     for (const QString& line : sheet.inputs) html += Paragraph(line);
     if (!sheet.tariff.isEmpty()) html += Paragraph(sheet.tariff);
     html += Paragraph(Text(sheet::kMeasuresHeading), "h4");

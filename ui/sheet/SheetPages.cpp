@@ -158,6 +158,7 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
     Pages pages(device, painter, pageCount, sheet);
     pages.Paragraph(sheet.title, pages.title_, 2);
     pages.Paragraph(Text(sheet::kMadeAt) + sheet.madeAt, pages.body_);
+    if (!sheet.warning.isEmpty()) pages.Paragraph(sheet.warning, pages.heading_, 2);
 
     pages.Heading(Text(sheet::kInputsHeading), 0);
     for (const QString& line : sheet.inputs) pages.Paragraph(line, pages.body_, 0.5);

@@ -30,6 +30,7 @@ QString Tsv(const SheetTable& table) {
 
 QString SheetPlainText(const CalculationSheet& sheet) {
     QString text = sheet.title + u'\n' + Text(sheet::kMadeAt) + sheet.madeAt + QStringLiteral("\n\n");
+    if (!sheet.warning.isEmpty()) text += sheet.warning + QStringLiteral("\n\n");
     text += Text(sheet::kInputsHeading) + u'\n';
     for (const QString& line : sheet.inputs) text += line + u'\n';
     if (!sheet.tariff.isEmpty()) text += sheet.tariff + u'\n';

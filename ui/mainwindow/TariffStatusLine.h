@@ -1,0 +1,45 @@
+#pragma once
+// The calculation's tariff and its state, the permanent part of the main window's status
+// bar: plain while its rates are in force, in a warning style when not, with 4.5:1
+// contrast under light and dark palettes; a screen reader is told when it changes.
+#include <QColor>
+#include <QLabel>
+
+class QPalette;
+
+namespace tpcalc {
+
+struct TariffStatus;
+
+class TariffStatusLine : public QLabel {
+    Q_OBJECT
+public:
+    // At most `maxWidth` wide, in as many lines as the text then needs.
+    explicit TariffStatusLine(int maxWidth, QWidget* parent = nullptr);
+
+    void Show(const TariffStatus& status);
+    bool Warning() const { return warning_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Style();
+
+    void Fit();
+
+    int maxWidth_;
+    bool warning_ = false;
+};
+
+// The warning's text and background colours for a palette: dark on light under a light
+// one, light on dark under a dark one.
+struct WarningColours {
+    QColor text, background;
+};
+WarningColours WarningColoursFor(const QPalette& palette);
+
+// The contrast ratio of two colours by WCAG 2 relative luminance: 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+}  // namespace tpcalc
