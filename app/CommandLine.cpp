@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HiddenCharacters.h"
 #include "core/Language.h"
 #include "core/tariff/ChargeBounds.h"
 #include "core/tariff/TariffPrint.h"
@@ -112,7 +113,8 @@ int CheckTariffs(const std::vector<std::string>& files) {
         const TariffReading reading = ReadTariffFile(file, TariffOrigin::Installed);
         if (reading.tariff) {
             const TariffIdentity& id = reading.tariff->identity;
-            std::cout << file << ": " << id.title << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
+            // Nothing from a file reaches the terminal raw: its texts are checked, its name is not.
+            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
         } else {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CalculationState.h"
+#include "core/HiddenCharacters.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariff.h"
 
@@ -76,12 +77,10 @@ std::string String(const Json& object, const char* key, std::size_t max, const s
     const Json& value = Field(object, key, path);
     if (!value.is_string()) Bad(path + key);
     const std::string& s = value.get_ref<const std::string&>();
-    // Shown later as plain text: no control characters, which could reorder or hide a line.
-    const bool control = std::any_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f;
-    });
-    if (s.size() > max || control) Bad(path + key);
+    if (s.size() > max) Bad(path + key);
+    // Shown later as plain text: nothing that could hide, cut or reorder a line.
+    if (const auto hidden = FirstHiddenCharacter(s))
+        throw CalculationFileError("в сохраненном расчете в поле «" + path + key + "» " + HiddenCharacterText(*hidden));
     return s;
 }
 
@@ -224,6 +223,9 @@ std::string WriteCalculation(const SavedCalculation& c) {
 
 SavedCalculation ReadCalculation(std::string_view text) {
     if (text.size() > kCalculationMaxBytes) throw CalculationFileError("сохраненный расчет больше 1 МБ");
+    if (const auto bad = FirstInvalidUtf8Byte(text))
+        throw CalculationFileError("сохраненный расчет не в кодировке UTF-8: байт " + std::to_string(*bad + 1) +
+                                   " не UTF-8");
     const Json document = NestsTooDeep(text) ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object())
         throw CalculationFileError("сохраненный расчет не читается: это не документ JSON");

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/ExtendedLiteral.h"
+#include "core/HiddenCharacters.h"
 #include "core/tariff/ChargeBounds.h"
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
@@ -177,7 +178,8 @@ private:
     }
 
     void Problem(Place place, std::string message) {
-        problems_.push_back({file_, place.line, place.column, std::move(message)});
+        // A key or a text quoted from the file is shown with its hidden characters named.
+        problems_.push_back({file_, place.line, place.column, ShownSafely(message)});
     }
 
     // Every key of `table` must be one of `known`.
@@ -206,6 +208,11 @@ private:
             return std::nullopt;
         }
         const std::string& value = text->get();
+        if (const auto hidden = FirstHiddenCharacter(value)) {
+            Problem(PlaceOf(node->source()), Quoted(key) + ": в тексте " + HiddenCharacterText(*hidden) +
+                                                 " — такие символы не видны или меняют порядок текста; уберите его");
+            return std::nullopt;
+        }
         if (value.find_first_not_of(" \t") == std::string::npos) {
             Problem(PlaceOf(node->source()), Quoted(key) + ": пустой текст");
             return std::nullopt;
@@ -654,7 +661,7 @@ private:
 }  // namespace
 
 std::string TariffProblem::Text() const {
-    return file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
+    return ShownSafely(file + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message);
 }
 
 const char* BasisName(Basis basis) {

@@ -132,6 +132,22 @@ std::vector<BadCase> BadCases() {
         {"UnclosedPlaceholder", Replaced(f, "Ставка руб/км: ", "Ставка руб/км: {rate_km "), "{rate_km ",
          "неизвестная подстановка"},
         {"NoVatAnywhere", Replaced(VariantBlockless(f), "vat = \"0.2\"\n", ""), "[organisational]", "нет ключа «vat» в разделе [organisational]"},
+        // Texts that hide what they hold, written as TOML's escapes or as they are: refused at
+        // their text's place, the character named.
+        {"TitleWithATerminalEscape", Replaced(f, "title = \"Тестовый тариф", "title = \"\\u001b[31mТестовый тариф"),
+         "title = ", "«title»: в тексте управляющий символ U+001B (знак 1)", 9},
+        {"ListTextWithARightToLeftOverride",
+         Replaced(f, "list = \"изолированный стальной провод сечением до 50 мм2 (2027)\"",
+                  "list = \"изолированный \\u202Eстальной провод сечением до 50 мм2 (2027)\""),
+         "list = \"изолированный \\u202E", "управляющий символ U+202E (знак 15)"},
+        {"ReportTextWithANul", Replaced(f, "report = \"Тип: изолированный", "report = \"\\u0000Тип: изолированный"),
+         "report = \"\\u0000", "управляющий символ U+0000 (знак 1)"},
+        {"CompanyWithATab", Replaced(f, "grid_company = \"", "grid_company = \"\t"), "grid_company",
+         "управляющий символ U+0009 (знак 1)"},
+        {"CompanyWithAnIsolate", Replaced(f, "grid_company = \"", "grid_company = \"\u2067"), "grid_company",
+         "управляющий символ U+2067 (знак 1)"},
+        {"KeyWithAnEscapeShownByItsCode", Replaced(f, firstRate, firstRate + "\n\"\\u001b[2J\" = \"x\""), "\\u001b[2J",
+         "неизвестный ключ «<U+001B>[2J»"},
         {"VariantNumberAsText", Replaced(f, "dialog = \"Form2\"\nvariant = 1", "dialog = \"Form2\"\nvariant = \"1\""),
          "variant = \"1\"", "целое число"},
     };
