@@ -156,6 +156,23 @@ std::string Portable(double amount) { return PortableNumber(MoneyText(amount)); 
 
 AmountTexts Texts(double net, double vat, double gross) { return {Portable(net), Portable(vat), Portable(gross)}; }
 
+// The comparison's record: a check box a condition, the social category (-1 none).
+PreferentialChoice ReadComparison(const Json& c) {
+    PreferentialChoice choice;
+    const Json& confirmed = Field(c, "confirmed", "comparison.");
+    if (!confirmed.is_array() || confirmed.size() > kMaxItem) Bad("comparison.confirmed");
+    for (const Json& b : confirmed) {
+        if (!b.is_boolean()) Bad("comparison.confirmed");
+        choice.confirmed.push_back(b.get<bool>());
+    }
+    const Json& social = Field(c, "social", "comparison.");
+    if (!social.is_number_integer() || social.get<std::int64_t>() < -1 ||
+        social.get<std::int64_t>() > static_cast<std::int64_t>(kMaxItem))
+        Bad("comparison.social");
+    choice.social = static_cast<int>(social.get<std::int64_t>());
+    return choice;
+}
+
 }  // namespace
 
 SavedTariff SavedTariffOf(const Tariff& tariff) {
@@ -180,6 +197,7 @@ SavedCalculation SavedOf(const CalculationState& s, std::string madeAt, SavedTar
     c.tariff = std::move(tariff);
     c.results = {Texts(s.OrgNet, s.OrgVat, s.OrgGross), Texts(s.LastMileNet, s.LastMileVat, s.LastMileGross),
                  Texts(s.TotalNet, s.TotalVat, s.TotalGross)};
+    c.compared = s.Compared;
     return c;
 }
 
@@ -195,7 +213,7 @@ std::string WriteCalculation(const SavedCalculation& c) {
     for (const AmountTexts& a : c.measureAmounts) measureAmounts.push_back(AmountsJson(a));
     OrderedJson amounts = {{"measures", measureAmounts}};
     for (std::size_t i = 0; i < kResults.size(); ++i) amounts[kResults[i]] = AmountsJson(c.results[i]);
-    const OrderedJson document = {
+    OrderedJson document = {
         {"format", kCalculationFormat},
         {"version", kCalculationVersion},
         {"made_at", c.madeAt},
@@ -214,11 +232,14 @@ std::string WriteCalculation(const SavedCalculation& c) {
           {"digest", c.tariff.digest}}},
         {"amounts", amounts},
     };
-    if (c.tariffWarning.empty()) return document.dump(2) + "\n";
+    if (c.compared) {
+        OrderedJson confirmed = OrderedJson::array();
+        for (bool b : c.compared->confirmed) confirmed.push_back(b);
+        document["comparison"] = {{"confirmed", confirmed}, {"social", c.compared->social}};
+    }
     // Older documents and those by rates in force have no such key.
-    OrderedJson warned = document;
-    warned["tariff_warning"] = c.tariffWarning;
-    return warned.dump(2) + "\n";
+    if (!c.tariffWarning.empty()) document["tariff_warning"] = c.tariffWarning;
+    return document.dump(2) + "\n";
 }
 
 SavedCalculation ReadCalculation(std::string_view text) {
@@ -270,6 +291,7 @@ SavedCalculation ReadCalculation(std::string_view text) {
     }
     for (std::size_t i = 0; i < kResults.size(); ++i)
         c.results[i] = ReadAmounts(Object(amounts, kResults[i], "amounts."), std::string("amounts.") + kResults[i] + ".");
+    if (document.contains("comparison")) c.compared = ReadComparison(Object(document, "comparison", ""));
     return c;
 }
 

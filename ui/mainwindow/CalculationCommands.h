@@ -6,6 +6,7 @@
 // the help from every window of the program.
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -24,6 +25,8 @@ struct SavedCalculation;
 struct Tariff;
 struct TariffStatus;
 struct CalculationState;
+struct StepInputs;
+class ComparisonWindow;
 struct Form1Ui;
 
 // The modal dialogs the commands open; tests put their own answers in.
@@ -37,6 +40,9 @@ struct SheetDialogs {
     // The information box of a calculation that comes back otherwise: true to recompute
     // it by the rates in force.
     std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
+    // Whether to close the calculation for a new one by the standardized rate; empty: asked
+    // in a question box.
+    std::function<bool(QWidget* parent)> confirmStartStandardized = {};
 };
 // Returns the previous dialogs.
 SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
@@ -70,10 +76,14 @@ public:
     QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
     QAction* newCalculation = nullptr;  // Ctrl+N: as the "Новый расчет" button
     QAction* quit = nullptr;            // Ctrl+Q: closes the main window
+    QAction* compare = nullptr;         // Ctrl+M: the «Сравнение способов» window
 
     // What "Тарифы…" opens and what "Новый расчет" does; the main window sets them.
     std::function<void()> showTariffs;
     std::function<void()> startNew;
+    // A new calculation by the standardized rate with these steps' power, voltage and
+    // category, in place of this one; the composition sets it.
+    std::function<void(const StepInputs&)> startStandardized;
     // The tariff a fresh calculation charges by, which an opened one is replayed with; the
     // main window sets it.
     std::function<const Tariff&()> tariffOfNew;
@@ -98,6 +108,7 @@ private:
     void TakeBack();
     void ShowTariffs();
     void StartNew();
+    void ShowComparison();
     void Quit();
     void ShowHelp();
     void ShowAbout();
@@ -112,6 +123,7 @@ private:
     HelpWindows helpWindows_;
     std::function<void(const Reopening&)> reopen_;
     std::shared_ptr<const SavedCalculation> earlier_;
+    QPointer<ComparisonWindow> comparison_;  // built when first asked for
 };
 
 }  // namespace tpcalc
