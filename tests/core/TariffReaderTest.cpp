@@ -46,6 +46,17 @@ std::string VariantBlock(const std::string& text, const std::string& dialog, int
     return text.substr(begin, (end == std::string::npos ? text.size() : end + 1) - begin);
 }
 
+// The file with no VAT factor left in any variant.
+std::string VariantBlockless(std::string text) {
+    for (std::size_t at = text.find("\n[[variant]]"); at != std::string::npos; at = text.find("\n[[variant]]", at + 1)) {
+        const std::size_t vat = text.find("\nvat = ", at + 1);
+        const std::size_t next = text.find("\n[[variant]]", at + 1);
+        if (vat != std::string::npos && (next == std::string::npos || vat < next))
+            text.erase(vat + 1, text.find('\n', vat + 1) - vat);
+    }
+    return text;
+}
+
 struct BadCase {
     const char* name;
     std::string text;     // the whole file
@@ -121,6 +132,11 @@ std::vector<BadCase> BadCases() {
         {"VariantWithoutRows", Replaced(f, form9v3, "[[variant]]\ndialog = \"Form9\"\nvariant = 3\nvat = \"0.2\"\n\n"),
          "[[variant]]\ndialog = \"Form9\"\nvariant = 3", "нет ни одной строки"},
         {"CategoryOutOfRange", Replaced(f, "categories = [1, 2]", "categories = [1, 4]"), "categories = [1, 4]", "категория", 18},
+        {"UnknownPlaceholder", Replaced(f, "Ставка руб/км: ", "Ставка руб/км: {rate_m} "), "{rate_m}",
+         "неизвестная подстановка «{rate_m}»"},
+        {"UnclosedPlaceholder", Replaced(f, "Ставка руб/км: ", "Ставка руб/км: {rate_km "), "{rate_km ",
+         "неизвестная подстановка"},
+        {"NoVatAnywhere", Replaced(VariantBlockless(f), "vat = \"0.2\"\n", ""), "[organisational]", "нет ключа «vat» в разделе [organisational]"},
         // Texts that hide what they hold, written as TOML's escapes or as they are: refused at
         // their text's place, the character named.
         {"TitleWithATerminalEscape", Replaced(f, "title = \"Тестовый тариф", "title = \"\\u001b[31mТестовый тариф"),
