@@ -14,6 +14,7 @@
 #include "core/HiddenCharacters.h"
 #include "core/Language.h"
 #include "core/tariff/ChargeBounds.h"
+#include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -139,7 +140,14 @@ int PrintTariff(const Tariffs& tariffs) {
             return 1;
         }
     }
-    std::cout << bytes;
+    // Read again as it is now: a file changed since start-up is not printed half-checked.
+    if (const TariffReading reading = ReadTariff(bytes, entry.source, entry.builtin ? TariffOrigin::Builtin
+                                                                                   : TariffOrigin::Installed);
+        !reading.Good()) {
+        for (const TariffProblem& p : reading.problems) std::cerr << p.Text() << "\n";
+        return 1;
+    }
+    std::cout << CompactTariffText(bytes);
     return std::cout.good() ? 0 : 1;
 }
 
