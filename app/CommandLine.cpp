@@ -11,8 +11,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/HiddenCharacters.h"
 #include "core/Language.h"
 #include "core/tariff/ChargeBounds.h"
+#include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -113,7 +115,8 @@ int CheckTariffs(const std::vector<std::string>& files) {
         const TariffReading reading = ReadTariffFile(file, TariffOrigin::Installed);
         if (reading.tariff) {
             const TariffIdentity& id = reading.tariff->identity;
-            std::cout << file << ": " << id.title << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
+            // Nothing from a file reaches the terminal raw: its texts are checked, its name is not.
+            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
         } else {
@@ -139,7 +142,14 @@ int PrintTariff(const Tariffs& tariffs) {
             return 1;
         }
     }
-    std::cout << bytes;
+    // Read again as it is now: a file changed since start-up is not printed half-checked.
+    if (const TariffReading reading = ReadTariff(bytes, entry.source, entry.builtin ? TariffOrigin::Builtin
+                                                                                   : TariffOrigin::Installed);
+        !reading.Good()) {
+        for (const TariffProblem& p : reading.problems) std::cerr << p.Text() << "\n";
+        return 1;
+    }
+    std::cout << CompactTariffText(bytes);
     return std::cout.good() ? 0 : 1;
 }
 

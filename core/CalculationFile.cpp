@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CalculationState.h"
+#include "core/HiddenCharacters.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariff.h"
 
@@ -76,12 +77,10 @@ std::string String(const Json& object, const char* key, std::size_t max, const s
     const Json& value = Field(object, key, path);
     if (!value.is_string()) Bad(path + key);
     const std::string& s = value.get_ref<const std::string&>();
-    // Shown later as plain text: no control characters, which could reorder or hide a line.
-    const bool control = std::any_of(s.begin(), s.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7f;
-    });
-    if (s.size() > max || control) Bad(path + key);
+    if (s.size() > max) Bad(path + key);
+    // Shown later as plain text: nothing that could hide, cut or reorder a line.
+    if (const auto hidden = FirstHiddenCharacter(s))
+        throw CalculationFileError("в сохраненном расчете в поле «" + path + key + "» " + HiddenCharacterText(*hidden));
     return s;
 }
 
@@ -157,6 +156,23 @@ std::string Portable(double amount) { return PortableNumber(MoneyText(amount)); 
 
 AmountTexts Texts(double net, double vat, double gross) { return {Portable(net), Portable(vat), Portable(gross)}; }
 
+// The comparison's record: a check box a condition, the social category (-1 none).
+PreferentialChoice ReadComparison(const Json& c) {
+    PreferentialChoice choice;
+    const Json& confirmed = Field(c, "confirmed", "comparison.");
+    if (!confirmed.is_array() || confirmed.size() > kMaxItem) Bad("comparison.confirmed");
+    for (const Json& b : confirmed) {
+        if (!b.is_boolean()) Bad("comparison.confirmed");
+        choice.confirmed.push_back(b.get<bool>());
+    }
+    const Json& social = Field(c, "social", "comparison.");
+    if (!social.is_number_integer() || social.get<std::int64_t>() < -1 ||
+        social.get<std::int64_t>() > static_cast<std::int64_t>(kMaxItem))
+        Bad("comparison.social");
+    choice.social = static_cast<int>(social.get<std::int64_t>());
+    return choice;
+}
+
 }  // namespace
 
 SavedTariff SavedTariffOf(const Tariff& tariff) {
@@ -181,6 +197,7 @@ SavedCalculation SavedOf(const CalculationState& s, std::string madeAt, SavedTar
     c.tariff = std::move(tariff);
     c.results = {Texts(s.OrgNet, s.OrgVat, s.OrgGross), Texts(s.LastMileNet, s.LastMileVat, s.LastMileGross),
                  Texts(s.TotalNet, s.TotalVat, s.TotalGross)};
+    c.compared = s.Compared;
     return c;
 }
 
@@ -196,7 +213,7 @@ std::string WriteCalculation(const SavedCalculation& c) {
     for (const AmountTexts& a : c.measureAmounts) measureAmounts.push_back(AmountsJson(a));
     OrderedJson amounts = {{"measures", measureAmounts}};
     for (std::size_t i = 0; i < kResults.size(); ++i) amounts[kResults[i]] = AmountsJson(c.results[i]);
-    const OrderedJson document = {
+    OrderedJson document = {
         {"format", kCalculationFormat},
         {"version", kCalculationVersion},
         {"made_at", c.madeAt},
@@ -215,15 +232,21 @@ std::string WriteCalculation(const SavedCalculation& c) {
           {"digest", c.tariff.digest}}},
         {"amounts", amounts},
     };
-    if (c.tariffWarning.empty()) return document.dump(2) + "\n";
+    if (c.compared) {
+        OrderedJson confirmed = OrderedJson::array();
+        for (bool b : c.compared->confirmed) confirmed.push_back(b);
+        document["comparison"] = {{"confirmed", confirmed}, {"social", c.compared->social}};
+    }
     // Older documents and those by rates in force have no such key.
-    OrderedJson warned = document;
-    warned["tariff_warning"] = c.tariffWarning;
-    return warned.dump(2) + "\n";
+    if (!c.tariffWarning.empty()) document["tariff_warning"] = c.tariffWarning;
+    return document.dump(2) + "\n";
 }
 
 SavedCalculation ReadCalculation(std::string_view text) {
     if (text.size() > kCalculationMaxBytes) throw CalculationFileError("сохраненный расчет больше 1 МБ");
+    if (const auto bad = FirstInvalidUtf8Byte(text))
+        throw CalculationFileError("сохраненный расчет не в кодировке UTF-8: байт " + std::to_string(*bad + 1) +
+                                   " не UTF-8");
     const Json document = NestsTooDeep(text) ? Json(Json::value_t::discarded) : Json::parse(text, nullptr, false);
     if (document.is_discarded() || !document.is_object())
         throw CalculationFileError("сохраненный расчет не читается: это не документ JSON");
@@ -268,6 +291,7 @@ SavedCalculation ReadCalculation(std::string_view text) {
     }
     for (std::size_t i = 0; i < kResults.size(); ++i)
         c.results[i] = ReadAmounts(Object(amounts, kResults[i], "amounts."), std::string("amounts.") + kResults[i] + ".");
+    if (document.contains("comparison")) c.compared = ReadComparison(Object(document, "comparison", ""));
     return c;
 }
 

@@ -5,6 +5,7 @@
 // field is checked before any of it is used.
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ struct SavedCalculation {
     std::string tariffWarning;  // the sheet's warning when its rates were not in force; empty: they were
     std::vector<AmountTexts> measureAmounts;  // one per measure, in order
     std::array<AmountTexts, 3> results;       // organisational, last mile, estimated total
+    // Once the comparison of methods was opened: what the clerk confirmed there.
+    std::optional<PreferentialChoice> compared = std::nullopt;
 };
 
 struct CalculationState;

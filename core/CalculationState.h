@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ struct CalculationState {
     // charge without a tariff, by the built-in figures below).
     const Tariff* tariff = nullptr;
     StepInputs Inputs;                   // the main window's steps, each once answered
+    // Set once the comparison of methods was opened for the calculation: what the clerk
+    // confirmed there. Its sheet and its file carry the comparison from then on.
+    std::optional<PreferentialChoice> Compared;
 
     // The main window's creation: the six totals to 0, nothing else.
     void ZeroTotals();

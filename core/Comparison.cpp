@@ -6,6 +6,7 @@
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "core/tariff/Counterparts.h"
+#include "core/tariff/Measures.h"
 #include "core/tariff/Tariff.h"
 
 namespace tpcalc {
@@ -15,13 +16,27 @@ constexpr const char* kVoltageNames[2] = {"0,4 кВ", "6-10 кВ"};
 
 double Difference(double a, double b) { return static_cast<double>(Extended{a} - Extended{b}); }
 
+// "Строительство воздушной линии по существующим опорам: изолированный стальной провод
+// сечением до 50 мм2, 100 м": the measure's item, its row, what it was charged for.
+std::string MeasureName(const AddedMeasure& m, const Tariff& tariff) {
+    const auto standardized = MeasuresOf(MeasureList::Standardized);
+    std::string name = m.input.measure >= 0 && static_cast<std::size_t>(m.input.measure) < standardized.size()
+                           ? standardized[static_cast<std::size_t>(m.input.measure)]->itemText
+                           : m.text;
+    const MeasureVariant* variant = tariff.Variant(m.input.dialog, m.input.variant);
+    if (variant && m.input.row >= 0 && static_cast<std::size_t>(m.input.row) < variant->rows.size())
+        name += ": " + variant->rows[static_cast<std::size_t>(m.input.row)].listText;
+    if (m.basis == Basis::PerMetre || m.basis == Basis::CablePerMetre) name += ", " + AmountToText(m.quantity) + " м";
+    return name;
+}
+
 // The per-kW estimate of a standardized calculation and each measure beside its counterpart.
 void AddOtherMethod(const CalculationState& s, Comparison& c) {
     const Tariff& tariff = *s.tariff;
     std::vector<MeasureInput> inputs;
     std::vector<std::size_t> lineOfInput;  // the counterpart line each input charges for
     for (const AddedMeasure& m : s.Measures) {
-        CounterpartLine line{m.text, {m.cost, m.vat, m.gross}, {}, false, {}};
+        CounterpartLine line{MeasureName(m, tariff), {m.cost, m.vat, m.gross}, {}, false, {}};
         const MeasureVariant* variant = tariff.Variant(m.input.dialog, m.input.variant);
         const bool known = variant && m.input.row >= 0 && static_cast<std::size_t>(m.input.row) < variant->rows.size();
         line.counterpart = known ? variant->rows[static_cast<std::size_t>(m.input.row)].perKw : std::string();

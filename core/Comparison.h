@@ -25,17 +25,11 @@ MethodGrid GridOf(const CalculationState& calculation);
 
 // A standardized measure beside its per-kW counterpart.
 struct CounterpartLine {
-    std::string measure;      // the measure's report text, without the amount
+    std::string measure;      // the measure's item, its row, and the length it was charged for
     Amounts measureAmounts;   // what it charged
     std::string counterpart;  // the per-kW row's list text; empty: the tariff names none
     bool charged = false;     // the first measure of its kind charges it; the others do not again
     Amounts amounts;          // what the counterpart charges here (zero where not charged)
-};
-
-// What the clerk confirms in the comparison window.
-struct PreferentialChoice {
-    std::vector<bool> confirmed;  // one per condition of the tariff's rule, in its order
-    int social = -1;              // the social category chosen, -1: none
 };
 
 enum class Lowest { Calculation, OtherMethod, Preferential };

@@ -3,6 +3,7 @@
 // windows and come to the same report and totals.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tpcalc {
 
@@ -25,6 +26,13 @@ struct MeasureInput {
     // The dialog's object name ("Form2"): the routing of `measure` gives it, so a saved
     // calculation does not write it.
     std::string dialog = {};
+};
+
+// What the clerk confirmed in the comparison of methods: its record in the calculation.
+struct PreferentialChoice {
+    std::vector<bool> confirmed;  // one per condition of the tariff's rule, in its order
+    int social = -1;              // the social category chosen, -1: none
+    bool operator==(const PreferentialChoice&) const = default;
 };
 
 // A number's text as typed, with either decimal separator (the edits read both), and back

@@ -38,9 +38,25 @@ void Windows::Build() {
     if (when_ == DialogControls::Now)
         for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
     form1_->commands().SetReopen([this](const Reopening& reopening) { Reopen(reopening); });
+    form1_->commands().startStandardized = [this](const StepInputs& steps) { StartStandardized(steps); };
 }
 
 void Windows::Reopen(const Reopening& reopening) {
+    Replace(reopening);
+    form1_->commands().SetEarlier(reopening.saved);
+    form1_->commands().MarkSaved();  // its measures are in the file it came from
+    // What the clerk confirmed in the comparison comes back with it.
+    state_.Compared = reopening.saved.compared;
+}
+
+void Windows::StartStandardized(const StepInputs& steps) {
+    Reopening fresh;
+    fresh.saved.steps = steps;
+    fresh.saved.steps.method = 1;
+    Replace(fresh);
+}
+
+void Windows::Replace(const Reopening& reopening) {
     TForm1* old = form1_;
     const std::vector<MeasureDialog*> oldDialogs = std::move(dialogs_);
     dialogs_.clear();
@@ -51,12 +67,12 @@ void Windows::Reopen(const Reopening& reopening) {
     // The old windows are hidden and nothing of them runs again; they go once the command
     // that asked for this has returned into them. The dialogs are the main window's children.
     for (MeasureDialog* dialog : oldDialogs) dialog->hide();
+    for (QWidget* window : old->findChildren<QWidget*>())
+        if (window->isWindow()) window->hide();
     old->hide();
     old->deleteLater();
     retired_.emplace_back(old);
     Replay(reopening, *form1_, [this](const DialogSpec& table) { return Dialog(table); });
-    form1_->commands().SetEarlier(reopening.saved);
-    form1_->commands().MarkSaved();  // its measures are in the file it came from
 }
 
 Windows::~Windows() {

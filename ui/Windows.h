@@ -54,9 +54,14 @@ public:
     // A fresh calculation, as "Новый расчет" starts, in new windows at their places, with
     // the opened calculation replayed into it; the windows of the one in progress go.
     void Reopen(const Reopening& reopening);
+    // A fresh calculation by the standardized rate with the steps' power, voltage and
+    // category answered, in place of the one in progress.
+    void StartStandardized(const StepInputs& steps);
 
 private:
     void Build();
+    // New windows at their places with the calculation replayed into them; the old go.
+    void Replace(const Reopening& reopening);
 
     DialogControls when_;
     ProgramControl program_;

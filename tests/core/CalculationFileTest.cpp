@@ -95,13 +95,40 @@ TEST(CalculationFileTest, OneChangedFieldIsRefusedAndNamed) {
         {"\"made_at\": \"2026-12-31T12:05:00\"", "\"made_at\": \"2026-13-31T12:05:00\"", field + "«made_at»"},
         {"\"valid_from\": \"2026-01-01\"", "\"valid_from\": \"1 января\"", field + "«tariff.valid_from»"},
         {"\"digest\": \"0123abcdef\"", "\"digest\": \"\"", field + "«tariff.digest»"},
-        {"\"title\": \"Ставки на 2026 год\"", "\"title\": \"Ставки\\u0000\"", field + "«tariff.title»"},
         {"\"net\": \"463.7\"", "\"net\": \"четыреста\"", field + "«amounts.organisational.net»"},
         {"\"gross\": \"1.2E15\"", "\"gross\": null", field + "«amounts.measures[1].gross»"},
         {"\"net\": \"1E15\",", "", field + "«amounts.measures[1].net»"},
         {"\"format\"", "[\"format\"", "сохраненный расчет не читается: это не документ JSON"},
     };
     for (const Case& c : cases) EXPECT_EQ(ErrorOf(Replaced(good, c.from, c.to)), c.error) << c.from << " -> " << c.to;
+}
+
+// Every text of the file is valid UTF-8 and holds nothing that would hide, cut or reorder
+// what the windows and the sheet show of it.
+TEST(CalculationFileTest, TextsThatHideOrReorderWhatTheyHoldAreRefused) {
+    const std::string good = WriteCalculation(Sample());
+    const std::string company = "\"company\": \"АО ТАЛМИР\"";
+    const struct {
+        std::string to, error;
+    } cases[] = {
+        {"\"company\": \"АО \\u001b[31mТАЛМИР\"", "в поле «tariff.company» управляющий символ U+001B (знак 4)"},
+        {"\"company\": \"АО\\u0000\"", "в поле «tariff.company» управляющий символ U+0000 (знак 3)"},
+        {"\"company\": \"\\u202eРИМЛАТ ОА\"", "в поле «tariff.company» управляющий символ U+202E (знак 1)"},
+        {"\"company\": \"АО \u2066ТАЛМИР\"", "в поле «tariff.company» управляющий символ U+2066 (знак 4)"},
+        {"\"company\": \"АО\\u0085\"", "в поле «tariff.company» управляющий символ U+0085 (знак 3)"},
+        {"\"company\": \"АО\tТАЛМИР\"", "<not JSON>"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = ErrorOf(Replaced(good, company, c.to));
+        if (c.error == "<not JSON>")
+            EXPECT_EQ(error, "сохраненный расчет не читается: это не документ JSON");
+        else
+            EXPECT_EQ(error, "в сохраненном расчете " + c.error) << c.to;
+    }
+    // A byte that is not UTF-8, where the company's name is.
+    std::string bad = Replaced(good, company, "\"company\": \"АО \xD0ТАЛМИР\"");
+    EXPECT_EQ(ErrorOf(bad), "сохраненный расчет не в кодировке UTF-8: байт " +
+                                std::to_string(bad.find("\xD0\xD0") + 1) + " не UTF-8");
 }
 
 TEST(CalculationFileTest, AmountsMustMatchTheMeasures) {
@@ -114,7 +141,7 @@ TEST(CalculationFileTest, WhatCannotBeOursIsRefusedBeforeParsing) {
     EXPECT_EQ(ErrorOf(std::string(kCalculationMaxBytes + 1, ' ')), "сохраненный расчет больше 1 МБ");
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     EXPECT_EQ(ErrorOf(deep), "сохраненный расчет не читается: это не документ JSON");
-    EXPECT_EQ(ErrorOf("\xff\xfe{}"), "сохраненный расчет не читается: это не документ JSON");
+    EXPECT_EQ(ErrorOf("\xff\xfe{}"), "сохраненный расчет не в кодировке UTF-8: байт 1 не UTF-8");
     EXPECT_EQ(ErrorOf("[1, 2]"), "сохраненный расчет не читается: это не документ JSON");
     EXPECT_EQ(ErrorOf(""), "сохраненный расчет не читается: это не документ JSON");
     // A bracket inside a string is no nesting.

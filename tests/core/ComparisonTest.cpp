@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/Comparison.h"
+#include "core/CostCurve.h"
 #include "core/NumberText.h"
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
@@ -271,6 +272,64 @@ TEST(AtPower, TheSameMeasuresAtAnotherPowerAreTheCalculationMadeThere) {
         const CalculationState at = AtPower(s, power);
         EXPECT_EQ(Bits(GridOf(at)), Bits(GridOf(Calculate(Steps(1, power, 0, 0), inputs, t)))) << power;
     }
+}
+
+}  // namespace
+}  // namespace tpcalc
+
+namespace tpcalc {
+namespace {
+
+double TotalAt(const std::vector<MeasureInput>& inputs, const char* power, int category, int method = 1) {
+    return Calculate(StepInputs{method, power, 0, category}, inputs, BuiltinTariffFromSource()).TotalGross;
+}
+
+TEST(CostCurve, EachPointIsTheCalculationAtThatPowerAndTheCrossingIsExactToATenth) {
+    // 40 m of line on existing poles: by the standardized rate nearly flat, per kW rising.
+    const std::vector<MeasureInput> inputs = {{0, 1, 0, "40", "Form2"}};
+    const CalculationState s = Calculate(StepInputs{1, "10", 0, 0}, inputs, BuiltinTariffFromSource());
+    const CostCurve curve = CostCurveOf(s, {});
+    EXPECT_EQ(curve.from, 0);
+    EXPECT_EQ(curve.to, 15);
+    ASSERT_EQ(curve.points.size(), 151u);
+    const std::vector<MeasureInput> perKw = {{0, 1, 0, "", "Form7"}};
+    for (std::size_t i : {0u, 1u, 83u, 150u}) {
+        const CostPoint& p = curve.points[i];
+        SCOPED_TRACE(p.power);
+        EXPECT_EQ(p.kw, ReadAmount(p.power));
+        EXPECT_EQ(p.calculation, TotalAt(inputs, p.power.c_str(), 0));
+        ASSERT_TRUE(p.other);
+        EXPECT_EQ(*p.other, TotalAt(perKw, p.power.c_str(), 0, 0));
+        EXPECT_FALSE(p.preferential);
+    }
+    EXPECT_EQ(curve.points[83].power, "8.3");
+    ASSERT_EQ(curve.crossings.size(), 1u);
+    const Crossing& x = curve.crossings[0];
+    EXPECT_EQ(x.below, Lowest::OtherMethod);
+    EXPECT_EQ(x.above, Lowest::Calculation);
+    // Up to the crossing the per-kW estimate is no dearer; a tenth above it, it is.
+    const double at = ReadAmount(x.power);
+    const std::string next = std::to_string(static_cast<int>(at * 10 + 0.5) + 1);
+    const std::string above = next.substr(0, next.size() - 1) + "." + next.back();
+    EXPECT_LE(TotalAt(perKw, x.power.c_str(), 0, 0), TotalAt(inputs, x.power.c_str(), 0));
+    EXPECT_GT(TotalAt(perKw, above.c_str(), 0, 0), TotalAt(inputs, above.c_str(), 0)) << above;
+}
+
+TEST(CostCurve, TheRangeIsThePowerCategorys) {
+    const std::vector<MeasureInput> inputs = {{0, 2, 0, "40", "Form2"}};
+    const std::vector<MeasureInput> below = {{0, 1, 0, "40", "Form2"}};
+    const CalculationState middle = Calculate(StepInputs{1, "97", 0, 1}, below, BuiltinTariffFromSource());
+    const CostCurve m = CostCurveOf(middle, {});
+    EXPECT_EQ(m.from, 15);
+    EXPECT_EQ(m.to, 150);
+    EXPECT_EQ(m.points.size(), 1351u);
+    const CalculationState above = Calculate(StepInputs{1, "400", 0, 2}, inputs, BuiltinTariffFromSource());
+    const CostCurve a = CostCurveOf(above, {});
+    EXPECT_EQ(a.from, 150);
+    EXPECT_EQ(a.to, 800);
+    EXPECT_LE(a.points.size(), 1500u);
+    EXPECT_EQ(a.points.front().power, "150");
+    EXPECT_EQ(a.points.back().power, "800");
 }
 
 }  // namespace

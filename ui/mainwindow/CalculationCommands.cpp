@@ -20,6 +20,7 @@
 #include "core/CalculationState.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariffs.h"
+#include "ui/compare/ComparisonWindow.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/Version.h"
 #include "ui/mainwindow/Form1Ui.h"
@@ -60,6 +61,18 @@ QString AskOpenPath(QWidget* parent, const QString& folder) {
                                         Text("Документ PDF (*.pdf)"));
 }
 
+bool AskStartStandardized(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, Text("Сравнение способов"),
+                    Text("Начать расчет по стандартизированной ставке с той же мощностью, уровнем напряжения и "
+                         "категорией мощности? Текущий расчет закроется; если он нужен, сначала сохраните его в PDF."),
+                    QMessageBox::NoButton, parent);
+    QPushButton* start = box.addButton(Text("Начать"), QMessageBox::AcceptRole);
+    box.addButton(Text("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(start);
+    box.exec();
+    return box.clickedButton() == start;
+}
+
 bool AskReplay(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Information, Text("Открыть расчет"), text, QMessageBox::NoButton, parent);
     // The tariff's names come from the file: never markup.
@@ -89,7 +102,8 @@ Discard AskDiscard(QWidget* parent, bool closing) {
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, {}, AskOpenPath, AskReplay, AskDiscard});
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay,
+                                                                    AskDiscard, AskStartStandardized});
     return dialogs;
 }
 
@@ -125,6 +139,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
     newCalculation = AddAction("Новый расчет", QKeySequence(Qt::CTRL | Qt::Key_N), &CalculationCommands::StartNew);
     quit = AddAction("Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), &CalculationCommands::Quit);
+    compare = AddAction("Сравнение способов…", QKeySequence(Qt::CTRL | Qt::Key_M), &CalculationCommands::ShowComparison);
     help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
     help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
     about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
@@ -191,7 +206,9 @@ void CalculationCommands::SetCharged() {
 }
 
 void CalculationCommands::Update() {
-    for (QAction* action : {print, preview, savePdf, copy}) action->setEnabled(charged_);
+    for (QAction* action : {print, preview, savePdf, copy, compare}) action->setEnabled(charged_);
+    // The comparison follows the calculation: a measure added or taken back.
+    if (comparison_ && comparison_->isVisible()) comparison_->Refresh();
     takeBack->setEnabled(!state_.Measures.empty());
     open->setEnabled(static_cast<bool>(reopen_));
 }
@@ -312,6 +329,23 @@ void CalculationCommands::StartNew() {
 // As the close box: the window's close path decides.
 void CalculationCommands::Quit() { window_.close(); }
 
+// One window a calculation, beside the main window; it reads the calculation as it stands.
+void CalculationCommands::ShowComparison() {
+    if (!comparison_) {
+        comparison_ = new ComparisonWindow(
+            state_,
+            [this] {
+                const auto& ask = Dialogs().confirmStartStandardized;
+                if (startStandardized && (!ask || ask(comparison_))) startStandardized(state_.Inputs);
+            },
+            &window_);
+    }
+    comparison_->Refresh();
+    comparison_->show();
+    comparison_->raise();
+    comparison_->activateWindow();
+}
+
 void CalculationCommands::ShowHelp() { helpWindows_.ShowHelp(); }
 
 void CalculationCommands::ShowAbout() { helpWindows_.ShowAbout(); }
@@ -332,6 +366,8 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
     // The tariffs belong to no one calculation: above the commands on this one.
     menu->addSeparator();
     menu->addAction(tariffs);
+    menu->addSeparator();
+    menu->addAction(compare);
     menu->addSeparator();
     menu->addActions({open, print, savePdf, copy});
     menu->addSeparator();

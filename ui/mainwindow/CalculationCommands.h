@@ -6,6 +6,7 @@
 // the help from every window of the program.
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -25,6 +26,8 @@ struct SavedCalculation;
 struct Tariff;
 struct TariffStatus;
 struct CalculationState;
+struct StepInputs;
+class ComparisonWindow;
 struct Form1Ui;
 
 // The answers to "the added measures are not saved": save them first, go on without, stay.
@@ -36,15 +39,18 @@ struct SheetDialogs {
     std::function<QString(QWidget* parent, const QString& proposedPath)> savePath;
     // The user sets the printer up; false when cancelled. Empty: the system's print dialog.
     std::function<bool(QWidget* parent, QPrinter& printer)> print;
-    // The print preview shown; true once it has printed. Empty: it runs modal.
-    std::function<bool(QDialog& preview)> preview;
     // The PDF to open a calculation from, starting in `folder`; empty when cancelled.
     std::function<QString(QWidget* parent, const QString& folder)> openPath;
     // The information box of a calculation that comes back otherwise: true to recompute
     // it by the rates in force.
     std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
     // Measures not saved would be lost: starting a new calculation, or closing the program.
-    std::function<Discard(QWidget* parent, bool closing)> confirmDiscard;
+    std::function<Discard(QWidget* parent, bool closing)> confirmDiscard = {};
+    // Whether to close the calculation for a new one by the standardized rate; empty: asked
+    // in a question box.
+    std::function<bool(QWidget* parent)> confirmStartStandardized = {};
+    // The print preview shown; true once it has printed. Empty: it runs modal.
+    std::function<bool(QDialog& preview)> preview = {};
 };
 // Returns the previous dialogs.
 SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
@@ -92,12 +98,16 @@ public:
     QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
     QAction* newCalculation = nullptr;  // Ctrl+N: as the "Новый расчет" button
     QAction* quit = nullptr;            // Ctrl+Q: closes the main window
+    QAction* compare = nullptr;         // Ctrl+M: the «Сравнение способов» window
 
     // What "Тарифы…" opens and what "Новый расчет" does; the main window sets them.
     std::function<void()> showTariffs;
     std::function<void()> startNew;
     // Says in the status bar what a save, print or copy did; the main window sets it.
     std::function<void(const QString&)> showStatus;
+    // A new calculation by the standardized rate with these steps' power, voltage and
+    // category, in place of this one; the composition sets it.
+    std::function<void(const StepInputs&)> startStandardized;
     // The tariff a fresh calculation charges by, which an opened one is replayed with; the
     // main window sets it.
     std::function<const Tariff&()> tariffOfNew;
@@ -126,6 +136,7 @@ private:
     void TakeBack();
     void ShowTariffs();
     void StartNew();
+    void ShowComparison();
     void Quit();
     void ShowHelp();
     void ShowAbout();
@@ -141,6 +152,7 @@ private:
     HelpWindows helpWindows_;
     std::function<void(const Reopening&)> reopen_;
     std::shared_ptr<const SavedCalculation> earlier_;
+    QPointer<ComparisonWindow> comparison_;  // built when first asked for
 };
 
 }  // namespace tpcalc

@@ -1,11 +1,15 @@
 #include "ui/sheet/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace tpcalc {
 namespace {
@@ -40,7 +44,43 @@ void WriteAll(int fd, std::string_view bytes) {
     }
 }
 
+constexpr char kTemporaryPrefix[] = ".tpcalc-";
+constexpr std::size_t kTemporaryRandom = 6;  // mkostemp's XXXXXX
+
+// A name mkostemp gave after our prefix: six letters or digits, nothing more.
+bool OurTemporaryName(const char* name) {
+    const std::size_t prefix = sizeof kTemporaryPrefix - 1;
+    if (std::strncmp(name, kTemporaryPrefix, prefix) != 0 || std::strlen(name) != prefix + kTemporaryRandom)
+        return false;
+    for (std::size_t i = prefix; i < prefix + kTemporaryRandom; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
 }  // namespace
+
+void RemoveLeftTemporaries(const std::string& folder, std::time_t now) {
+    const int dir = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    DIR* entries = fdopendir(dir);
+    if (!entries) {
+        close(dir);
+        return;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        if (!OurTemporaryName(entry->d_name)) continue;
+        // Never through a link, never anything but a file of ours; a save still writing
+        // holds its lock.
+        const int fd = openat(dir, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        const bool ours = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid() &&
+                          now - info.st_mtime > kTemporaryAbandonedAfter && flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (ours) unlinkat(dir, entry->d_name, 0);
+        close(fd);
+    }
+    closedir(entries);
+}
 
 std::string WriteFailureCause(int error) {
     switch (error) {
@@ -72,11 +112,15 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     if (stat(folder.c_str(), &folderInfo) != 0) Fail(errno);
     if (!S_ISDIR(folderInfo.st_mode)) Fail(ENOTDIR);
 
+    // What a save killed in mid-write left in this folder goes with the next save into it.
+    RemoveLeftTemporaries(folder, std::time(nullptr));
     Temporary temporary;
-    std::string pattern = folder + "/.tpcalc-XXXXXX";
+    std::string pattern = folder + "/" + kTemporaryPrefix + std::string(kTemporaryRandom, 'X');
     temporary.fd = mkostemp(pattern.data(), O_CLOEXEC);
     if (temporary.fd < 0) Fail(errno);
     temporary.path = pattern;
+    // Held while it is written: another instance's clean-up leaves it alone.
+    flock(temporary.fd, LOCK_EX);
 
     WriteAll(temporary.fd, bytes);
     // The mode a new file gets (0666 less the umask), or the one the old file had.

@@ -2,6 +2,7 @@
 // A file written whole or not at all: the bytes go to a temporary file beside the target,
 // are flushed to the disk, and only then take the target's name. A failure, a full disk
 // or a kill in mid-write leaves an existing file as it was.
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,15 @@ std::string WriteFailureCause(int error);
 struct WriteFailure {
     int error;
 };
+
+// A temporary file older than this (seconds) whose lock nobody holds was left by a save
+// that was killed: no save takes this long.
+inline constexpr std::time_t kTemporaryAbandonedAfter = 60;
+
+// Removes from `folder` the temporary files of our own name (".tpcalc-" and six letters or
+// digits) that are regular files of this user, older than kTemporaryAbandonedAfter at
+// `now` and not locked by a save in progress; nothing else. Each save into a folder does it.
+void RemoveLeftTemporaries(const std::string& folder, std::time_t now);
 
 // Writes `bytes` to `path` (a path in the file system's encoding) as described above;
 // an existing file keeps its permissions. Throws WriteFailure.

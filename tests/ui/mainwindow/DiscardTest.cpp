@@ -21,7 +21,6 @@ protected:
             [](QWidget*, QPrinter&) { return false; },
             {},
             {},
-            {},
             [this](QWidget*, bool closing) {
                 asked_ << (closing ? "close" : "new");
                 return answer_;

@@ -30,7 +30,7 @@ TEST_F(OpenFromOutside, ADroppedPdfIsCheckedAsCtrlOChecksIt) {
     file.close();
 
     // Ctrl+O with that file chosen: the box it gets.
-    const SheetDialogs previous = SetSheetDialogs({{}, {}, {}, [&](QWidget*, const QString&) { return pdf; }, {}, {}});
+    const SheetDialogs previous = SetSheetDialogs({{}, {}, [&](QWidget*, const QString&) { return pdf; }, {}, {}});
     form1()->commands().open->trigger();
     const QStringList byCtrlO = TakeErrors();
     ASSERT_EQ(byCtrlO.size(), 1);

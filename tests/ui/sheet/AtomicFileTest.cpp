@@ -2,6 +2,9 @@
 // cause of every failure.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -158,6 +161,36 @@ TEST(AtomicFile, AKillInMidWriteLeavesTheOldFile) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was not killed in mid-write";
     EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
     EXPECT_EQ(Read(target), "old");
+
+    // The kill left its temporary file; the next save into the folder takes it away once
+    // it is a minute old, and leaves alone whatever is not certainly one of ours.
+    QStringList left = QDir(dir.path()).entryList({QStringLiteral(".tpcalc-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1);
+    const auto age = [&](const QString& name, int seconds) {
+        const timeval then[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+        ASSERT_EQ(lutimes(Native(dir.filePath(name)).c_str(), then), 0) << name.toStdString();
+    };
+    age(left[0], 120);
+    const QStringList foreign = {QStringLiteral(".tpcalc-abc"), QStringLiteral(".tpcalc-ABCDEF.bak"),
+                                 QStringLiteral("tpcalc-ABCDEF"), QStringLiteral(".tpcalc-ABCDE!"),
+                                 QStringLiteral(".tpcalc-LOCKED"), QStringLiteral(".tpcalc-FRESH1")};
+    for (const QString& name : foreign) Put(dir.filePath(name), "someone's");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".tpcalc-FOLDER")));
+    ASSERT_EQ(symlink("расчет.pdf", Native(dir.filePath(QStringLiteral(".tpcalc-LINKED"))).c_str()), 0);
+    for (const QString& name : foreign + QStringList{QStringLiteral(".tpcalc-FOLDER"), QStringLiteral(".tpcalc-LINKED")})
+        if (name != QStringLiteral(".tpcalc-FRESH1")) age(name, 120);
+    // Another instance in mid-write holds its file's lock.
+    const int locked = open(Native(dir.filePath(QStringLiteral(".tpcalc-LOCKED"))).c_str(), O_RDONLY);
+    ASSERT_EQ(flock(locked, LOCK_EX), 0);
+
+    ASSERT_EQ(Write(dir.filePath(QStringLiteral("другой.pdf")), "new"), std::nullopt);
+    close(locked);
+    QStringList expected = foreign + QStringList{QStringLiteral(".tpcalc-FOLDER"), QStringLiteral(".tpcalc-LINKED"),
+                                                 QStringLiteral("другой.pdf"), QStringLiteral("расчет.pdf")};
+    expected.sort();
+    QStringList now = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    now.sort();
+    EXPECT_EQ(now, expected);
 }
 
 }  // namespace

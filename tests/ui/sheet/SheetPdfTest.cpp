@@ -67,6 +67,10 @@ protected:
                 printer.setOutputFileName(printTo_);
                 return true;
             },
+            {},
+            {},
+            {},
+            {},
             [this](QDialog& preview) {
                 // The pages it shows, counted while it is up; closed without printing.
                 auto* pages = preview.findChild<QPrintPreviewWidget*>();
@@ -74,9 +78,6 @@ protected:
                 previewPages_ = pages ? pages->pageCount() : -1;
                 return false;
             },
-            {},
-            {},
-            {},
         });
     }
     void TearDown() override {

@@ -1,0 +1,160 @@
+// The «Сравнение способов» window through the real windows: it opens by its key once the
+// category is charged, shows the core's figures as the panels write them, marks the lowest
+// and says by how much, follows a take-back, takes the rule's conditions as check boxes, and
+// from a per-kW calculation starts a standardized one with the same steps.
+#include <QCheckBox>
+#include <QPointer>
+#include <QComboBox>
+#include <QTableWidget>
+
+#include "core/NumberText.h"
+#include "tests/core/BuiltinTariffFile.h"
+#include "tests/ui/MeasureFixture.h"
+#include "ui/compare/ComparisonText.h"
+#include "ui/compare/ComparisonWindow.h"
+#include "ui/mainwindow/CalculationCommands.h"
+
+namespace tpcalc::test {
+namespace {
+
+// The built-in tariff with a preferential rule of 2000 roubles per kW with VAT.
+std::shared_ptr<const Tariffs> WithRule() {
+    std::string text = BuiltinTariffText();
+    const std::string categories = "categories = [1]\n";
+    text.insert(text.find(categories) + categories.size(),
+                "rate = \"2000\"\nrate_includes_vat = true\npower_limit = \"15\"\nvoltages = [1]\n"
+                "conditions = [\"третья категория надежности\", \"не далее 300 м\"]\n"
+                "[[preferential.social]]\ntext = \"малоимущие\"\nrate = \"500\"\n\n");
+    return std::make_shared<const Tariffs>([text] { return text; }, std::vector<InstalledTariff>{}, Date{2027, 3, 1});
+}
+
+class ComparisonWindowTest : public MeasureFixture {
+protected:
+    void TearDown() override {
+        if (previous_) SetSheetDialogs(*previous_);
+        MeasureFixture::TearDown();
+    }
+
+    ComparisonWindow* Open() {
+        QTest::keySequence(form1(), QKeySequence(QStringLiteral("Ctrl+M")));
+        ComparisonWindow* w = form1()->findChild<ComparisonWindow*>();
+        if (!w || !WaitUntil([w] { return w->isVisible(); })) return nullptr;
+        return w;
+    }
+
+    static QStringList Row(QTableWidget* table, int row) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(row, c) ? table->item(row, c)->text() : QString());
+        return cells;
+    }
+
+    static QString M(double amount) { return Text(MoneyText(amount)); }
+
+    std::optional<SheetDialogs> previous_;
+};
+
+TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) {
+    EXPECT_FALSE(form1()->commands().compare->isEnabled());
+    Steps(1, "10", 0, 0);
+    ASSERT_TRUE(form1()->commands().compare->isEnabled());
+    AddMeasure(4, 0, 0, "100");
+    AddMeasure(4, 0, 1, "40");  // the same kind of work: charged per kW once
+    AddMeasure(4, 4, 2, "35");  // a cable in a trench
+    ComparisonWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), Text("Сравнение способов"));
+    ASSERT_TRUE(State().Compared);
+
+    const Comparison& c = w->comparison();
+    ASSERT_TRUE(c.other);
+    QTableWidget* totals = w->totals();
+    ASSERT_EQ(totals->rowCount(), 6);
+    EXPECT_EQ(Row(totals, 2).mid(1, 3), (QStringList{M(State().TotalNet), M(State().TotalVat), M(State().TotalGross)}));
+    // The calculation's own rows are what the panels show.
+    EXPECT_EQ(Row(totals, 2).mid(1, 3), Panels(kGridPanels.total));
+    EXPECT_EQ(Row(totals, 5).mid(1, 3), (QStringList{M(c.other->total.net), M(c.other->total.vat), M(c.other->total.gross)}));
+    EXPECT_EQ(Row(totals, 5)[4], Text("наименьшая"));
+    EXPECT_EQ(Row(totals, 2)[4], QString());
+    ASSERT_EQ(c.lowest, Lowest::OtherMethod);
+    const double saving = static_cast<double>(Extended{State().TotalGross} - Extended{c.other->total.gross});
+    EXPECT_EQ(w->verdict()->text(),
+              Text("Дешевле всего — по ставке за единицу мощности: дешевле на %1 руб., чем по стандартизированной ставке.")
+                  .arg(M(saving)));
+
+    QTableWidget* measures = w->measures();
+    ASSERT_EQ(measures->rowCount(), 3);
+    EXPECT_EQ(Row(measures, 0)[2], Text("строительство ВЛЭ по существующим опорам"));
+    EXPECT_EQ(Row(measures, 1)[3], Text("учтено выше"));
+    EXPECT_EQ(Row(measures, 2)[2], Text("строительство КЛЭ в траншее"));
+    EXPECT_EQ(Row(measures, 0)[1], M(State().Measures[0].gross));
+    // Neither the main window's grid nor its report has changed.
+    EXPECT_EQ(Panels(kGridPanels.total), (QStringList{M(State().TotalNet), M(State().TotalVat), M(State().TotalGross)}));
+
+    ActivateForm1();
+    QTest::keySequence(form1(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    ASSERT_EQ(State().Measures.size(), 2u);
+    EXPECT_EQ(w->measures()->rowCount(), 2);
+    EXPECT_EQ(Row(w->totals(), 2).mid(1, 3), Panels(kGridPanels.total));
+}
+
+TEST_F(ComparisonWindowTest, TheRulesConditionsDecideThePreferentialFigure) {
+    NewWindows(WithRule());
+    form1()->show();
+    ActivateForm1();
+    Steps(1, "10", 0, 0);
+    AddMeasure(4, 0, 0, "100");
+    ComparisonWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->conditions().size(), 2u);
+    ASSERT_TRUE(w->comparison().preferential);
+    EXPECT_FALSE(w->comparison().preferentialApplies);
+    EXPECT_EQ(w->totals()->rowCount(), 7);
+    EXPECT_EQ(Row(w->totals(), 6)[3], QStringLiteral("20000"));
+    for (QCheckBox* box : w->conditions()) box->click();
+    EXPECT_TRUE(w->comparison().preferentialApplies);
+    EXPECT_EQ(State().Compared->confirmed, (std::vector<bool>{true, true}));
+    EXPECT_EQ(w->comparison().lowest, Lowest::Preferential);
+    EXPECT_EQ(Row(w->totals(), 6)[4], Text("наименьшая"));
+    // A social category's own rate.
+    ASSERT_NE(w->social(), nullptr);
+    w->social()->setCurrentIndex(1);
+    EXPECT_EQ(State().Compared->social, 0);
+    EXPECT_EQ(Row(w->totals(), 6)[3], QStringLiteral("5000"));
+    EXPECT_TRUE(w->verdict()->text().startsWith(Text("Дешевле всего — по льготной ставке: дешевле на ")));
+    w->conditions()[1]->click();
+    EXPECT_FALSE(w->comparison().preferentialApplies);
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Unmet"))->text().indexOf(Text("не подтверждено: не далее 300 м")), -1);
+}
+
+TEST_F(ComparisonWindowTest, APerKwCalculationOffersAStandardizedOneWithTheSameSteps) {
+    int asked = 0;
+    SheetDialogs answers = SetSheetDialogs({});
+    previous_ = answers;
+    answers.confirmStartStandardized = [&](QWidget*) { return ++asked > 0; };
+    SetSheetDialogs(answers);
+    Steps(0, "12.5", 1, 1);
+    AddMeasure(5, 0, 1);
+    ComparisonWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->comparison().other);
+    EXPECT_TRUE(w->verdict()->text().startsWith(Text("Расчет выполнен по ставке за единицу мощности")));
+    ASSERT_TRUE(w->startStandardizedButton()->isVisible());
+    TForm1* before = form1();
+    const QPointer<ComparisonWindow> window = w;  // it goes with the old main window
+    w->startStandardizedButton()->click();
+    EXPECT_EQ(asked, 1);
+    ASSERT_NE(form1(), before);
+    ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); }));
+    EXPECT_TRUE(!window || !window->isVisible());
+    EXPECT_EQ(State().Inputs.method, 1);
+    EXPECT_EQ(State().Inputs.power, "12.5");
+    EXPECT_EQ(State().Inputs.voltage, 1);
+    EXPECT_EQ(State().Inputs.category, 1);
+    EXPECT_TRUE(State().Measures.empty());
+    EXPECT_FALSE(State().Compared);
+    EXPECT_TRUE(form1()->commands().compare->isEnabled());
+}
+
+}  // namespace
+}  // namespace tpcalc::test
