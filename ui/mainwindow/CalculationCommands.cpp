@@ -273,9 +273,13 @@ void CalculationCommands::PrintOrPreview(bool preview) {
     const CalculationSheet sheet = Sheet(now);
     RequireFontsFor(sheet);
     PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
-                 Dialogs().print, Dialogs().preview, [&sheet](const QString& path, const QPageLayout& layout) {
-                     tpcalc::SavePdf(sheet, path, &layout);
-                 }};
+                 Dialogs().print,
+                 [&sheet](const QString& path, const QPageLayout& layout) { tpcalc::SavePdf(sheet, path, &layout); },
+                 [](QWidget* dialog, const QString& path) {
+                     // The same causes as Ctrl+S gives, in the same box.
+                     return !RunHandler(dialog, [&] { RequireWritable(path); });
+                 },
+                 Dialogs().preview};
     const SheetModule& module = LoadSheetModule();
     const QString done = (preview ? module.preview : module.print)(sheet, &window_, job);
     if (done.isEmpty()) return;

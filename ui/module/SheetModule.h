@@ -26,14 +26,18 @@ struct PrintJob {
     QString title;         // the job's name on paper
     QString creator;       // the program and its version
     PrinterQuestion ask;
-    // Shows the print preview; true once it has printed. Empty: the dialog runs modal.
-    std::function<bool(QDialog& preview)> showPreview;
     // A print to a file: the same PDF as saved, written whole or not at all (throws with
     // the real cause).
     std::function<void(const QString& path, const QPageLayout& layout)> toFile;
+    // Asked when the system's dialog is accepted with a print to a file, before the
+    // dialog's own check: true when the file cannot be written, after the program has said
+    // why (the dialog then stays open for another name).
+    std::function<bool(QWidget* dialog, const QString& path)> refusesFile;
+    // Shows the print preview; true once it has printed. Empty: the dialog runs modal.
+    std::function<bool(QDialog& preview)> showPreview;
 };
 
-inline constexpr int kSheetModuleVersion = 3;
+inline constexpr int kSheetModuleVersion = 4;
 // The module's file, and the function that hands out its table.
 inline constexpr const char* kSheetModuleFile = "libtpcalc_sheet.so";
 inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";
