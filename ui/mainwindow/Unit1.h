@@ -55,6 +55,8 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // After the first paint the tariff files are read in full off the GUI thread.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildFrame();
@@ -82,6 +84,7 @@ private:
     Form1Menus menus_;
     CalculationCommands* commands_ = nullptr;
     bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up
+    bool painted_ = false;
 };
 
 }  // namespace tpcalc
