@@ -217,8 +217,11 @@ void CalculationCommands::Print() {
     const CalculationSheet sheet = Sheet(now);
     RequireFontsFor(sheet);
     PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
-                 Dialogs().print, [&sheet](const QString& path, const QPageLayout& layout) {
-                     tpcalc::SavePdf(sheet, path, &layout);
+                 Dialogs().print,
+                 [&sheet](const QString& path, const QPageLayout& layout) { tpcalc::SavePdf(sheet, path, &layout); },
+                 [](QWidget* dialog, const QString& path) {
+                     // The same causes as Ctrl+S gives, in the same box.
+                     return !RunHandler(dialog, [&] { RequireWritable(path); });
                  }};
     LoadSheetModule().print(sheet, &window_, job);
 }

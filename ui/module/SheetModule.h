@@ -28,9 +28,13 @@ struct PrintJob {
     // A print to a file: the same PDF as saved, written whole or not at all (throws with
     // the real cause).
     std::function<void(const QString& path, const QPageLayout& layout)> toFile;
+    // Asked when the system's dialog is accepted with a print to a file, before the
+    // dialog's own check: true when the file cannot be written, after the program has said
+    // why (the dialog then stays open for another name).
+    std::function<bool(QWidget* dialog, const QString& path)> refusesFile;
 };
 
-inline constexpr int kSheetModuleVersion = 2;
+inline constexpr int kSheetModuleVersion = 3;
 // The module's file, and the function that hands out its table.
 inline constexpr const char* kSheetModuleFile = "libtpcalc_sheet.so";
 inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";

@@ -1,5 +1,6 @@
 // The module's side: printing with the system's dialog, and the PDF reader.
 #include <QDir>
+#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,8 +15,29 @@
 namespace tpcalc {
 namespace {
 
-bool AskPrinter(QWidget* parent, QPrinter& printer) {
-    QPrintDialog dialog(&printer, parent);
+// The system's dialog, whose print to a file is first checked by the program: Qt's own
+// check answers in its words ("File … is not writable"), the program's names the cause.
+class SheetPrintDialog : public QPrintDialog {
+public:
+    SheetPrintDialog(QPrinter* printer, QWidget* parent, const PrintJob& job) : QPrintDialog(printer, parent), job_(job) {}
+
+    void accept() override {
+        // The file's edit is enabled only while the print to a file is chosen.
+        const auto* file = findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (file && file->isEnabled() && job_.refusesFile) {
+            QString path = file->text();
+            if (QDir::isRelativePath(path)) path = QDir::home().filePath(path);
+            if (job_.refusesFile(this, path)) return;
+        }
+        QPrintDialog::accept();
+    }
+
+private:
+    const PrintJob& job_;
+};
+
+bool AskPrinter(QWidget* parent, QPrinter& printer, const PrintJob& job) {
+    SheetPrintDialog dialog(&printer, parent, job);
     dialog.setWindowTitle(Text("Печать расчета"));
     return dialog.exec() == QDialog::Accepted;
 }
@@ -46,7 +68,7 @@ void Print(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job) 
     bool accepted = false;
     {
         const CurrentFolder folder(job.folder);
-        accepted = job.ask ? job.ask(parent, printer) : AskPrinter(parent, printer);
+        accepted = job.ask ? job.ask(parent, printer) : AskPrinter(parent, printer, job);
     }
     if (!accepted) return;
     if (PrintsToFile(printer)) {

@@ -1,6 +1,9 @@
 // The sheet on paper: a PDF through the save command, read back with poppler's tools, and
 // the print command into a PDF printer.
+#include <QComboBox>
 #include <QDir>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -287,6 +290,43 @@ TEST_F(SheetPdfTest, PrintToAFileOntoAFullDiskKeepsTheEarlierFileAndSaysWhy) {
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "%PDF-old");
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("printed.pdf")});
+}
+
+// The system's print dialog, asked to print to a file that cannot be written: the program
+// says why in its own words before the dialog's own check, and the dialog stays open for
+// another name; a good name then prints.
+TEST_F(SheetPdfTest, ThePrintDialogsPrintToAFileSaysTheProgramsCause) {
+    Calculate(1);
+    SheetDialogs real = SetSheetDialogs({});
+    const QString missing = dir_.filePath(QStringLiteral("нет такой папки/лист.pdf"));
+    const QString tooLong = dir_.filePath(QString(264, QLatin1Char('x')) + QStringLiteral(".pdf"));
+    const QString good = dir_.filePath(QStringLiteral("в файл.pdf"));
+    QStringList shown;
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        sawDialog = true;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!printers || !file) return dialog->reject();
+        printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+        for (const QString& path : {missing, tooLong}) {
+            file->setText(path);
+            dialog->accept();
+            shown << TakeErrors();
+            if (!dialog->isVisible()) return;
+        }
+        file->setText(good);
+        dialog->accept();
+    });
+    Press(QKeySequence(QStringLiteral("Ctrl+P")));
+    SetSheetDialogs(real);
+    ASSERT_TRUE(sawDialog);
+    EXPECT_EQ(shown, QStringList({Text("Расчет не сохранен в файл «%1»: такой папки нет.").arg(missing),
+                                  Text("Расчет не сохранен в файл «%1»: слишком длинное имя файла.").arg(tooLong)}));
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_TRUE(QFile::exists(good));
 }
 
 // A printer that does not take the job is no success.
