@@ -136,6 +136,8 @@ wait_gone() {
 # point, selects everything and copies it.
 copy_text_at() {
     clear_clipboard
+    # Active first: after a window replaced another, the window manager's focus may lag.
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
     click_at "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
     wait_clipboard

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QtGlobal>
 #include <stdexcept>
@@ -59,30 +60,65 @@ bool PrintsToFile(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
 }
 
-void Print(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job) {
-    QPrinter printer(QPrinter::HighResolution);
+// The printer as the print dialog gets it: A4, the program as creator, and the name and
+// folder Ctrl+S proposes for its print to a file.
+void SetUp(QPrinter& printer, const PrintJob& job) {
     SetSheetPage(printer);
     printer.setCreator(job.creator);
-    // The dialog's print to a file then proposes the name and folder Ctrl+S proposes.
     printer.setDocName(job.proposedFile);
-    bool accepted = false;
-    {
-        const CurrentFolder folder(job.folder);
-        accepted = job.ask ? job.ask(parent, printer) : AskPrinter(parent, printer, job);
-    }
-    if (!accepted) return;
+}
+
+// The printer set up: to the file the user named, or on paper.
+QString PrintOn(QPrinter& printer, const CalculationSheet& sheet, const PrintJob& job) {
     if (PrintsToFile(printer)) {
         job.toFile(printer.outputFileName(), printer.pageLayout());
-        return;
+        return Text("Сохранено: ") + QDir::toNativeSeparators(printer.outputFileName());
     }
     // On paper the job bears the document's title, as the saved PDF does.
     printer.setDocName(job.title);
     if (!PrintSheet(sheet, printer) || printer.printerState() == QPrinter::Error ||
         printer.printerState() == QPrinter::Aborted)
         throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
+    return Text("Отправлено на печать: ") + printer.printerName();
 }
 
-const SheetModule kModule{kSheetModuleVersion, Print, ReadAttachedCalculation};
+QString Print(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer, job);
+    bool accepted = false;
+    {
+        const CurrentFolder folder(job.folder);
+        accepted = job.ask ? job.ask(parent, printer) : AskPrinter(parent, printer, job);
+    }
+    return accepted ? PrintOn(printer, sheet, job) : QString();
+}
+
+// Qt's preview draws the pages with the same layout the printer gets; its print button
+// asks for the printer and prints the previewed pages.
+QString Preview(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    SetUp(printer, job);
+    QPrintPreviewDialog dialog(&printer, parent, Qt::Window);
+    dialog.setWindowTitle(Text("Предварительный просмотр"));
+    dialog.resize(900, 700);
+    bool drawn = true;
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&](QPrinter* shown) { drawn = PrintSheet(sheet, *shown); });
+    bool printed = false;
+    {
+        const CurrentFolder folder(job.folder);
+        printed = job.showPreview ? job.showPreview(dialog) : dialog.exec() == QDialog::Accepted;
+    }
+    if (!printed) return {};
+    if (!drawn || printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+        throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
+    if (!PrintsToFile(printer)) return Text("Отправлено на печать: ") + printer.printerName();
+    // Printed to a file: the file becomes the PDF a save writes, its calculation attached.
+    job.toFile(printer.outputFileName(), printer.pageLayout());
+    return Text("Сохранено: ") + QDir::toNativeSeparators(printer.outputFileName());
+}
+
+const SheetModule kModule{kSheetModuleVersion, Print, Preview, ReadAttachedCalculation};
 
 }  // namespace
 }  // namespace tpcalc

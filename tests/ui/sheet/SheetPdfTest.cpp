@@ -5,7 +5,9 @@
 #include <QPrintDialog>
 #include <QTimer>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -70,6 +72,15 @@ protected:
             },
             {},
             {},
+            {},
+            {},
+            [this](QDialog& preview) {
+                // The pages it shows, counted while it is up; closed without printing.
+                auto* pages = preview.findChild<QPrintPreviewWidget*>();
+                if (pages) pages->updatePreview();
+                previewPages_ = pages ? pages->pageCount() : -1;
+                return false;
+            },
         });
     }
     void TearDown() override {
@@ -96,6 +107,7 @@ protected:
     QTemporaryDir dir_;
     QString savePath_, printTo_, proposed_, printFolder_, printDocName_;
     SheetDialogs previousDialogs_;
+    int previewPages_ = 0;
 };
 
 TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
@@ -370,6 +382,26 @@ TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
         EXPECT_TRUE(message.contains(Text("«Liberation Sans» (пакет fonts-liberation2)"))) << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace tpcalc::test
+
+namespace tpcalc::test {
+namespace {
+
+// The preview shows the pages the printer gets: as many as the saved PDF has; closed
+// without printing, nothing is said to have been printed.
+TEST_F(SheetPdfTest, ThePreviewShowsEveryPageOfTheSheet) {
+    Calculate(12);
+    form1()->commands().preview->trigger();
+    EXPECT_TRUE(form1()->statusBar()->currentMessage().isEmpty());
+    savePath_ = dir_.filePath(QStringLiteral("same.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    const QString info = Tool(QStringLiteral("pdfinfo"), {savePath_});
+    const int pdfPages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+    EXPECT_GE(pdfPages, 2);
+    EXPECT_EQ(previewPages_, pdfPages);
 }
 
 }  // namespace
