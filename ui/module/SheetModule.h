@@ -30,7 +30,7 @@ struct PrintJob {
     std::function<void(const QString& path, const QPageLayout& layout)> toFile;
 };
 
-inline constexpr int kSheetModuleVersion = 2;
+inline constexpr int kSheetModuleVersion = 3;
 // The module's file, and the function that hands out its table.
 inline constexpr const char* kSheetModuleFile = "libtpcalc_sheet.so";
 inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";

@@ -42,6 +42,10 @@ QString SheetHtml(const CalculationSheet& sheet) {
     html += sheet.measures.empty() ? Paragraph(Text(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));
     html += Paragraph(Text(sheet::kResultsHeading), "h4") + Table(ResultsTable(sheet));
     if (sheet.earlier) html += Paragraph(QString()) + Table(EarlierTable(sheet));
+    if (sheet.comparison) {
+        html += Paragraph(Text(sheet::kComparisonHeading), "h4") + Table(ComparisonTable(sheet));
+        for (const QString& line : sheet.comparison->lines) html += Paragraph(line);
+    }
     return html + Paragraph(sheet.disclaimer) + QStringLiteral("</body></html>");
 }
 
