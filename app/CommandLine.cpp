@@ -14,6 +14,7 @@
 #include "core/HiddenCharacters.h"
 #include "core/Language.h"
 #include "core/tariff/ChargeBounds.h"
+#include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
 
@@ -28,9 +29,10 @@ const char* T(const char* en, const char* ru) { return Say(en, ru); }
 
 void PrintHelp() {
     std::cout << T(
-        "Usage: tpcalc [OPTION]...\n"
+        "Usage: tpcalc [OPTION]... [FILE.pdf]\n"
         "       tpcalc --check-tariff FILE...\n"
         "The calculator of grid connection charges (технологическое присоединение).\n"
+        "FILE.pdf, a calculation sheet the program saved, opens as \"Открыть расчет\" opens it.\n"
         "\n"
         "  --tariff FILE        start with the tariff in FILE (\"builtin\": the rates built\n"
         "                       into the program) instead of the one in force today\n"
@@ -49,9 +51,10 @@ void PrintHelp() {
         "(the latest valid_from wins); when none is, the built-in rates are.\n"
         "\n"
         "Exit status: 0 if OK; 1 if a tariff file has problems; 2 for a wrong command line.\n",
-        "Использование: tpcalc [ПАРАМЕТР]...\n"
+        "Использование: tpcalc [ПАРАМЕТР]... [ФАЙЛ.pdf]\n"
         "               tpcalc --check-tariff ФАЙЛ...\n"
         "Калькулятор платы за технологическое присоединение.\n"
+        "ФАЙЛ.pdf — расчетный лист, сохраненный программой: открывается, как «Открыть расчет».\n"
         "\n"
         "  --tariff ФАЙЛ        начать расчет с тарифом из ФАЙЛА («builtin» — со ставками,\n"
         "                       встроенными в программу), а не с тарифом, действующим сегодня\n"
@@ -139,7 +142,14 @@ int PrintTariff(const Tariffs& tariffs) {
             return 1;
         }
     }
-    std::cout << bytes;
+    // Read again as it is now: a file changed since start-up is not printed half-checked.
+    if (const TariffReading reading = ReadTariff(bytes, entry.source, entry.builtin ? TariffOrigin::Builtin
+                                                                                   : TariffOrigin::Installed);
+        !reading.Good()) {
+        for (const TariffProblem& p : reading.problems) std::cerr << p.Text() << "\n";
+        return 1;
+    }
+    std::cout << CompactTariffText(bytes);
     return std::cout.good() ? 0 : 1;
 }
 
@@ -147,8 +157,14 @@ int PrintTariff(const Tariffs& tariffs) {
 
 CommandLine HandleCommandLine(int argc, char** argv) {
     bool help = false, version = false, print = false, check = false;
-    std::optional<std::string> chosen;
+    std::optional<std::string> chosen, open;
     std::vector<std::string> files;
+    // One file to open, as a file manager's "Open with" passes it; a second is a mistake.
+    const auto take = [&open](const std::string& file) {
+        if (open) return false;
+        open = file;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (check && (arg.empty() || arg[0] != '-' || arg == "-")) {
@@ -173,8 +189,10 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         } else if (arg == "--") {
             if (check)
                 for (++i; i < argc; ++i) files.push_back(argv[i]);
-            else if (i + 1 < argc)
-                return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i + 1] + T("'", "»")), {}};
+            else
+                for (++i; i < argc; ++i)
+                    if (!take(argv[i]))
+                        return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i] + T("'", "»")), {}};
             break;
         } else {
             std::string_view name(arg);
@@ -186,7 +204,8 @@ CommandLine HandleCommandLine(int argc, char** argv) {
             if (arg.size() > 1 && arg[0] == '-' && QtFlag(name)) continue;
             if (arg.size() > 1 && arg[0] == '-')
                 return {Usage(std::string(T("unknown option '", "неизвестный параметр «")) + arg + T("'", "»")), {}};
-            return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + arg + T("'", "»")), {}};
+            if (!take(arg))
+                return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + arg + T("'", "»")), {}};
         }
     }
     if (help) {
@@ -210,7 +229,7 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {1, {}};
     }
     if (print) return {PrintTariff(*tariffs), {}};
-    return {std::nullopt, std::move(tariffs)};
+    return {std::nullopt, std::move(tariffs), std::move(open)};
 }
 
 }  // namespace tpcalc

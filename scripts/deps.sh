@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev libqpdf-dev
   libgtest-dev libgmock-dev libmpfr-dev libgmp-dev
-  libtomlplusplus-dev nettle-dev
+  libtomlplusplus-dev nettle-dev zlib1g-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
 )
 if [ "${1:-}" = "--test" ]; then

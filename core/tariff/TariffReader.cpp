@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,9 +16,11 @@
 
 #include "core/ExtendedLiteral.h"
 #include "core/HiddenCharacters.h"
+#include "core/RegularFile.h"
 #include "core/tariff/ChargeBounds.h"
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
+#include "core/tariff/ReportTemplate.h"
 #include "core/tariff/Sha256.h"
 
 namespace tpcalc {
@@ -319,15 +322,35 @@ private:
         return factor;
     }
 
+    // A block's own VAT factor, or the file's when it states none; one of them is required.
+    std::optional<Extended> VatOrDefault(const toml::table& table, const std::string& where, std::string* text) {
+        if (table.get("vat") || !defaultVat_) {
+            if (!table.get("vat") && !defaultVat_) {
+                Problem(PlaceOf(table.source()), "нет ключа «vat»" + where +
+                                                     " и нет «vat» в начале файла: НДС пишется, например, vat = \"0.2\"");
+                return std::nullopt;
+            }
+            return Vat(table, true, where, text);
+        }
+        if (text) *text = defaultVat_->second;
+        return defaultVat_->first;
+    }
+
     void ReadRoot(const toml::table& root, Tariff& t) {
         OnlyKnownKeys(root,
-                      {"title", "grid_company", "valid_from", "valid_to", "decision", "organisational", "preferential",
-                       "variant"},
+                      {"title", "grid_company", "vat", "valid_from", "valid_to", "decision", "organisational",
+                       "preferential", "variant"},
                       " в начале файла");
         const bool installed = origin_ == TariffOrigin::Installed;
         const std::string top = " в начале файла";
         if (auto v = Text(root, "title", true, top)) t.identity.title = *v;
         if (auto v = Text(root, "grid_company", true, top)) t.identity.gridCompany = *v;
+        // The file's VAT factor: of the organisational block and of every variant that
+        // states none of its own, so that a change of VAT is one edit.
+        if (root.get("vat")) {
+            std::string text;
+            if (auto vat = Vat(root, false, top, &text)) defaultVat_ = std::pair(*vat, text);
+        }
         if (installed && !root.get("valid_from"))
             Problem({}, "нет ключа «valid_from»: с какого дня действует тариф, например valid_from = 2027-01-01");
         t.identity.validFrom = DateOf(root, "valid_from", false, top);
@@ -358,7 +381,7 @@ private:
                     t.organisational.rateText = *text;
                 }
             }
-            if (auto vat = Vat(*org, true, where, &t.organisational.vatText)) t.organisational.vatFactor = *vat;
+            if (auto vat = VatOrDefault(*org, where, &t.organisational.vatText)) t.organisational.vatFactor = *vat;
             if (!t.organisational.rateText.empty()) {
                 if (const std::string why = UnchargeableRate(t.organisational); !why.empty())
                     Problem(place, "«rate»: " + why);
@@ -536,7 +559,7 @@ private:
         if (!number) Problem(at, "нет ключа «variant»" + where);
         else if (!number->as_integer())
             Problem(PlaceOf(number->source()), "«variant»: нужно целое число без кавычек, например 1");
-        if (const auto vat = Vat(table, true, where, &v.vatText)) v.vatFactor = *vat;
+        if (const auto vat = VatOrDefault(table, where, &v.vatText)) v.vatFactor = *vat;
         if (!dialog || !number || !number->as_integer()) return;
         v.dialog = *dialog;
         v.variant = static_cast<int>(number->as_integer()->get());
@@ -614,7 +637,12 @@ private:
                 }
             }
         }
-        if (auto text = Text(table, "report", !noRate, where)) row.reportText = *text;
+        if (auto text = Text(table, "report", !noRate, where)) {
+            ExpandedReport report = ExpandReport(*text, row.rateText);
+            if (!report.problem.empty())
+                Problem(PlaceOf(table.get("report")->source()), "«report»: " + report.problem);
+            row.reportText = std::move(report.text);
+        }
         if (table.get("vat")) {
             if (auto vat = Vat(table, false, where, nullptr)) row.vatFactor = *vat;
         }
@@ -627,6 +655,7 @@ private:
 
     std::string file_;
     TariffOrigin origin_;
+    std::optional<std::pair<Extended, std::string>> defaultVat_;  // the file's own
     std::vector<TariffProblem> problems_;
     std::map<std::string, Place> counterparts_;  // every per_kw text, where first written
 };
@@ -654,22 +683,19 @@ TariffReading ReadTariff(std::string_view bytes, const std::string& file, Tariff
 }
 
 TariffReading ReadTariffFile(const std::string& path, TariffOrigin origin) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int error = errno;
+    const auto refused = [&](std::string message) {
         TariffReading reading;
-        reading.problems.push_back({path, 1, 1, std::string("файл не открывается: ") + std::strerror(error)});
+        reading.problems.push_back({path, 1, 1, std::move(message)});
         return reading;
-    }
+    };
+    const OpenedFile file = OpenRegularFile(path);
+    if (!file.special.empty()) return refused(NotRegularText(file.special) + " — тариф читается только из обычного файла");
+    if (file.fd < 0) return refused(std::string("файл не открывается: ") + std::strerror(file.error));
     // One byte more than allowed tells a file that is too large.
-    std::string bytes(kMaxTariffBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        TariffReading reading;
-        reading.problems.push_back({path, 1, 1, "файл не читается"});
-        return reading;
-    }
+    std::string bytes;
+    const bool read = ReadUpTo(file.fd, kMaxTariffBytes + 1, bytes);
+    close(file.fd);
+    if (!read) return refused("файл не читается");
     return ReadTariff(bytes, path, origin);
 }
 

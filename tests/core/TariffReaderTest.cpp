@@ -3,7 +3,12 @@
 // must be named at. The good file and the built-in one read beside them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +44,17 @@ std::string VariantBlock(const std::string& text, const std::string& dialog, int
     const auto begin = text.find(head);
     const auto end = text.find("\n[[variant]]", begin + 1);
     return text.substr(begin, (end == std::string::npos ? text.size() : end + 1) - begin);
+}
+
+// The file with no VAT factor left in any variant.
+std::string VariantBlockless(std::string text) {
+    for (std::size_t at = text.find("\n[[variant]]"); at != std::string::npos; at = text.find("\n[[variant]]", at + 1)) {
+        const std::size_t vat = text.find("\nvat = ", at + 1);
+        const std::size_t next = text.find("\n[[variant]]", at + 1);
+        if (vat != std::string::npos && (next == std::string::npos || vat < next))
+            text.erase(vat + 1, text.find('\n', vat + 1) - vat);
+    }
+    return text;
 }
 
 struct BadCase {
@@ -116,6 +132,11 @@ std::vector<BadCase> BadCases() {
         {"VariantWithoutRows", Replaced(f, form9v3, "[[variant]]\ndialog = \"Form9\"\nvariant = 3\nvat = \"0.2\"\n\n"),
          "[[variant]]\ndialog = \"Form9\"\nvariant = 3", "нет ни одной строки"},
         {"CategoryOutOfRange", Replaced(f, "categories = [1, 2]", "categories = [1, 4]"), "categories = [1, 4]", "категория", 18},
+        {"UnknownPlaceholder", Replaced(f, "Ставка руб/км: ", "Ставка руб/км: {rate_m} "), "{rate_m}",
+         "неизвестная подстановка «{rate_m}»"},
+        {"UnclosedPlaceholder", Replaced(f, "Ставка руб/км: ", "Ставка руб/км: {rate_km "), "{rate_km ",
+         "неизвестная подстановка"},
+        {"NoVatAnywhere", Replaced(VariantBlockless(f), "vat = \"0.2\"\n", ""), "[organisational]", "нет ключа «vat» в разделе [organisational]"},
         // Texts that hide what they hold, written as TOML's escapes or as they are: refused at
         // their text's place, the character named.
         {"TitleWithATerminalEscape", Replaced(f, "title = \"Тестовый тариф", "title = \"\\u001b[31mТестовый тариф"),
@@ -196,6 +217,39 @@ TEST(GoodTariffFile, AFileWithManyProblemsNamesEachInFileOrder) {
     ASSERT_EQ(reading.problems.size(), 3u);
     EXPECT_LT(reading.problems[0].line, reading.problems[1].line);
     EXPECT_LT(reading.problems[1].line, reading.problems[2].line);
+}
+
+// A pipe would block the reader for good; a folder, a link to nothing or a loop of links is
+// no file. Each is named at once, and a link to a good file reads as the file.
+TEST(BadTariffFile, OnlyARegularFileIsRead) {
+    char folder[] = "/tmp/tpcalc-special-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    const std::string good = dir + "/good.toml";
+    {
+        std::ofstream(good, std::ios::binary) << Fixture();
+    }
+    ASSERT_EQ(mkfifo((dir + "/fifo.toml").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((dir + "/folder.toml").c_str(), 0700), 0);
+    ASSERT_EQ(symlink("missing.toml", (dir + "/dangling.toml").c_str()), 0);
+    ASSERT_EQ(symlink("loop.toml", (dir + "/loop.toml").c_str()), 0);
+    ASSERT_EQ(symlink("good.toml", (dir + "/link.toml").c_str()), 0);
+    const struct {
+        const char* name;
+        const char* kind;  // nullptr: read as the good file
+    } cases[] = {{"fifo.toml", "канал"}, {"folder.toml", "папка"}, {"dangling.toml", "ссылка в никуда"},
+                 {"loop.toml", "цикл ссылок"}, {"link.toml", nullptr}};
+    for (const auto& c : cases) {
+        const TariffReading reading = ReadTariffFile(dir + "/" + c.name);
+        if (!c.kind) {
+            EXPECT_TRUE(reading.Good()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(reading.problems.size(), 1u) << c.name;
+        EXPECT_EQ(reading.problems[0].message,
+                  std::string("не обычный файл: ") + c.kind + " — тариф читается только из обычного файла");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GoodTariffFile, AMissingFileIsAProblemOfItsOwn) {

@@ -135,6 +135,8 @@ wait_gone() {
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
 copy_text_at() {
+    # Active first: after a window replaced another, the window manager's focus may lag.
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
     click_at "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
     sleep 0.2

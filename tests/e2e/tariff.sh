@@ -13,8 +13,9 @@ mkdir -p "$HOME" "$folder"
 
 # Next year's file as the README tells the administrator to write it.
 "$tpcalc" --print-tariff >"$E2E_DIR/next.toml" || fail "--print-tariff failed"
-cmp -s "$E2E_DIR/next.toml" "$(dirname "$0")/../../tariffs/builtin.toml" ||
-    fail "--print-tariff without an installed tariff is not the built-in file"
+# The built-in file with one VAT line and the rates in the report texts as placeholders.
+[ "$(grep -c '^vat = "0.2"' "$E2E_DIR/next.toml")" = 1 ] && grep -q '{rate_km}' "$E2E_DIR/next.toml" ||
+    fail "--print-tariff without an installed tariff does not write the built-in file in short"
 since=$(date -d yesterday +%F)
 sed -e 's/^title = .*/title = "Ставки на e2e"/' \
     -e "s/^grid_company = .*/&\nvalid_from = $since\n\n[decision]\nname = \"Постановление комитета\"\nnumber = \"7-э\"\ndate = $since/" \

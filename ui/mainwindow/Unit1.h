@@ -40,6 +40,9 @@ public:
 
     const Form1Ui& ui() const { return ui_; }
 
+    // Opens a saved calculation (a PDF) as Ctrl+O does, its checks and boxes included.
+    void OpenFile(const QString& path);
+
     // The fixed area of the controls (kForm1Window's size), below the menu bar.
     QWidget* clientArea() const { return centralWidget(); }
     // The menus of the menu bar (menuBar()); the status bar is statusBar(): its temporary
@@ -54,6 +57,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

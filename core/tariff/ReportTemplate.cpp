@@ -1,0 +1,104 @@
+#include "core/tariff/ReportTemplate.h"
+
+#include <array>
+#include <utility>
+
+namespace tpcalc {
+namespace {
+
+constexpr std::string_view kRate = "rate", kRateKm = "rate_km";
+
+bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Where `number` stands in `text` as a number of its own (no digit, point or comma
+// joined to it), if it does exactly once.
+std::optional<std::size_t> OnlyPlace(std::string_view text, std::string_view number) {
+    std::optional<std::size_t> found;
+    for (std::size_t at = text.find(number); at != std::string_view::npos; at = text.find(number, at + 1)) {
+        const std::size_t end = at + number.size();
+        const bool before = at > 0 && (Digit(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == ',');
+        const bool after = end < text.size() && (Digit(text[end]) ||
+                                                 ((text[end] == '.' || text[end] == ',') && end + 1 < text.size() &&
+                                                  Digit(text[end + 1])));
+        if (before || after) continue;
+        if (found) return std::nullopt;
+        found = at;
+    }
+    return found;
+}
+
+std::string Braced(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '{' || c == '}') out += c;
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ShiftedThousand(std::string_view decimal) {
+    const std::size_t point = decimal.find('.');
+    std::string whole(decimal.substr(0, point));
+    std::string fraction(point == std::string_view::npos ? std::string_view() : decimal.substr(point + 1));
+    while (fraction.size() < 3) fraction += '0';
+    whole += fraction.substr(0, 3);
+    fraction.erase(0, 3);
+    const std::size_t first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? "0" : whole.substr(first);
+    return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
+    ExpandedReport out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c == '{' || c == '}') && i + 1 < text.size() && text[i + 1] == c) {
+            out.text += c;
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            out.problem = "одиночная «}»: фигурная скобка в тексте пишется двумя: }}";
+            return out;
+        }
+        if (c != '{') {
+            out.text += c;
+            continue;
+        }
+        const std::size_t close = text.find('}', i);
+        const std::string_view name = close == std::string_view::npos ? text.substr(i + 1) : text.substr(i + 1, close - i - 1);
+        if (close == std::string_view::npos || (name != kRate && name != kRateKm)) {
+            out.problem = "неизвестная подстановка «{" + std::string(name.substr(0, 20)) +
+                          (close == std::string_view::npos ? "" : "}") +
+                          "»: допустимы {rate} (ставка, как написана) и {rate_km} (ставка, сдвинутая на три "
+                          "знака: за км), фигурная скобка пишется двумя: {{";
+            return out;
+        }
+        if (rate.empty()) {
+            out.problem = "у строки без ставки нет {" + std::string(name) + "}";
+            return out;
+        }
+        out.text += name == kRate ? std::string(rate) : ShiftedThousand(rate);
+        i = close;
+    }
+    return out;
+}
+
+std::optional<std::string> ReportTemplate(std::string_view text, std::string_view rate) {
+    if (rate.empty()) return std::nullopt;
+    const std::string km = ShiftedThousand(rate);
+    for (const auto& [number, name] : std::array{std::pair<std::string_view, std::string_view>(km, kRateKm),
+                                                 std::pair<std::string_view, std::string_view>(rate, kRate)}) {
+        const auto at = OnlyPlace(text, number);
+        if (!at) continue;
+        std::string braced = Braced(text.substr(0, *at)) + "{" + std::string(name) + "}" +
+                             Braced(text.substr(*at + number.size()));
+        const ExpandedReport back = ExpandReport(braced, rate);
+        if (back.problem.empty() && back.text == text) return braced;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tpcalc
