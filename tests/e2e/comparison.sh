@@ -12,19 +12,11 @@ mkdir -p "$HOME"
 # The built-in tariff, installed with a decision, a validity and a preferential rule.
 tariff=$E2E_DIR/rule.toml
 {
-    echo 'valid_from = 2020-01-01'
-    "$tpcalc" --print-tariff --tariff builtin | sed '/^\[organisational\]/,$!d' |
-        sed 's/^categories = \[1\]$/categories = [1]\nrate = "3000"\nrate_includes_vat = true\npower_limit = "15"\nvoltages = [1]\nconditions = ["третья категория надежности", "не далее 300 м в городе \/ 500 м в сельской местности"]/'
-    echo
-    echo '[decision]'
-    echo 'name = "Постановление комитета по тарифам"'
-    echo 'number = "1-э"'
-    echo 'date = 2019-12-20'
-} >"$E2E_DIR/body.toml"
-{
-    echo 'title = "Ставки с льготным правилом"'
-    echo 'grid_company = "АО ТАЛМИР"'
-    cat "$E2E_DIR/body.toml"
+    "$tpcalc" --print-tariff --tariff builtin |
+        sed -e 's/^title = .*/title = "Ставки с льготным правилом"/' \
+            -e 's/^grid_company = .*/&\nvalid_from = 2020-01-01/' \
+            -e 's/^categories = \[1\]$/&\nrate = "3000"\nrate_includes_vat = true\npower_limit = "15"\nvoltages = [1]\nconditions = ["третья категория надежности", "не далее 300 м в городе \/ 500 м в сельской местности"]/'
+    printf '\n[decision]\nname = "Постановление комитета по тарифам"\nnumber = "1-э"\ndate = 2019-12-20\n'
 } >"$tariff"
 "$tpcalc" --check-tariff "$tariff" >"$E2E_DIR/check.log" 2>&1 || fail "the tariff does not check: $(cat "$E2E_DIR/check.log")"
 
