@@ -228,7 +228,7 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         for (const TariffProblem& p : tariffs->ChosenProblems()) std::cerr << p.Text() << "\n";
         return {1, {}};
     }
-    if (print) return {PrintTariff(*tariffs), {}};
+    if (print) return {PrintTariff(*tariffs->ReadInFull()), {}};
     return {std::nullopt, std::move(tariffs), std::move(open)};
 }
 

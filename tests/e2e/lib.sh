@@ -135,12 +135,33 @@ wait_gone() {
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
 copy_text_at() {
+    clear_clipboard
     # Active first: after a window replaced another, the window manager's focus may lag.
     xdotool windowactivate --sync "$1" 2>/dev/null || true
     click_at "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null || true
+    wait_clipboard
+}
+
+# Puts a mark on the clipboard, so that what wait_clipboard reads is the next copy's. xclip
+# stays in the background to serve it: its output must not hold a command substitution open.
+CLIPBOARD_MARK=tpcalc-e2e-nothing-copied-yet
+clear_clipboard() {
+    printf '%s' "$CLIPBOARD_MARK" | xclip -i -selection clipboard >/dev/null 2>&1
+}
+
+# What the clipboard holds (as TARGET, if given) once a copy has put something there; on a
+# loaded machine the copy may take a while to land. Empty after ten seconds.
+wait_clipboard() {
+    local text="" args=(-o -selection clipboard)
+    [ -n "${1:-}" ] && args+=(-t "$1")
+    for _ in $(seq 50); do
+        text=$(xclip "${args[@]}" 2>/dev/null || true)
+        [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
+        text=""
+        sleep 0.2
+    done
+    printf '%s' "$text"
 }
 
 # The clipboard's contents of a type (plain text unless given): a program that has just

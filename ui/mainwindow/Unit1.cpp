@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -128,7 +129,7 @@ void TForm1::BuildFrame() {
     // Beside the messages a command leaves, never under them.
     tariffStatus_ = new TariffStatusLine(kForm1Window.width * 2 / 3, statusBar());
     statusBar()->addPermanentWidget(tariffStatus_);
-    tariffStatus_->Show(tariffs_->Now().Status(state_.tariff));
+    tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The client area keeps its place on the screen: the frame begins a menu bar higher.
     move(kForm1Window.left, kForm1Window.top - menuBar()->sizeHint().height());
@@ -165,6 +166,27 @@ void TForm1::changeEvent(QEvent* event) {
         RunHandler(this, [] { ReadDecimalSeparator(); });
 }
 
+void TForm1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // Once this paint is on the screen: the files read whole, and the status line told when
+    // they are in (a charge before then waits for them).
+    QTimer::singleShot(0, this, [this] {
+        tariffs_->StartFullRead();
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            bool done = true;  // also when the read failed: the error box has said so
+            RunHandler(this, [&] {
+                done = tariffs_->TakeFullRead(false);
+                if (done) tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
+            });
+            if (done) poll->deleteLater();
+        });
+        poll->start(20);
+    });
+}
+
 // Closing the main window ends the program, open dialogs included; measures not saved
 // are not lost without asking.
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -183,7 +205,7 @@ void TForm1::FormCreate() { state_.ZeroTotals(); }
 
 void TForm1::RecheckTariff() {
     tariffs_->Recheck();
-    tariffStatus_->Show(tariffs_->Now().Status(state_.tariff));
+    tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
 }
 
 void TForm1::FormActivate() {

@@ -60,6 +60,8 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // After the first paint the tariff files are read in full off the GUI thread.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildFrame();
@@ -87,6 +89,7 @@ private:
     Form1Menus menus_;
     CalculationCommands* commands_ = nullptr;
     bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up
+    bool painted_ = false;
 };
 
 }  // namespace tpcalc
