@@ -11,9 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/TariffCommands.h"
 #include "core/HiddenCharacters.h"
 #include "core/Language.h"
 #include "core/tariff/ChargeBounds.h"
+#include "core/tariff/TariffCheck.h"
 #include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
 #include "ui/tariffs/TariffFiles.h"
@@ -75,6 +77,15 @@ void PrintHelp() {
         "командная строка.\n");
 }
 
+// The options that take a file: the option's name when `arg` is one of them.
+std::optional<std::string> FileOption(const std::string& arg) {
+    for (const char* name : {"--tariff", "--against"}) {
+        const std::string n = name;
+        if (arg == n || arg.rfind(n + "=", 0) == 0) return n;
+    }
+    return std::nullopt;
+}
+
 int Usage(const std::string& problem) {
     std::cerr << "tpcalc: " << problem << "\n" << T("Try 'tpcalc --help' for more information.\n",
                                                    "Подробнее: tpcalc --help\n");
@@ -107,7 +118,22 @@ void PrintChargeLimits(const Tariff& tariff) {
               << T(" m and powers below ", " м и мощность меньше ") << text(limits.power) << T(" kW\n", " кВт\n");
 }
 
-int CheckTariffs(const std::vector<std::string>& files) {
+// Each file as the program reads it: its problems are errors; a good one's slips, against
+// `against` (last year's file) or the tariff in force, are warnings.
+int CheckTariffs(const std::vector<std::string>& files, const std::optional<std::string>& against) {
+    const Language language = CommandLineLanguage();
+    std::shared_ptr<const Tariff> previous;
+    if (against) {
+        TariffReading reading = ReadTariffFile(*against, TariffOrigin::Installed);
+        if (!reading.tariff) {
+            for (const TariffProblem& p : reading.problems)
+                std::cout << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
+            return 1;
+        }
+        previous = std::make_shared<const Tariff>(std::move(*reading.tariff));
+    } else {
+        previous = LoadTariffs(Today())->InForceShared();
+    }
     bool allGood = true;
     for (const std::string& file : files) {
         const TariffReading reading = ReadTariffFile(file, TariffOrigin::Installed);
@@ -117,9 +143,16 @@ int CheckTariffs(const std::vector<std::string>& files) {
             std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
+            std::vector<CheckLine> slips;
+            for (const TariffProblem& w : reading.warnings) slips.push_back(LineOf(w, Severity::Warning));
+            for (CheckLine& c : CompareWithPrevious(reading, file, *previous)) slips.push_back(std::move(c));
+            std::stable_sort(slips.begin(), slips.end(),
+                             [](const CheckLine& a, const CheckLine& b) { return a.line < b.line; });
+            for (const CheckLine& c : slips) std::cout << ShownSafely(CheckLineText(c, language)) << "\n";
         } else {
             allGood = false;
-            for (const TariffProblem& p : reading.problems) std::cout << p.Text() << "\n";
+            for (const TariffProblem& p : reading.problems)
+                std::cout << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
         }
     }
     return allGood ? 0 : 1;
@@ -154,12 +187,12 @@ int PrintTariff(const Tariffs& tariffs) {
 }  // namespace
 
 CommandLine HandleCommandLine(int argc, char** argv) {
-    bool help = false, version = false, print = false, check = false;
-    std::optional<std::string> chosen;
+    bool help = false, version = false, print = false, check = false, diff = false;
+    std::optional<std::string> chosen, against;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (check && (arg.empty() || arg[0] != '-' || arg == "-")) {
+        if ((check || diff) && (arg.empty() || arg[0] != '-' || arg == "-")) {
             files.push_back(arg);
             continue;
         }
@@ -171,15 +204,20 @@ CommandLine HandleCommandLine(int argc, char** argv) {
             print = true;
         } else if (arg == "--check-tariff") {
             check = true;
-        } else if (arg == "--tariff" || arg.rfind("--tariff=", 0) == 0) {
-            if (arg == "--tariff") {
-                if (i + 1 >= argc) return {Usage(T("option '--tariff' needs a file", "параметру «--tariff» нужен файл")), {}};
-                chosen = argv[++i];
+        } else if (arg == "--diff-tariff") {
+            diff = true;
+        } else if (const auto option = FileOption(arg); option) {
+            // "--tariff FILE" or "--tariff=FILE"; the same for --against.
+            std::optional<std::string>& value = *option == "--tariff" ? chosen : against;
+            if (arg == *option) {
+                if (i + 1 >= argc)
+                    return {Usage(std::string(T("option '", "параметру «")) + *option + T("' needs a file", "» нужен файл")), {}};
+                value = argv[++i];
             } else {
-                chosen = arg.substr(std::strlen("--tariff="));
+                value = arg.substr(option->size() + 1);
             }
         } else if (arg == "--") {
-            if (check)
+            if (check || diff)
                 for (++i; i < argc; ++i) files.push_back(argv[i]);
             else if (i + 1 < argc)
                 return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i + 1] + T("'", "»")), {}};
@@ -205,11 +243,22 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         std::cout << "tpcalc " TPCALC_VERSION "\n";
         return {0, {}};
     }
-    if (check) {
-        if (files.empty())
-            return {Usage(T("option '--check-tariff' needs at least one file", "параметру «--check-tariff» нужен хотя бы один файл")),
+    if (against && !check)
+        return {Usage(T("option '--against' goes with '--check-tariff'", "параметр «--against» — к «--check-tariff»")), {}};
+    if (diff) {
+        if (files.size() != 2 || check)
+            return {Usage(T("option '--diff-tariff' needs two files: OLD NEW",
+                            "параметру «--diff-tariff» нужны два файла: СТАРЫЙ НОВЫЙ")),
                     {}};
-        return {CheckTariffs(files), {}};
+        return {DiffTariffFiles(files[0], files[1]), {}};
+    }
+    if (check) {
+        if (files.empty()) {
+            if (against)
+                return {Usage(T("option '--against' needs a file to check", "параметру «--against» нужен проверяемый файл")), {}};
+            return {CheckInstalledTariffs(), {}};
+        }
+        return {CheckTariffs(files, against), {}};
     }
     auto tariffs = LoadTariffs(Today(), chosen);
     if (!tariffs->ChosenProblems().empty()) {

@@ -24,4 +24,9 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate);
 // states the rate per km or the rate once, as a number of its own; nothing otherwise.
 std::optional<std::string> ReportTemplate(std::string_view text, std::string_view rate);
 
+// The rate a literal report text states after "Ставка" when it is neither the row's
+// rate nor its per-km shift (a comma counts as the point); nothing when it states none
+// or the right one.
+std::optional<std::string> StaleRate(std::string_view text, std::string_view rate);
+
 }  // namespace tpcalc

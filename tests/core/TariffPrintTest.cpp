@@ -95,7 +95,9 @@ TEST(ReportTemplate, ShiftsAndPlaceholders) {
          }) {
         const auto braced = ReportTemplate(c.text, c.rate);
         EXPECT_EQ(braced.value_or("-"), c.braced ? c.braced : "-") << c.text;
-        if (braced) EXPECT_EQ(ExpandReport(*braced, c.rate).text, c.text);
+        if (braced) {
+            EXPECT_EQ(ExpandReport(*braced, c.rate).text, c.text);
+        }
     }
     for (const char* bad : {"{rate_m}", "{rate", "a } b", "{}"})
         EXPECT_FALSE(ExpandReport(bad, "1").problem.empty()) << bad;

@@ -107,8 +107,12 @@ std::vector<BadCase> BadCases() {
          "нужна дата"},
         {"DateNotInTheCalendar", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2027-02-30"), "valid_to",
          "не разбирается как TOML"},
+        // The slips of habit get what to write instead of the parser's words.
         {"DecisionDateNotADate", Replaced(f, "date = 2026-12-20", "date = 20.12.2026"), "date = 20.12.2026",
-         "не разбирается как TOML"},
+         "«date»: дата пишется в виде ГГГГ-ММ-ДД без кавычек: date = 2026-12-20"},
+        {"RateWithADecimalComma", Replaced(f, firstRate, "rate = 402,11871"), "rate = 402,11871",
+         "«rate»: число пишется строкой в кавычках с десятичной точкой: rate = \"402.11871\""},
+        {"ByteOrderMark", "\xEF\xBB\xBF" + f, "", "метка порядка байтов (BOM)"},
         {"ValidToBeforeValidFrom", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2026-12-31"), "valid_to",
          "раньше"},
         {"UnquotedCyrillicTitle", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = Тестовый тариф"),
