@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 
 #include "core/ExtendedLiteral.h"
 #include "core/HiddenCharacters.h"
+#include "core/RegularFile.h"
 #include "core/tariff/ChargeBounds.h"
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
@@ -717,22 +719,19 @@ TariffReading ReadTariff(std::string_view bytes, const std::string& file, Tariff
 }
 
 TariffReading ReadTariffFile(const std::string& path, TariffOrigin origin) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        const int error = errno;
+    const auto refused = [&](std::string message) {
         TariffReading reading;
-        reading.problems.push_back({path, 1, 1, std::string("файл не открывается: ") + std::strerror(error)});
+        reading.problems.push_back({path, 1, 1, std::move(message)});
         return reading;
-    }
+    };
+    const OpenedFile file = OpenRegularFile(path);
+    if (!file.special.empty()) return refused(NotRegularText(file.special) + " — тариф читается только из обычного файла");
+    if (file.fd < 0) return refused(std::string("файл не открывается: ") + std::strerror(file.error));
     // One byte more than allowed tells a file that is too large.
-    std::string bytes(kMaxTariffBytes + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        TariffReading reading;
-        reading.problems.push_back({path, 1, 1, "файл не читается"});
-        return reading;
-    }
+    std::string bytes;
+    const bool read = ReadUpTo(file.fd, kMaxTariffBytes + 1, bytes);
+    close(file.fd);
+    if (!read) return refused("файл не читается");
     return ReadTariff(bytes, path, origin);
 }
 

@@ -3,7 +3,12 @@
 // must be named at. The good file and the built-in one read beside them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -216,6 +221,39 @@ TEST(GoodTariffFile, AFileWithManyProblemsNamesEachInFileOrder) {
     ASSERT_EQ(reading.problems.size(), 3u);
     EXPECT_LT(reading.problems[0].line, reading.problems[1].line);
     EXPECT_LT(reading.problems[1].line, reading.problems[2].line);
+}
+
+// A pipe would block the reader for good; a folder, a link to nothing or a loop of links is
+// no file. Each is named at once, and a link to a good file reads as the file.
+TEST(BadTariffFile, OnlyARegularFileIsRead) {
+    char folder[] = "/tmp/tpcalc-special-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string dir = folder;
+    const std::string good = dir + "/good.toml";
+    {
+        std::ofstream(good, std::ios::binary) << Fixture();
+    }
+    ASSERT_EQ(mkfifo((dir + "/fifo.toml").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((dir + "/folder.toml").c_str(), 0700), 0);
+    ASSERT_EQ(symlink("missing.toml", (dir + "/dangling.toml").c_str()), 0);
+    ASSERT_EQ(symlink("loop.toml", (dir + "/loop.toml").c_str()), 0);
+    ASSERT_EQ(symlink("good.toml", (dir + "/link.toml").c_str()), 0);
+    const struct {
+        const char* name;
+        const char* kind;  // nullptr: read as the good file
+    } cases[] = {{"fifo.toml", "канал"}, {"folder.toml", "папка"}, {"dangling.toml", "ссылка в никуда"},
+                 {"loop.toml", "цикл ссылок"}, {"link.toml", nullptr}};
+    for (const auto& c : cases) {
+        const TariffReading reading = ReadTariffFile(dir + "/" + c.name);
+        if (!c.kind) {
+            EXPECT_TRUE(reading.Good()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(reading.problems.size(), 1u) << c.name;
+        EXPECT_EQ(reading.problems[0].message,
+                  std::string("не обычный файл: ") + c.kind + " — тариф читается только из обычного файла");
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(GoodTariffFile, AMissingFileIsAProblemOfItsOwn) {

@@ -7,10 +7,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
+
 #include <exception>
 #include <new>
 
 #include "core/CalculationFile.h"
+#include "core/RegularFile.h"
 #include "ui/reopen/BoundedChild.h"
 
 namespace tpcalc {
@@ -18,7 +21,7 @@ namespace {
 
 // A sheet of many pages is a few hundred kilobytes; a file larger than this is none of ours
 // and is not read into memory.
-constexpr qint64 kMaxPdfBytes = 64 * 1024 * 1024;
+constexpr std::size_t kMaxPdfBytes = 64 * 1024 * 1024;
 
 // What reading a file may cost: far above any sheet the program writes (a few hundred
 // kilobytes, some hundred objects, a few milliseconds).
@@ -48,12 +51,15 @@ public:
 };
 
 QByteArray ReadWhole(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) Refuse("файл не удалось открыть для чтения");
-    if (file.size() > kMaxPdfBytes) Refuse("файл слишком велик для расчетного листа");
-    QByteArray data = file.read(kMaxPdfBytes + 1);
-    if (file.error() != QFileDevice::NoError) Refuse("файл не удалось прочитать");
-    return data;
+    const OpenedFile opened = OpenRegularFile(QFile::encodeName(path).toStdString());
+    if (!opened.special.empty()) throw CalculationFileError(NotRegularText(opened.special));
+    if (opened.fd < 0) Refuse("файл не удалось открыть для чтения");
+    std::string bytes;
+    const bool read = ReadUpTo(opened.fd, kMaxPdfBytes + 1, bytes);
+    close(opened.fd);
+    if (!read) Refuse("файл не удалось прочитать");
+    if (bytes.size() > kMaxPdfBytes) Refuse("файл слишком велик для расчетного листа");
+    return QByteArray::fromStdString(bytes);
 }
 
 // The attachment read from the file's bytes; throws CalculationFileError. Run in a bounded

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "core/RegularFile.h"
 #include "ui/widgets/Text.h"
 
 namespace tpcalc {
@@ -31,11 +32,18 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
                                  true});
         return;
     }
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    // Pipes, folders and links that lead nowhere are listed too: named like a tariff, they
+    // are one the administrator meant to install.
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& file : entries) {
+        const std::string path = Native(file.filePath());
         if (file.suffix() == QLatin1String("toml")) {
-            listing.files.push_back({Native(file.filePath()), order});
-        } else {
+            if (const auto kind = SpecialKind(path))
+                listing.notes.push_back({path, NotRegularText(*kind) + " — тариф читается только из обычного файла"});
+            else
+                listing.files.push_back({path, order});
+        } else if (file.isFile()) {
             const std::string name = TomlName(file.fileName()).toStdString();
             listing.notes.push_back({Native(file.filePath()),
                                      "файл без окончания .toml не читается как тариф; если это тариф, его имя — " + name,

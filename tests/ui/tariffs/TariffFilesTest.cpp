@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/tariff/BuiltinTariffDigest.h"
@@ -78,6 +80,32 @@ TEST_F(TariffFiles, WhatIsIgnoredIsListed) {
     for (const CheckLine& line : CheckInstalledSet(*tariffs)) said += CheckLineText(line, Language::Russian) + "\n";
     EXPECT_NE(said.find(txt.toStdString() + ": предупреждение: файл без окончания .toml"), std::string::npos) << said;
     EXPECT_NE(said.find("/tpcalc/tariff: предупреждение: папка не просматривается"), std::string::npos) << said;
+}
+
+// Named like a tariff but no regular file: a pipe (which would block the start-up), a
+// folder, a link to nothing, a loop of links. Each is listed with what it is; none is read.
+TEST_F(TariffFiles, SpecialFilesNamedLikeATariffAreListed) {
+    const QString folder = QFileInfo(Write(user_, QStringLiteral("good.toml"), SourceFile("tests/tariffs/fixture-2027.toml"))).path();
+    const auto at = [&](const char* name) { return QFile::encodeName(QDir(folder).filePath(QString::fromUtf8(name))).toStdString(); };
+    ASSERT_EQ(mkfifo(at("fifo.toml").c_str(), 0600), 0);
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.toml")));
+    ASSERT_EQ(symlink("missing.toml", at("dangling.toml").c_str()), 0);
+    ASSERT_EQ(symlink("loop.toml", at("loop.toml").c_str()), 0);
+    const InstalledListing listing = ListInstalledTariffs();
+    ASSERT_EQ(listing.files.size(), 1u);
+    EXPECT_EQ(listing.files[0].path, at("good.toml"));
+    std::vector<std::pair<std::string, std::string>> notes;
+    for (const FolderNote& n : listing.notes) notes.emplace_back(n.path, n.message);
+    const std::string tail = " — тариф читается только из обычного файла";
+    const std::vector<std::pair<std::string, std::string>> want{
+        {at("dangling.toml"), "не обычный файл: ссылка в никуда" + tail},
+        {at("fifo.toml"), "не обычный файл: канал" + tail},
+        {at("folder.toml"), "не обычный файл: папка" + tail},
+        {at("loop.toml"), "не обычный файл: цикл ссылок" + tail},
+    };
+    EXPECT_EQ(notes, want);
+    // Start-up reads the good one and is not held up by the pipe.
+    EXPECT_FALSE(LoadTariffs(Date{2027, 3, 1})->InForceEntry().builtin);
 }
 
 TEST_F(TariffFiles, AFolderThatCannotBeReadIsListed) {

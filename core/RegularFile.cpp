@@ -1,0 +1,70 @@
+#include "core/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tpcalc {
+namespace {
+
+std::optional<std::string> KindOf(mode_t mode) {
+    if (S_ISREG(mode)) return std::nullopt;
+    if (S_ISFIFO(mode)) return "канал";
+    if (S_ISDIR(mode)) return "папка";
+    if (S_ISSOCK(mode)) return "сокет";
+    return "устройство";
+}
+
+}  // namespace
+
+std::optional<std::string> SpecialKind(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0) return KindOf(info.st_mode);
+    if (errno == ELOOP) return "цикл ссылок";
+    struct stat link {};
+    if (errno == ENOENT && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) return "ссылка в никуда";
+    return std::nullopt;
+}
+
+std::string NotRegularText(const std::string& kind) { return "не обычный файл: " + kind; }
+
+OpenedFile OpenRegularFile(const std::string& path) {
+    OpenedFile opened;
+    // Told before opening: opening a device may itself do something.
+    if (auto kind = SpecialKind(path)) {
+        opened.special = *kind;
+        return opened;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        opened.error = errno;
+        return opened;
+    }
+    // The name may have been replaced in between: what was opened is what counts.
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        opened.special = KindOf(info.st_mode).value_or("устройство");
+        close(fd);
+        return opened;
+    }
+    opened.fd = fd;
+    return opened;
+}
+
+bool ReadUpTo(int fd, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    char buffer[1 << 16];
+    while (bytes.size() < limit) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace tpcalc
