@@ -22,6 +22,7 @@
 #include "ui/dialogs/Measures.h"
 #include "ui/reopen/ReplayPlan.h"
 #include "ui/widgets/EditLimit.h"
+#include "ui/widgets/BuildInFont.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/NumericKeyFilter.h"
 #include "ui/widgets/Text.h"
@@ -225,7 +226,8 @@ void MeasureDialog::CreateControl(const ControlSpec& c, const GroupSpec& group) 
         case ControlKind::Edit: {
             // Built with its font before its text: a text given to the constructor is laid
             // out in the application's font first.
-            auto* edit = new QLineEdit(this);
+            QLineEdit* edit = nullptr;
+            BuildInFont(SansFont(c.fontPx), [&] { edit = new QLineEdit(this); });
             edit->setFont(SansFont(c.fontPx));
             edit->setText(*c.text ? Text(c.text) : QStringLiteral("0"));
             if (c.keyFilter) NumericKeyFilter::Install(edit);

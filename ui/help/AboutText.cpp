@@ -1,6 +1,7 @@
 #include "ui/help/AboutText.h"
 
 #include <jconfig.h>
+#include <nettle/version.h>
 #include <nlohmann/detail/abi_macros.hpp>
 #include <qpdf/DLL.h>
 #include <toml++/impl/version.h>
@@ -36,6 +37,7 @@ QString AboutHtml(const TariffAbout& tariff) {
     const Component components[] = {
         {"Qt", QString::fromLatin1(qVersion()), "GNU LGPL 3 (или GNU GPL 2 и новее)"},
         {"libjpeg-turbo", QStringLiteral(TPCALC_MACRO_TEXT(LIBJPEG_TURBO_VERSION)), "IJG, BSD 3-clause, zlib"},
+        {"Nettle", QStringLiteral("%1.%2").arg(NETTLE_VERSION_MAJOR).arg(NETTLE_VERSION_MINOR), "GNU LGPL 3 и новее (или GNU GPL 2 и новее)"},
         {"toml++", QStringLiteral("%1.%2.%3").arg(TOML_LIB_MAJOR).arg(TOML_LIB_MINOR).arg(TOML_LIB_PATCH), "MIT (Expat)"},
         {"JSON for Modern C++", QStringLiteral("%1.%2.%3").arg(NLOHMANN_JSON_VERSION_MAJOR).arg(NLOHMANN_JSON_VERSION_MINOR).arg(NLOHMANN_JSON_VERSION_PATCH), "MIT (Expat)"},
         {"qpdf", QStringLiteral(QPDF_VERSION), "Apache 2.0"},

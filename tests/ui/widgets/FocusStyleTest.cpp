@@ -3,10 +3,14 @@
 // at 3:1 at least, along at least half of an outline round the changed area.
 #include <QComboBox>
 #include <QImage>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <cmath>
+#include <memory>
 
 #include "tests/ui/Fixture.h"
+#include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
@@ -96,6 +100,21 @@ TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
         EXPECT_GE(i.strong, i.perimeter) << i.strong << " of the outline's " << 2 * i.perimeter << " pixels";
         EXPECT_GT(i.perimeter, 0);
     }
+}
+
+// The program draws Fusion's group frame from its own copy of the picture: the same pixels.
+TEST(FocusStyleFrame, AGroupsFrameIsFusionsOwn) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> focus(NewFocusStyle());
+    ASSERT_EQ(static_cast<QProxyStyle*>(focus.get())->baseStyle()->name().compare(QLatin1String("fusion"),
+                                                                                 Qt::CaseInsensitive), 0);
+    const auto render = [](QStyle* style) {
+        RadioGroup group(nullptr, QStringLiteral("RadioGroup1"), {QStringLiteral("0,4 кВ")}, 1);
+        group.setStyle(style);
+        group.resize(200, 60);
+        return group.grab().toImage();
+    };
+    EXPECT_EQ(render(focus.get()), render(fusion.get()));
 }
 
 }  // namespace
