@@ -135,10 +135,17 @@ wait_gone() {
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
 copy_text_at() {
+    # A marker first: under load the copy may come later than a fixed pause.
+    printf 'e2e-nothing-copied' | xclip -selection clipboard
     click_at "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null || true
+    local text=e2e-nothing-copied
+    for _ in $(seq 30); do
+        sleep 0.1
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ "$text" != e2e-nothing-copied ] && break
+    done
+    [ "$text" = e2e-nothing-copied ] || printf '%s' "$text"
 }
 
 # Replaces the text of the edit at the point by typing (the edits' key filter refuses
