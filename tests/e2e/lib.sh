@@ -136,7 +136,7 @@ wait_gone() {
 # point, selects everything and copies it.
 copy_text_at() {
     # A marker first: under load the copy may come later than a fixed pause.
-    printf 'e2e-nothing-copied' | xclip -selection clipboard
+    printf 'e2e-nothing-copied' | xclip -selection clipboard >/dev/null 2>&1
     click_at "$1" "$2" "$3"
     xdotool key ctrl+a ctrl+c
     local text=e2e-nothing-copied
