@@ -31,9 +31,10 @@ const char* T(const char* en, const char* ru) { return Say(en, ru); }
 
 void PrintHelp() {
     std::cout << T(
-        "Usage: tpcalc [OPTION]...\n"
+        "Usage: tpcalc [OPTION]... [FILE.pdf]\n"
         "       tpcalc --check-tariff FILE...\n"
         "The calculator of grid connection charges (технологическое присоединение).\n"
+        "FILE.pdf, a calculation sheet the program saved, opens as \"Открыть расчет\" opens it.\n"
         "\n"
         "  --tariff FILE        start with the tariff in FILE (\"builtin\": the rates built\n"
         "                       into the program) instead of the one in force today\n"
@@ -52,9 +53,10 @@ void PrintHelp() {
         "(the latest valid_from wins); when none is, the built-in rates are.\n"
         "\n"
         "Exit status: 0 if OK; 1 if a tariff file has problems; 2 for a wrong command line.\n",
-        "Использование: tpcalc [ПАРАМЕТР]...\n"
+        "Использование: tpcalc [ПАРАМЕТР]... [ФАЙЛ.pdf]\n"
         "               tpcalc --check-tariff ФАЙЛ...\n"
         "Калькулятор платы за технологическое присоединение.\n"
+        "ФАЙЛ.pdf — расчетный лист, сохраненный программой: открывается, как «Открыть расчет».\n"
         "\n"
         "  --tariff ФАЙЛ        начать расчет с тарифом из ФАЙЛА («builtin» — со ставками,\n"
         "                       встроенными в программу), а не с тарифом, действующим сегодня\n"
@@ -188,8 +190,14 @@ int PrintTariff(const Tariffs& tariffs) {
 
 CommandLine HandleCommandLine(int argc, char** argv) {
     bool help = false, version = false, print = false, check = false, diff = false;
-    std::optional<std::string> chosen, against;
+    std::optional<std::string> chosen, against, open;
     std::vector<std::string> files;
+    // One file to open, as a file manager's "Open with" passes it; a second is a mistake.
+    const auto take = [&open](const std::string& file) {
+        if (open) return false;
+        open = file;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((check || diff) && (arg.empty() || arg[0] != '-' || arg == "-")) {
@@ -219,8 +227,10 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         } else if (arg == "--") {
             if (check || diff)
                 for (++i; i < argc; ++i) files.push_back(argv[i]);
-            else if (i + 1 < argc)
-                return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i + 1] + T("'", "»")), {}};
+            else
+                for (++i; i < argc; ++i)
+                    if (!take(argv[i]))
+                        return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i] + T("'", "»")), {}};
             break;
         } else {
             std::string_view name(arg);
@@ -232,7 +242,8 @@ CommandLine HandleCommandLine(int argc, char** argv) {
             if (arg.size() > 1 && arg[0] == '-' && QtFlag(name)) continue;
             if (arg.size() > 1 && arg[0] == '-')
                 return {Usage(std::string(T("unknown option '", "неизвестный параметр «")) + arg + T("'", "»")), {}};
-            return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + arg + T("'", "»")), {}};
+            if (!take(arg))
+                return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + arg + T("'", "»")), {}};
         }
     }
     if (help) {
@@ -266,8 +277,8 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         for (const TariffProblem& p : tariffs->ChosenProblems()) std::cerr << p.Text() << "\n";
         return {1, {}};
     }
-    if (print) return {PrintTariff(*tariffs), {}};
-    return {std::nullopt, std::move(tariffs)};
+    if (print) return {PrintTariff(*tariffs->ReadInFull()), {}};
+    return {std::nullopt, std::move(tariffs), std::move(open)};
 }
 
 }  // namespace tpcalc

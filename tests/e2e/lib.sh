@@ -135,6 +135,7 @@ wait_gone() {
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
 copy_text_at() {
+<<<<<<< HEAD
     # A marker first: under load the copy may come later than a fixed pause.
     printf 'e2e-nothing-copied' | xclip -selection clipboard >/dev/null 2>&1
     click_at "$1" "$2" "$3"
@@ -146,6 +147,35 @@ copy_text_at() {
         [ "$text" != e2e-nothing-copied ] && break
     done
     [ "$text" = e2e-nothing-copied ] || printf '%s' "$text"
+=======
+    clear_clipboard
+    # Active first: after a window replaced another, the window manager's focus may lag.
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+    click_at "$1" "$2" "$3"
+    xdotool key ctrl+a ctrl+c
+    wait_clipboard
+}
+
+# Puts a mark on the clipboard, so that what wait_clipboard reads is the next copy's. xclip
+# stays in the background to serve it: its output must not hold a command substitution open.
+CLIPBOARD_MARK=tpcalc-e2e-nothing-copied-yet
+clear_clipboard() {
+    printf '%s' "$CLIPBOARD_MARK" | xclip -i -selection clipboard >/dev/null 2>&1
+}
+
+# What the clipboard holds (as TARGET, if given) once a copy has put something there; on a
+# loaded machine the copy may take a while to land. Empty after ten seconds.
+wait_clipboard() {
+    local text="" args=(-o -selection clipboard)
+    [ -n "${1:-}" ] && args+=(-t "$1")
+    for _ in $(seq 50); do
+        text=$(xclip "${args[@]}" 2>/dev/null || true)
+        [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
+        text=""
+        sleep 0.2
+    done
+    printf '%s' "$text"
+>>>>>>> main
 }
 
 # Replaces the text of the edit at the point by typing (the edits' key filter refuses

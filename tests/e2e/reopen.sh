@@ -10,9 +10,9 @@ mkdir -p "$HOME"
 start_display
 
 tables() {  # form1
+    clear_clipboard
     xdotool windowactivate --sync "$1" key ctrl+shift+c
-    sleep 0.3
-    xclip -o -selection clipboard -t text/tab-separated-values 2>/dev/null || true
+    wait_clipboard text/tab-separated-values
 }
 
 launch_form1 "$tpcalc"

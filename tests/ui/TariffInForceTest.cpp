@@ -9,6 +9,7 @@
 
 #include "core/NumberText.h"
 #include "core/tariff/Measures.h"
+#include "core/tariff/TariffScan.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
@@ -194,6 +195,31 @@ TEST_F(TariffInForce, TheStatusBarNamesItAndARefusedFile) {
     EXPECT_EQ(form1()->statusBar()->currentMessage(), QStringLiteral("Расчет скопирован"));
     Steps(1, "10", 0, 1);
     EXPECT_TRUE(form1()->commands().Sheet().warning.isEmpty());
+}
+
+// Start-up chooses by the files' heads; read in full after the first paint, a file whose
+// head reads but whose rates do not is refused, and the status line says so.
+TEST_F(TariffInForce, TheFullReadAfterTheFirstPaintDecides) {
+    const std::string broken = SourceFile("tests/tariffs/fixture-2027.toml") + "\nbroken = [\n";
+    std::vector<InstalledTariff> heads;
+    heads.push_back({kFixture, {}, 0, {}, ScanTariffHead(broken), true});
+    ASSERT_TRUE(heads.back().scanned);
+    auto scanned = std::make_shared<Tariffs>(BuiltinTariffBytes, std::move(heads), Date{2027, 3, 1});
+    scanned->SetFullRead([broken](Date day) {
+        std::vector<InstalledTariff> files;
+        files.push_back({kFixture, ReadTariff(broken, kFixture)});
+        return std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), day);
+    });
+    NewWindows(scanned);
+    TariffStatusLine* line = form1()->tariffStatus();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().startsWith(Text("Тариф: «Тестовый тариф на 2027 год»"))) << line->text().toStdString();
+    form1()->show();
+    ASSERT_TRUE(WaitUntil([line] { return line->text().contains(Text("Не принят файл 2027.toml")); }))
+        << line->text().toStdString();
+    EXPECT_TRUE(line->Warning());
+    Steps(1, "10", 0, 1);
+    EXPECT_TRUE(State().tariff->identity.title.find("встроенные") != std::string::npos);
 }
 
 }  // namespace

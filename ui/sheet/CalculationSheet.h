@@ -19,6 +19,7 @@ struct SheetAmounts {
 
 struct SheetMeasure {
     int number;        // 1 for the first added
+    QString construction;  // the measure's item as the main window's list writes it
     QString text;      // the report text without its amount or the caption before it
     QString quantity;  // what it was charged for: "100 м", "10 кВт"; empty for a lump sum
     SheetAmounts amounts;

@@ -80,6 +80,14 @@ public:
         return table.rows.empty() ? header : header + RowHeight(table, table.rows.front(), body_);
     }
 
+    // A whole table with its header, its last row bold as Table() draws it.
+    qreal TableHeight(const SheetTable& table, bool lastRowBold) const {
+        qreal h = RowHeight(table, Titles(table), bold_);
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            h += RowHeight(table, table.rows[r], lastRowBold && r + 1 == table.rows.size() ? bold_ : body_);
+        return h;
+    }
+
 
     const QFont title_ = Font(12, true), heading_ = Font(10.5, true), body_ = Font(10), bold_ = Font(10, true),
                 small_ = Font(8);
@@ -172,7 +180,8 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
         pages.Table(measures, false);
 
     const SheetTable results = ResultsTable(sheet);
-    pages.Heading(Text(sheet::kResultsHeading), pages.TableStart(results));
+    // The result is read as one: its heading and its three rows never split across pages.
+    pages.Heading(Text(sheet::kResultsHeading), pages.TableHeight(results, true));
     pages.Table(results, true);
     if (sheet.earlier) {
         pages.Space(1);

@@ -57,16 +57,28 @@ QString ProposedPdfName(const QDateTime& madeAt) {
 
 QString DocumentTitle(const CalculationSheet& sheet) { return Text(kDocumentName) + sheet.madeAt; }
 
+namespace {
+
+[[noreturn]] void NotSaved(const QString& path, int error) {
+    const QString text = Text("Расчет не сохранен в файл «%1»: %2")
+                             .arg(QDir::toNativeSeparators(path), Text(WriteFailureCause(error)));
+    throw SaveError(text.toStdString());
+}
+
+}  // namespace
+
 void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout) {
     RequireFontsFor(sheet);
     const QByteArray pdf = SheetPdf(sheet, QDateTime::currentDateTime(), layout);
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const WriteFailure& failure) {
-        const QString text = Text("Расчет не сохранен в файл «%1»: %2")
-                                 .arg(QDir::toNativeSeparators(path), Text(WriteFailureCause(failure.error)));
-        throw SaveError(text.toStdString());
+        NotSaved(path, failure.error);
     }
+}
+
+void RequireWritable(const QString& path) {
+    if (const auto obstacle = WriteObstacle(QFile::encodeName(path).toStdString())) NotSaved(path, *obstacle);
 }
 
 }  // namespace tpcalc

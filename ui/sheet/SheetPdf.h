@@ -28,4 +28,7 @@ QString DocumentTitle(const CalculationSheet& sheet);
 // its real cause. Refused before anything is written when the fonts cannot draw it.
 void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout = nullptr);
 
+// Throws SaveError, as SavePdf would, when nothing could be written to `path` at all.
+void RequireWritable(const QString& path);
+
 }  // namespace tpcalc

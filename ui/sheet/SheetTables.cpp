@@ -19,6 +19,13 @@ SheetTable GridTable(const QString& firstColumn) {
             {}};
 }
 
+// The construction first, then the row's type; a line of its own on paper, a sentence of
+// its own where a cell has no line breaks.
+QString MeasureCell(const SheetMeasure& m) {
+    if (m.construction.isEmpty() || m.text.startsWith(m.construction)) return m.text;
+    return m.construction + QStringLiteral(".\n") + m.text;
+}
+
 }  // namespace
 
 QStringList Titles(const SheetTable& table) {
@@ -39,7 +46,7 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
                       {Text(h[3]), 0.15, true}},
                      {}};
     for (const SheetMeasure& m : sheet.measures)
-        table.rows.push_back(QStringList{QString::number(m.number), m.text, m.quantity} + Amounts(m.amounts));
+        table.rows.push_back(QStringList{QString::number(m.number), MeasureCell(m), m.quantity} + Amounts(m.amounts));
     return table;
 }
 

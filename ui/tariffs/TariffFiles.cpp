@@ -92,9 +92,14 @@ InstalledListing ListInstalledTariffs() {
 }
 
 std::shared_ptr<const Tariffs> LoadTariffs(Date today, std::optional<std::string> chosen) {
-    InstalledListing listing = ListInstalledTariffs();
-    return std::make_shared<const Tariffs>(BuiltinTariffBytes, ReadInstalledTariffs(listing.files), today,
-                                           std::move(chosen), std::move(listing.notes));
+    const InstalledListing listing = ListInstalledTariffs();
+    auto tariffs = std::make_shared<Tariffs>(BuiltinTariffBytes, ScanInstalledTariffs(listing.files), today, chosen,
+                                             listing.notes);
+    tariffs->SetFullRead([listing, chosen](Date day) {
+        return std::make_shared<const Tariffs>(BuiltinTariffBytes, ReadInstalledTariffs(listing.files), day, chosen,
+                                               listing.notes);
+    });
+    return tariffs;
 }
 
 }  // namespace tpcalc

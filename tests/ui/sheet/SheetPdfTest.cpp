@@ -1,8 +1,13 @@
 // The sheet on paper: a PDF through the save command, read back with poppler's tools, and
 // the print command into a PDF printer.
+#include <QComboBox>
 #include <QDir>
+#include <QPrintDialog>
+#include <QTimer>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -67,6 +72,15 @@ protected:
             },
             {},
             {},
+            {},
+            {},
+            [this](QDialog& preview) {
+                // The pages it shows, counted while it is up; closed without printing.
+                auto* pages = preview.findChild<QPrintPreviewWidget*>();
+                if (pages) pages->updatePreview();
+                previewPages_ = pages ? pages->pageCount() : -1;
+                return false;
+            },
         });
     }
     void TearDown() override {
@@ -93,6 +107,7 @@ protected:
     QTemporaryDir dir_;
     QString savePath_, printTo_, proposed_, printFolder_, printDocName_;
     SheetDialogs previousDialogs_;
+    int previewPages_ = 0;
 };
 
 TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
@@ -289,6 +304,43 @@ TEST_F(SheetPdfTest, PrintToAFileOntoAFullDiskKeepsTheEarlierFileAndSaysWhy) {
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("printed.pdf")});
 }
 
+// The system's print dialog, asked to print to a file that cannot be written: the program
+// says why in its own words before the dialog's own check, and the dialog stays open for
+// another name; a good name then prints.
+TEST_F(SheetPdfTest, ThePrintDialogsPrintToAFileSaysTheProgramsCause) {
+    Calculate(1);
+    SheetDialogs real = SetSheetDialogs({});
+    const QString missing = dir_.filePath(QStringLiteral("нет такой папки/лист.pdf"));
+    const QString tooLong = dir_.filePath(QString(264, QLatin1Char('x')) + QStringLiteral(".pdf"));
+    const QString good = dir_.filePath(QStringLiteral("в файл.pdf"));
+    QStringList shown;
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        sawDialog = true;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!printers || !file) return dialog->reject();
+        printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+        for (const QString& path : {missing, tooLong}) {
+            file->setText(path);
+            dialog->accept();
+            shown << TakeErrors();
+            if (!dialog->isVisible()) return;
+        }
+        file->setText(good);
+        dialog->accept();
+    });
+    Press(QKeySequence(QStringLiteral("Ctrl+P")));
+    SetSheetDialogs(real);
+    ASSERT_TRUE(sawDialog);
+    EXPECT_EQ(shown, QStringList({Text("Расчет не сохранен в файл «%1»: такой папки нет.").arg(missing),
+                                  Text("Расчет не сохранен в файл «%1»: слишком длинное имя файла.").arg(tooLong)}));
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_TRUE(QFile::exists(good));
+}
+
 // A printer that does not take the job is no success.
 TEST_F(SheetPdfTest, AFailedPrintJobIsReported) {
     Calculate(1);
@@ -330,6 +382,26 @@ TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
         EXPECT_TRUE(message.contains(Text("«Liberation Sans» (пакет fonts-liberation2)"))) << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace tpcalc::test
+
+namespace tpcalc::test {
+namespace {
+
+// The preview shows the pages the printer gets: as many as the saved PDF has; closed
+// without printing, nothing is said to have been printed.
+TEST_F(SheetPdfTest, ThePreviewShowsEveryPageOfTheSheet) {
+    Calculate(12);
+    form1()->commands().preview->trigger();
+    EXPECT_TRUE(form1()->statusBar()->currentMessage().isEmpty());
+    savePath_ = dir_.filePath(QStringLiteral("same.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    const QString info = Tool(QStringLiteral("pdfinfo"), {savePath_});
+    const int pdfPages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+    EXPECT_GE(pdfPages, 2);
+    EXPECT_EQ(previewPages_, pdfPages);
 }
 
 }  // namespace
