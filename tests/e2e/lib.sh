@@ -135,19 +135,6 @@ wait_gone() {
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
 copy_text_at() {
-<<<<<<< HEAD
-    # A marker first: under load the copy may come later than a fixed pause.
-    printf 'e2e-nothing-copied' | xclip -selection clipboard >/dev/null 2>&1
-    click_at "$1" "$2" "$3"
-    xdotool key ctrl+a ctrl+c
-    local text=e2e-nothing-copied
-    for _ in $(seq 30); do
-        sleep 0.1
-        text=$(xclip -o -selection clipboard 2>/dev/null || true)
-        [ "$text" != e2e-nothing-copied ] && break
-    done
-    [ "$text" = e2e-nothing-copied ] || printf '%s' "$text"
-=======
     clear_clipboard
     # Active first: after a window replaced another, the window manager's focus may lag.
     xdotool windowactivate --sync "$1" 2>/dev/null || true
@@ -175,7 +162,6 @@ wait_clipboard() {
         sleep 0.2
     done
     printf '%s' "$text"
->>>>>>> main
 }
 
 # Replaces the text of the edit at the point by typing (the edits' key filter refuses
