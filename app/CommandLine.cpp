@@ -134,7 +134,7 @@ int CheckTariffs(const std::vector<std::string>& files, const std::optional<std:
         }
         previous = std::make_shared<const Tariff>(std::move(*reading.tariff));
     } else {
-        previous = LoadTariffs(Today())->InForceShared();
+        previous = LoadTariffs(Today())->ReadInFull()->InForceShared();
     }
     bool allGood = true;
     for (const std::string& file : files) {

@@ -10,7 +10,7 @@
 namespace tpcalc {
 
 int CheckInstalledTariffs() {
-    const auto tariffs = LoadTariffs(Today());
+    const auto tariffs = LoadTariffs(Today())->ReadInFull();
     const Language language = CommandLineLanguage();
     int errors = 0, warnings = 0;
     for (const CheckLine& line : CheckInstalledSet(*tariffs)) {
