@@ -558,8 +558,16 @@ private:
         for (const ProgramVariant& v : ProgramVariants()) {
             auto it = found.find({v.dialog, v.variant});
             if (it == found.end()) {
-                Problem(first, "нет варианта dialog = \"" + std::string(v.dialog) + "\", variant = " +
-                                   std::to_string(v.variant) + " (" + v.about + ")");
+                // A release that adds a variant leaves every installed file good: the measure
+                // is not offered by that tariff. The program's own file has every one.
+                const std::string what = "dialog = \"" + std::string(v.dialog) + "\", variant = " +
+                                         std::to_string(v.variant) + " (" + v.about + ")";
+                if (origin_ == TariffOrigin::Builtin)
+                    Problem(first, "нет варианта " + what);
+                else
+                    warnings_.push_back({file_, first.line, first.column,
+                                         "нет варианта " + what + ": по этому тарифу мероприятие недоступно",
+                                         "no variant " + what + ": the measure is not offered by this tariff"});
                 continue;
             }
             t.variants.push_back(std::move(it->second.first));
@@ -583,8 +591,15 @@ private:
         const auto& known = ProgramVariants();
         if (std::none_of(known.begin(), known.end(),
                          [&](const ProgramVariant& p) { return v.dialog == p.dialog && v.variant == p.variant; })) {
-            Problem(at, "лишний вариант: в программе нет окна " + Quoted(v.dialog) + " с вариантом " +
-                            std::to_string(v.variant));
+            // One of a later release: reported, not read.
+            const std::string what = Quoted(v.dialog) + " с вариантом " + std::to_string(v.variant);
+            if (origin_ == TariffOrigin::Builtin)
+                Problem(at, "лишний вариант: в программе нет окна " + what);
+            else
+                warnings_.push_back({file_, at.line, at.column,
+                                     "вариант не читается: в этой версии программы нет окна " + what,
+                                     "variant not read: this version of the program has no window '" + v.dialog +
+                                         "' with variant " + std::to_string(v.variant)});
             return;
         }
         if (auto it = found.find({v.dialog, v.variant}); it != found.end()) {
