@@ -296,7 +296,7 @@ bool CalculationCommands::SaveAsked() {
     const QString proposed = QDir(DocumentsFolder()).filePath(ProposedPdfName(now));
     const QString path = Dialogs().savePath(&window_, proposed);
     if (path.isEmpty()) return false;
-    tpcalc::SavePdf(sheet, path);
+    if (!tpcalc::SavePdfWithProgress(sheet, path, &window_)) return false;  // cancelled: nothing written
     unsaved_ = false;
     Say(Text("Сохранено: ") + QDir::toNativeSeparators(path));
     return true;
