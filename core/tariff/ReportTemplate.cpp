@@ -52,6 +52,14 @@ std::string Normal(std::string text) {
 
 }  // namespace
 
+std::string PerKmText(std::string_view rate) {
+    std::string km = ShiftedThousand(rate);
+    const std::size_t point = km.find('.');
+    if (point == std::string::npos) return km + ".00";
+    if (km.size() - point - 1 < 2) km += '0';
+    return km;
+}
+
 std::optional<std::string> StaleRate(std::string_view text, std::string_view rate) {
     const std::string own = Normal(std::string(rate)), km = Normal(ShiftedThousand(rate));
     // "тавка": "Ставка" and "ставка" alike; the number comes within a few characters
@@ -114,7 +122,7 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
             out.problem = "у строки без ставки нет {" + std::string(name) + "}";
             return out;
         }
-        out.text += name == kRate ? std::string(rate) : ShiftedThousand(rate);
+        out.text += name == kRate ? std::string(rate) : PerKmText(rate);
         i = close;
     }
     return out;
@@ -122,7 +130,7 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
 
 std::optional<std::string> ReportTemplate(std::string_view text, std::string_view rate) {
     if (rate.empty()) return std::nullopt;
-    const std::string km = ShiftedThousand(rate);
+    const std::string km = PerKmText(rate);
     for (const auto& [number, name] : std::array{std::pair<std::string_view, std::string_view>(km, kRateKm),
                                                  std::pair<std::string_view, std::string_view>(rate, kRate)}) {
         const auto at = OnlyPlace(text, number);

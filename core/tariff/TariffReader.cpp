@@ -685,10 +685,10 @@ private:
                 if (const auto stated = StaleRate(*text, row.rateText))
                     warnings_.push_back({file_, at.line, at.column,
                                          "текст отчета называет ставку " + *stated + ", а ставка строки — " +
-                                             row.rateText + " (за км " + ShiftedThousand(row.rateText) +
+                                             row.rateText + " (за км " + PerKmText(row.rateText) +
                                              "): исправьте текст или напишите в нем {rate_km} или {rate}",
                                          "the report text states the rate " + *stated + " but the row's rate is " +
-                                             row.rateText + " (per km " + ShiftedThousand(row.rateText) +
+                                             row.rateText + " (per km " + PerKmText(row.rateText) +
                                              "): correct the text or write {rate_km} or {rate} in it"});
             row.reportText = std::move(report.text);
         }
