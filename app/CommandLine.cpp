@@ -18,6 +18,7 @@
 #include "core/tariff/TariffCheck.h"
 #include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
+#include "ui/desktop/Version.h"
 #include "ui/tariffs/TariffFiles.h"
 
 #ifndef TPCALC_VERSION
@@ -281,7 +282,9 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {0, {}};
     }
     if (version) {
-        std::cout << "tpcalc " TPCALC_VERSION "\n";
+        std::cout << "tpcalc " TPCALC_VERSION "\n"
+                  << T("Copyright ", "") << kCopyright << "\n"
+                  << T(kLicenceEn, kLicenceRu) << "\n";
         return {0, {}};
     }
     if (against && !check)
