@@ -151,6 +151,14 @@ void PrintChargeLimits(const Tariff& tariff) {
               << T(" m and powers below ", " м и мощность меньше ") << text(limits.power) << T(" kW\n", " кВт\n");
 }
 
+// The validity in the command line's language (the windows write it in Russian).
+std::string Validity(const TariffIdentity& id) {
+    if (CommandLineLanguage() == Language::Russian) return id.ValidityText();
+    if (!id.validFrom) return "unlimited";
+    if (!id.validTo) return "from " + id.validFrom->Text() + ", no end";
+    return "from " + id.validFrom->Text() + " to " + id.validTo->Text();
+}
+
 // Each file as the program reads it: its problems are errors; a good one's slips, against
 // `against` (last year's file) or the tariff in force, are warnings.
 int CheckTariffs(const std::vector<std::string>& files, const std::optional<std::string>& against) {
@@ -173,7 +181,7 @@ int CheckTariffs(const std::vector<std::string>& files, const std::optional<std:
         if (reading.tariff) {
             const TariffIdentity& id = reading.tariff->identity;
             // Nothing from a file reaches the terminal raw: its texts are checked, its name is not.
-            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
+            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << Validity(id) << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
             std::vector<CheckLine> slips;
