@@ -44,7 +44,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$form1" != "$FORM1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
-sleep 1  # framed and focused by the window manager
+wait_settled "$form1"  # framed, placed and focused by the window manager
 screenshot reopened
 [ "$(copy_text_at "$form1" 800 470)" = "$report" ] || fail "the reopened report differs:
 $(copy_text_at "$form1" 800 470)"
