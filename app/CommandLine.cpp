@@ -16,6 +16,7 @@
 #include "core/tariff/ChargeBounds.h"
 #include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
+#include "ui/desktop/Version.h"
 #include "ui/tariffs/TariffFiles.h"
 
 #ifndef TPCALC_VERSION
@@ -109,6 +110,14 @@ void PrintChargeLimits(const Tariff& tariff) {
               << T(" m and powers below ", " м и мощность меньше ") << text(limits.power) << T(" kW\n", " кВт\n");
 }
 
+// The validity in the command line's language (the windows write it in Russian).
+std::string Validity(const TariffIdentity& id) {
+    if (CommandLineLanguage() == Language::Russian) return id.ValidityText();
+    if (!id.validFrom) return "unlimited";
+    if (!id.validTo) return "from " + id.validFrom->Text() + ", no end";
+    return "from " + id.validFrom->Text() + " to " + id.validTo->Text();
+}
+
 int CheckTariffs(const std::vector<std::string>& files) {
     bool allGood = true;
     for (const std::string& file : files) {
@@ -116,7 +125,7 @@ int CheckTariffs(const std::vector<std::string>& files) {
         if (reading.tariff) {
             const TariffIdentity& id = reading.tariff->identity;
             // Nothing from a file reaches the terminal raw: its texts are checked, its name is not.
-            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
+            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << Validity(id) << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
         } else {
@@ -213,7 +222,9 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {0, {}};
     }
     if (version) {
-        std::cout << "tpcalc " TPCALC_VERSION "\n";
+        std::cout << "tpcalc " TPCALC_VERSION "\n"
+                  << T("Copyright ", "") << kCopyright << "\n"
+                  << T(kLicenceEn, kLicenceRu) << "\n";
         return {0, {}};
     }
     if (check) {

@@ -127,6 +127,8 @@ void TForm1::BuildFrame() {
         ShowCommandsMenu(*commands_, clientArea()->mapToGlobal(at));
     });
     // Beside the messages a command leaves, never under them.
+    totalNotice_ = MakeTotalNotice(statusBar());
+    statusBar()->addWidget(totalNotice_);
     tariffStatus_ = new TariffStatusLine(kForm1Window.width * 2 / 3, statusBar());
     statusBar()->addPermanentWidget(tariffStatus_);
     tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
@@ -336,6 +338,7 @@ void TForm1::ShowTariffs() {
 
 void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {
     for (std::size_t i = 0; i < panels.size(); ++i) ui_.Panel[panels[i]]->setText(Text(texts[i]));
+    AnnounceTotal(totalNotice_, ui_.Panel[kGridPanels.total[2]]->text());
 }
 
 }  // namespace tpcalc

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPrintDialog>
+#include <QProgressDialog>
+#include <QApplication>
 #include <QTimer>
 #include <QFile>
 #include <QPrintPreviewWidget>
@@ -178,6 +180,49 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
         }
     }
     ExpectEveryFigure(savePath_);
+}
+
+// A save past the delay shows a window-modal progress dialog; Cancel there writes nothing:
+// the old file stays, and no temporary one is left. Before the delay no dialog shows.
+TEST_F(SheetPdfTest, ALongSaveShowsItsProgressAndCancelledWritesNothing) {
+    Calculate(60);
+    savePath_ = dir_.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile old(savePath_);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the earlier sheet");
+    }
+    const auto progressDialog = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) return d;
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QProgressDialog* d = progressDialog()) {
+            shown = true;
+            EXPECT_EQ(d->windowModality(), Qt::WindowModal);
+            EXPECT_EQ(d->parentWidget(), form1());
+            d->cancel();
+        }
+    });
+    watch.start(0);
+    SetSaveProgressDelay(0);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_TRUE(shown);
+    QFile kept(savePath_);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the earlier sheet"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+
+    shown = false;
+    ActivateForm1();
+    SetSaveProgressDelay(3'600'000);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    SetSaveProgressDelay(kSaveProgressDelayMs);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {savePath_}).contains(QStringLiteral("Pages:")));
 }
 
 TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
