@@ -73,7 +73,7 @@ wait_settled() {  # window
             return 0
         fi
         before=$now
-        xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+        xdotool windowactivate "$1" >/dev/null 2>&1 || true
         sleep 0.5
     done
 }
@@ -166,11 +166,12 @@ clear_clipboard() {
 }
 
 # What the clipboard holds (as TARGET, if given) once a copy has put something there; on a
-# loaded machine the copy may take a while to land. Empty after thirty seconds.
+# loaded machine the copy may take a while to land. Empty after five seconds (an empty
+# text copies nothing).
 wait_clipboard() {
     local text="" args=(-o -selection clipboard)
     [ -n "${1:-}" ] && args+=(-t "$1")
-    for _ in $(seq 150); do
+    for _ in $(seq 25); do
         text=$(xclip "${args[@]}" 2>/dev/null || true)
         [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
         text=""
