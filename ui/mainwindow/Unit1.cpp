@@ -270,13 +270,25 @@ void TForm1::RadioGroup2Click(int item) {
 }
 
 void TForm1::EnableMeasureList() {
-    if (state_.CalcMethod == Method::Standardized) {
-        ui_.RadioGroup4->setEnabled(true);
-        const int voltage = ui_.RadioGroup1->ItemIndex();
-        for (int i = 0; i < ui_.RadioGroup4->Count(); ++i)
-            ui_.RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
-    } else if (state_.CalcMethod == Method::PerKw) {
-        ui_.RadioGroup5->setEnabled(true);
+    const bool standardized = state_.CalcMethod == Method::Standardized;
+    RadioGroup* list = standardized ? ui_.RadioGroup4 : ui_.RadioGroup5;
+    list->setEnabled(true);
+    const int voltage = ui_.RadioGroup1->ItemIndex();
+    for (int i = 0; i < list->Count(); ++i) {
+        bool exists = !standardized || StandardizedMeasureExists(i, voltage);
+        // A measure the calculation's tariff has no rates for is not offered: never
+        // another tariff's rows.
+        QString why;
+        const MeasureChoice choice{standardized ? 1 : 0, standardized ? i : -1, standardized ? -1 : i, voltage,
+                                   ui_.RadioGroup2->ItemIndex()};
+        if (exists && state_.tariff)
+            if (const auto route = RouteMeasureByName(choice); route && !state_.tariff->Variant(route->dialog, route->variant)) {
+                exists = false;
+                why = Text("В тарифе «" + state_.tariff->identity.title +
+                           "» нет расценок этого мероприятия: обратитесь к администратору");
+            }
+        list->Item(i)->setEnabled(exists);
+        list->Item(i)->setToolTip(why);
     }
 }
 

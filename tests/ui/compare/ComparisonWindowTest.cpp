@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 
 #include "core/NumberText.h"
@@ -57,10 +59,24 @@ protected:
     std::optional<SheetDialogs> previous_;
 };
 
+// The item of the menu «Расчет» that runs the comparison, with its key.
+QAction* CompareItem(QMenuBar* bar) {
+    for (QAction* title : bar->actions())
+        if (title->text().remove(QLatin1Char('&')) == Text("Расчет"))
+            for (QAction* a : title->menu()->actions())
+                if (a->text().remove(QLatin1Char('&')).startsWith(Text("Сравнение способов…"))) return a;
+    return nullptr;
+}
+
 TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) {
+    QAction* item = CompareItem(form1()->menuBar());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text().section(QLatin1Char('\t'), 1), QStringLiteral("Ctrl+M"));
+    EXPECT_FALSE(item->isEnabled());
     EXPECT_FALSE(form1()->commands().compare->isEnabled());
     Steps(1, "10", 0, 0);
     ASSERT_TRUE(form1()->commands().compare->isEnabled());
+    EXPECT_TRUE(item->isEnabled());
     AddMeasure(4, 0, 0, "100");
     AddMeasure(4, 0, 1, "40");  // the same kind of work: charged per kW once
     AddMeasure(4, 4, 2, "35");  // a cable in a trench
