@@ -264,6 +264,7 @@ void Tariffs::Decide() {
             }
         }
     }
+    for (std::size_t i = 1; i < entries_.size(); ++i) entries_[i].candidate = candidate[i];
     // The one in force: the latest to have taken over.
     byDate_.reset();
     for (std::size_t i = 1; i < entries_.size(); ++i) {

@@ -45,6 +45,7 @@ struct TariffEntry {
     TariffState state = TariffState::Error;
     std::string reason;   // Russian: the first problem, the tie, or what the dates say; may be empty
     bool used = false;    // the tariff of this calculation
+    bool candidate = false;  // installed, good, no copy, not overridden: its dates decide
 };
 
 // A *.toml file in a tariffs folder; `folder` is its folder's place in the search order.
@@ -69,6 +70,8 @@ struct InstalledTariff {
 struct FolderNote {
     std::string path;
     std::string message;
+    std::string english = {};  // for the command line under another locale
+    bool error = false;        // tariffs there are not seen at all
 };
 
 // Reads each file (ReadTariffFile, as an installed one). A file whose name an earlier

@@ -164,6 +164,18 @@ wait_clipboard() {
     printf '%s' "$text"
 }
 
+# The clipboard's contents of a type (plain text unless given): a program that has just
+# copied may take a moment under load to offer them, so an empty clipboard is read again.
+clipboard() {  # [type]
+    local text=""
+    for _ in $(seq 25); do
+        text=$(xclip -o -selection clipboard -t "${1:-UTF8_STRING}" 2>/dev/null || true)
+        [ -n "$text" ] && break
+        sleep 0.2
+    done
+    printf '%s' "$text"
+}
+
 # Replaces the text of the edit at the point by typing (the edits' key filter refuses
 # Ctrl+A, so the old text is erased key by key).
 type_into() {

@@ -30,7 +30,7 @@ for _ in $(seq 20); do
     [ "$opened" = "$report" ] && break
     sleep 0.5
 done
-[ "$opened" = "$report" ] || fail "the opened report differs: $opened $(cat "$E2E_DIR/app.log")"
+[ "$opened" = "$report" ] || { screenshot open-failed; fail "the opened report differs: $opened $(cat "$E2E_DIR/app.log") windows: $(xdotool search --name "^Калькулятор  Технологического" | tr "\n" " ") visible: $(xdotool search --onlyvisible --name "^Калькулятор  Технологического" | tr "\n" " ") active: $(xdotool getactivewindow 2>&1)"; }
 screenshot opened-from-outside
 kill "$LAUNCHED_PID"
 wait_gone "$LAUNCHED_PID" 10

@@ -23,7 +23,7 @@ sed -e 's/^title = .*/title = "Ставки на e2e"/' \
     "$E2E_DIR/next.toml" >"$folder/next.toml"
 check=$("$tpcalc" --check-tariff "$folder/next.toml") || fail "the new file does not check: $check"
 rows=$(grep -c '^\[\[variant\.row\]\]' "$folder/next.toml")
-case "$check" in *"Ставки на e2e; с "*", без окончания; rows: $rows"*) ;; *) fail "--check-tariff says: $check" ;; esac
+case "$check" in *"Ставки на e2e; from "*", no end; rows: $rows"*) ;; *) fail "--check-tariff says: $check" ;; esac
 "$tpcalc" --print-tariff | cmp -s - "$folder/next.toml" || fail "--print-tariff does not write the tariff in force"
 
 # A broken file: the line of the bad rate, and a failure.

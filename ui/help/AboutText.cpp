@@ -46,10 +46,10 @@ QString AboutHtml(const TariffAbout& tariff) {
         {"Библиотека C GNU (glibc)", QString(), "GNU LGPL 2.1 и новее"},
     };
     QString html = Text("<h2>Калькулятор технологического присоединения</h2>"
-                                     "<p>Версия %1</p>"
+                                     "<p>Версия %1</p><p>%2. %3</p>"
                                      "<p>Расчет ориентировочной стоимости технологического присоединения "
                                      "энергопринимающих устройств к сетям АО ТАЛМИР по утвержденным ставкам.</p>")
-                       .arg(Text(kVersion));
+                       .arg(Text(kVersion), Text(kCopyright), Text(kLicenceRu));
     html += Text("<h3>Тариф расчета</h3><table cellspacing=\"0\" cellpadding=\"2\">");
     html += Row(Text("Тариф"), tariff.title) + Row(Text("Сетевая организация"), tariff.company) +
             Row(Text("Решение"), tariff.decision) + Row(Text("Действует"), tariff.validity);

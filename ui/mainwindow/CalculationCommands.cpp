@@ -20,6 +20,7 @@
 #include "core/CalculationState.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariffs.h"
+#include "ui/compare/ComparisonSheet.h"
 #include "ui/compare/ComparisonWindow.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/Version.h"
@@ -248,6 +249,7 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
         sheet.warning = Text(status.text);
         now.tariffWarning = status.text;
     }
+    sheet.comparison = ComparisonOnSheet(state_);
     // Only a charged calculation has every step answered: the sheet is not handed over before.
     if (charged_) sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
     if (earlier_ && earlier_->results != now.results) {

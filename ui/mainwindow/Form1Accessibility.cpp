@@ -36,7 +36,27 @@ constexpr const std::array<int, 3>* kValueRows[3] = {&kGridPanels.organisational
                                                      &kGridPanels.total};
 constexpr int kHeaderPanels[3] = {2, 3, 4};
 
+constexpr const char* kTotalNotice = "Ориентировочная стоимость с НДС: %1 руб.";
+
 }  // namespace
+
+QLabel* MakeTotalNotice(QWidget* statusBar) {
+    auto* notice = new QLabel(statusBar);
+    notice->setObjectName(QStringLiteral("TotalNotice"));
+    SetWindowRole(notice, QAccessible::Notification);
+    notice->hide();
+    return notice;
+}
+
+void AnnounceTotal(QLabel* notice, const QString& gross) {
+    const QString text = Text(kTotalNotice).arg(gross);
+    // The fresh calculation's zero is no news.
+    if (text == notice->text() || (notice->text().isEmpty() && gross == QLatin1String("0"))) return;
+    notice->setText(text);
+    notice->setAccessibleName(text);
+    notice->hide();
+    notice->show();  // shown again: the reader hears the new text
+}
 
 void NameForm1Controls(const Form1Ui& ui) {
     ui.Image1->setAccessibleName(Text(kLogoName));

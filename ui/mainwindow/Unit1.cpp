@@ -127,6 +127,8 @@ void TForm1::BuildFrame() {
         ShowCommandsMenu(*commands_, clientArea()->mapToGlobal(at));
     });
     // Beside the messages a command leaves, never under them.
+    totalNotice_ = MakeTotalNotice(statusBar());
+    statusBar()->addWidget(totalNotice_);
     tariffStatus_ = new TariffStatusLine(kForm1Window.width * 2 / 3, statusBar());
     statusBar()->addPermanentWidget(tariffStatus_);
     tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
@@ -268,13 +270,25 @@ void TForm1::RadioGroup2Click(int item) {
 }
 
 void TForm1::EnableMeasureList() {
-    if (state_.CalcMethod == Method::Standardized) {
-        ui_.RadioGroup4->setEnabled(true);
-        const int voltage = ui_.RadioGroup1->ItemIndex();
-        for (int i = 0; i < ui_.RadioGroup4->Count(); ++i)
-            ui_.RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
-    } else if (state_.CalcMethod == Method::PerKw) {
-        ui_.RadioGroup5->setEnabled(true);
+    const bool standardized = state_.CalcMethod == Method::Standardized;
+    RadioGroup* list = standardized ? ui_.RadioGroup4 : ui_.RadioGroup5;
+    list->setEnabled(true);
+    const int voltage = ui_.RadioGroup1->ItemIndex();
+    for (int i = 0; i < list->Count(); ++i) {
+        bool exists = !standardized || StandardizedMeasureExists(i, voltage);
+        // A measure the calculation's tariff has no rates for is not offered: never
+        // another tariff's rows.
+        QString why;
+        const MeasureChoice choice{standardized ? 1 : 0, standardized ? i : -1, standardized ? -1 : i, voltage,
+                                   ui_.RadioGroup2->ItemIndex()};
+        if (exists && state_.tariff)
+            if (const auto route = RouteMeasureByName(choice); route && !state_.tariff->Variant(route->dialog, route->variant)) {
+                exists = false;
+                why = Text("В тарифе «" + state_.tariff->identity.title +
+                           "» нет расценок этого мероприятия: обратитесь к администратору");
+            }
+        list->Item(i)->setEnabled(exists);
+        list->Item(i)->setToolTip(why);
     }
 }
 
@@ -336,6 +350,7 @@ void TForm1::ShowTariffs() {
 
 void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {
     for (std::size_t i = 0; i < panels.size(); ++i) ui_.Panel[panels[i]]->setText(Text(texts[i]));
+    AnnounceTotal(totalNotice_, ui_.Panel[kGridPanels.total[2]]->text());
 }
 
 }  // namespace tpcalc

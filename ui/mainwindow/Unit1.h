@@ -11,6 +11,8 @@
 #include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
 
+class QLabel;
+
 namespace tpcalc {
 
 class CalculationCommands;
@@ -86,6 +88,7 @@ private:
     std::shared_ptr<TariffsToday> tariffs_;
     Form1Ui ui_;
     TariffStatusLine* tariffStatus_ = nullptr;
+    QLabel* totalNotice_ = nullptr;  // the total, spoken when it changes
     Form1Menus menus_;
     CalculationCommands* commands_ = nullptr;
     bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up

@@ -37,7 +37,7 @@ struct PrintJob {
     std::function<bool(QDialog& preview)> showPreview;
 };
 
-inline constexpr int kSheetModuleVersion = 4;
+inline constexpr int kSheetModuleVersion = 5;
 // The module's file, and the function that hands out its table.
 inline constexpr const char* kSheetModuleFile = "libtpcalc_sheet.so";
 inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";

@@ -47,6 +47,12 @@ QString SheetHtml(const CalculationSheet& sheet) {
     html += sheet.measures.empty() ? Lines({{Text(sheet::kNoMeasures), "span"}}) : Table(MeasuresTable(sheet));
     html += Lines({{Text(sheet::kResultsHeading), "b"}}) + Table(ResultsTable(sheet));
     if (sheet.earlier) html += Lines({{QString(), "span"}}) + Table(EarlierTable(sheet));
+    if (sheet.comparison) {
+        html += Lines({{Text(sheet::kComparisonHeading), "b"}}) + Table(ComparisonTable(sheet));
+        QList<std::pair<QString, const char*>> lines;
+        for (const QString& line : sheet.comparison->lines) lines.push_back({line, "span"});
+        html += Lines(lines);
+    }
     return html + Lines({{sheet.disclaimer, "span"}}) + QStringLiteral("</body></html>");
 }
 

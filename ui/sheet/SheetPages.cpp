@@ -217,6 +217,12 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
         pages.Space(1);
         pages.Table(EarlierTable(sheet), true);
     }
+    if (sheet.comparison) {
+        const SheetTable comparison = ComparisonTable(sheet);
+        pages.Heading(Text(sheet::kComparisonHeading), pages.TableStart(comparison));
+        pages.Table(comparison, false);
+        for (const QString& line : sheet.comparison->lines) pages.Paragraph(line, pages.body_, 0.5);
+    }
     pages.Space(2);
     pages.Paragraph(sheet.disclaimer, pages.small_);
     return pages.PageCount();

@@ -56,6 +56,18 @@ SheetTable ResultsTable(const CalculationSheet& sheet) {
     return table;
 }
 
+SheetTable ComparisonTable(const CalculationSheet& sheet) {
+    const auto& h = form1::kGridHeaders;
+    SheetTable table{{{Text(sheet::kComparisonColumn), 0.43, false},
+                      {Text(h[1]), 0.14, true},
+                      {Text(h[2]), 0.14, true},
+                      {Text(h[3]), 0.14, true},
+                      {QString(), 0.15, false}},
+                     {}};
+    if (sheet.comparison) table.rows = sheet.comparison->rows;
+    return table;
+}
+
 SheetTable EarlierTable(const CalculationSheet& sheet) {
     SheetTable table = GridTable(Text(sheet::kEarlierColumn).arg(sheet.earlier ? sheet.earlier->date : QString()));
     if (!sheet.earlier) return table;

@@ -45,6 +45,24 @@ void DrawOutline(QPainter* painter, const QStyleOption* option, const QRect& rec
     painter->restore();
 }
 
+// Fusion rings a radio button in the window's colour darkened: on a dark window that ring
+// is all but invisible (1.2:1). There it is drawn again, lightened until it reads at 3:1.
+void DrawRadioRing(QPainter* painter, const QStyleOption* option) {
+    const QColor window = option->palette.color(QPalette::Window);
+    QColor ring = window.lighter(150);
+    for (int i = 0; i < 16 && Contrast(ring, window) < 3; ++i) ring = ring.lighter(120);
+    if (Contrast(ring, window) < 3) ring = option->palette.color(QPalette::WindowText);
+    // Fusion's own circle: its centre and radius.
+    const QPointF centre = QPointF(option->rect.center()) + QPointF(1, 1);
+    const qreal radius = (option->rect.width() + (option->rect.width() + 1) % 2) / 2.0 - 1;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(ring, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(centre, radius, radius);
+    painter->restore();
+}
+
 // Fusion's group-box frame, the picture Fusion draws it from. Fusion loads it by file name
 // at every frame, which asks every image plugin (jpeg, gif, ico...) whether it reads the
 // file (2.1 M instructions at start-up); decoded here once as the PNG it is.
@@ -80,6 +98,8 @@ public:
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_IndicatorRadioButton && fusion_ && Luminance(option->palette.color(QPalette::Window)) < 0.2)
+            DrawRadioRing(painter, option);
         if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && focus) DrawOutline(painter, option, option->rect);
         if (element == PE_PanelButtonCommand && focus && byKeyboard) DrawOutline(painter, option, option->rect.adjusted(1, 1, -1, -1));
     }

@@ -1,6 +1,8 @@
 // F1 opens the help from every window the program opens, modal ones included; over a
 // modal window the help is that window's, so the modal window blocks it not.
+#include <QAccessible>
 #include <QMessageBox>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include "tests/ui/Fixture.h"
@@ -62,6 +64,42 @@ TEST_F(HelpKeyTest, F1OpensTheHelpFromEveryWindow) {
         } else if (window != form1()) {
             window->close();
         }
+    }
+}
+
+}  // namespace
+}  // namespace tpcalc::test
+
+namespace tpcalc::test {
+namespace {
+
+// The help and About are texts a caret walks: a screen reader reads the line the arrow
+// keys move the caret onto; neither can be changed.
+TEST_F(HelpKeyTest, TheHelpAndAboutAreTextsTheCaretWalksLineByLine) {
+    HelpWindows& help = form1()->commands().helpWindows();
+    help.ShowHelp();
+    help.ShowAbout();
+    for (InfoWindow* window : {help.Help(), help.About()}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        window->activateWindow();
+        ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
+        QTextBrowser* text = window->text();
+        text->setFocus();
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(text);
+        ASSERT_NE(reader, nullptr);
+        ASSERT_NE(reader->textInterface(), nullptr);
+        EXPECT_TRUE(reader->state().readOnly);
+        QAccessibleTextInterface* caret = reader->textInterface();
+        const int first = caret->cursorPosition();
+        int start = 0, end = 0;
+        const QString firstLine = caret->textAtOffset(first, QAccessible::LineBoundary, &start, &end);
+        QTest::keyClick(text, Qt::Key_Down);
+        const int second = caret->cursorPosition();
+        EXPECT_GT(second, first);
+        EXPECT_NE(caret->textAtOffset(second, QAccessible::LineBoundary, &start, &end), firstLine);
+        const QString before = text->toPlainText();
+        QTest::keyClicks(text, "x");
+        EXPECT_EQ(text->toPlainText(), before);
     }
 }
 

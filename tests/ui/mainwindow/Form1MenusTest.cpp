@@ -34,6 +34,7 @@ const ItemCase kItems[] = {
     {"Правка", "Отменить последнее мероприятие", "Ctrl+Z", &CalculationCommands::takeBack, false, false, true},
     {"Расчет", "Новый расчет", "Ctrl+N", &CalculationCommands::newCalculation, true, true, true},
     {"Расчет", "Тарифы…", "Ctrl+T", &CalculationCommands::tariffs, true, true, true},
+    {"Расчет", "Сравнение способов…", "Ctrl+M", &CalculationCommands::compare, false, true, true},
     {"Справка", "Справка", "F1", &CalculationCommands::help, true, true, true},
     {"Справка", "О программе", "", &CalculationCommands::about, true, true, true},
 };

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/tariff/BuiltinTariffDigest.h"
+#include "core/tariff/TariffCheck.h"
 #include "core/tariff/Sha256.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "core/tariff/TariffsToday.h"
@@ -75,6 +76,11 @@ TEST_F(TariffFiles, WhatIsIgnoredIsListed) {
     const auto tariffs = LoadTariffs(Date{2027, 3, 1})->ReadInFull();
     EXPECT_TRUE(tariffs->InForceEntry().builtin);
     EXPECT_TRUE(tariffs->Status().warning);
+    // The check of the installed set says both, a warning each.
+    std::string said;
+    for (const CheckLine& line : CheckInstalledSet(*tariffs)) said += CheckLineText(line, Language::Russian) + "\n";
+    EXPECT_NE(said.find(txt.toStdString() + ": предупреждение: файл без окончания .toml"), std::string::npos) << said;
+    EXPECT_NE(said.find("/tpcalc/tariff: предупреждение: папка не просматривается"), std::string::npos) << said;
 }
 
 // Named like a tariff but no regular file: a pipe (which would block the start-up), a
