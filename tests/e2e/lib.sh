@@ -60,7 +60,23 @@ launch() {
 launch_form1() {
     launch "$@"
     FORM1=$(wait_window '^Калькулятор  Технологического')
-    sleep 0.5
+    wait_settled "$FORM1"
+}
+
+# Waits until the window manager has framed and placed the window and given it the focus:
+# a click computed while it still moves lands beside its target on a loaded machine.
+wait_settled() {  # window
+    local before now
+    before=$(xdotool getwindowgeometry "$1" 2>/dev/null || true)
+    for _ in $(seq 100); do
+        sleep 0.25
+        now=$(xdotool getwindowgeometry "$1" 2>/dev/null || true)
+        if [ -n "$now" ] && [ "$now" = "$before" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
+            return 0
+        fi
+        before=$now
+    done
+    fail "window $1 did not settle within 25s"
 }
 
 # Waits for a mapped window whose title matches; prints its id.
@@ -134,11 +150,23 @@ wait_gone() {
 
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
+# What the keys put on the clipboard, in TARGET (plain text unless given). A marker is
+# put there first and the clipboard read until the program has replaced it: a fixed
+# wait reads the old content on a loaded machine.
+copy_by_keys() {  # KEYS [TARGET]
+    local marker=tpcalc-e2e-marker-$$-$RANDOM got
+    printf '%s' "$marker" | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key --clearmodifiers $1
+    for _ in $(seq 100); do
+        got=$(xclip -o -selection clipboard ${2:+-t "$2"} 2>/dev/null || true)
+        if [ -n "$got" ] && [ "$got" != "$marker" ]; then printf '%s\n' "$got"; return; fi
+        sleep 0.1
+    done
+}
+
 copy_text_at() {
     click_at "$1" "$2" "$3"
-    xdotool key ctrl+a ctrl+c
-    sleep 0.2
-    xclip -o -selection clipboard 2>/dev/null || true
+    copy_by_keys "ctrl+a ctrl+c"
 }
 
 # Replaces the text of the edit at the point by typing (the edits' key filter refuses

@@ -10,9 +10,8 @@ mkdir -p "$HOME"
 start_display
 
 tables() {  # form1
-    xdotool windowactivate --sync "$1" key ctrl+shift+c
-    sleep 0.3
-    xclip -o -selection clipboard -t text/tab-separated-values 2>/dev/null || true
+    xdotool windowactivate --sync "$1"
+    copy_by_keys ctrl+shift+c text/tab-separated-values
 }
 
 launch_form1 "$tpcalc"
@@ -44,7 +43,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$form1" != "$FORM1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
-sleep 1  # framed and focused by the window manager
+wait_settled "$form1"
 screenshot reopened
 [ "$(copy_text_at "$form1" 800 470)" = "$report" ] || fail "the reopened report differs:
 $(copy_text_at "$form1" 800 470)"

@@ -34,9 +34,8 @@ case "$out" in "$E2E_DIR/broken.toml:$line:8: "*) ;; *) fail "--check-tariff doe
 
 start_display
 sheet() {  # the copied sheet of the calculation in the window
-    xdotool windowactivate --sync "$1" key ctrl+shift+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || true
+    xdotool windowactivate --sync "$1"
+    copy_by_keys ctrl+shift+c
 }
 
 launch_form1 "$tpcalc"
