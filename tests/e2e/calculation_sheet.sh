@@ -16,10 +16,13 @@ keys() {
     sleep 0.3
 }
 
-tables() { xclip -o -selection clipboard -t text/tab-separated-values 2>/dev/null || true; }
+tables() {
+    xdotool windowactivate --sync "$form1"
+    copy_by_keys ctrl+shift+c text/tab-separated-values
+}
 
 # Before the category step the sheet's commands are greyed: the clipboard stays as it is.
-echo before | xclip -selection clipboard
+set_clipboard before
 keys ctrl+shift+c
 [ "$(xclip -o -selection clipboard)" = before ] || fail "copied before the organisational row was charged"
 
@@ -27,7 +30,6 @@ answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 add_overhead_line "$form1" 1 100
 add_overhead_line "$form1" 1 50
 
-keys ctrl+shift+c
 tsv=$(tables)
 case "$tsv" in
     *$'\t18566.1\t3713.22\t22279.32'*) ;;
@@ -37,11 +39,11 @@ esac
 
 # The report's context menu, then away from it: the second measure taken back.
 xdotool mousemove --window "$form1" 800 470 click 3
-sleep 0.5
+wait_popup open
 screenshot report-menu
 xdotool key Escape
+wait_popup closed
 keys ctrl+z
-keys ctrl+shift+c
 expected="№	Мероприятие	Объем	без НДС, руб.	НДС, руб.	с НДС, руб.
 1	Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03	100 м	37132.2	7426.44	44558.64
 

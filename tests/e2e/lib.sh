@@ -114,6 +114,37 @@ click_at() {
     sleep 0.2
 }
 
+# Whether the program has a drop-down open (a list's, a menu): a window the window manager
+# does not frame, other than a tooltip.
+popup_open() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$LAUNCHED_PID" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || return 0
+    done
+    return 1
+}
+
+# Waits until a drop-down is open, or closed. A drop-down takes the keys while it is open,
+# and those that reach it as it closes are lost: keys wait for it.
+wait_popup() {  # open|closed
+    for _ in $(seq 100); do
+        if popup_open; then [ "$1" = open ] && return 0; else [ "$1" = closed ] && return 0; fi
+        sleep 0.1
+    done
+    fail "no drop-down $1 within 10s"
+}
+
+# Chooses a row (1 the first) of the drop-down list at the point by keys: the click opens
+# its list and gives it the focus, Escape closes the list, the arrows choose.
+choose_row() {  # window x y row
+    click_at "$1" "$2" "$3"
+    wait_popup open
+    xdotool key Escape
+    wait_popup closed
+    xdotool key $(printf 'Down %.0s' $(seq "$4"))
+}
+
 # The frame the window manager put around a window (openbox's frame is the client's
 # parent): its id.
 frame_window() {
@@ -148,14 +179,24 @@ wait_gone() {
     fail "process $pid still running after ${timeout}s"
 }
 
-# The text of a window's focused text widget, through the clipboard: clicks at the
-# point, selects everything and copies it.
+# Puts a text on the clipboard and waits until it is there. xclip returns before the
+# clipboard is its own: a child it forks takes it, and on a loaded machine that child may
+# run only after the keys that follow, taking the clipboard back from the program.
+set_clipboard() {  # text
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
+    for _ in $(seq 100); do
+        [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the clipboard did not take the text within 10s"
+}
+
 # What the keys put on the clipboard, in TARGET (plain text unless given). A marker is
 # put there first and the clipboard read until the program has replaced it: a fixed
 # wait reads the old content on a loaded machine.
 copy_by_keys() {  # KEYS [TARGET]
     local marker=tpcalc-e2e-marker-$$-$RANDOM got
-    printf '%s' "$marker" | xclip -selection clipboard >/dev/null 2>&1
+    set_clipboard "$marker"
     xdotool key --clearmodifiers $1
     for _ in $(seq 100); do
         got=$(xclip -o -selection clipboard ${2:+-t "$2"} 2>/dev/null || true)
@@ -164,6 +205,8 @@ copy_by_keys() {  # KEYS [TARGET]
     done
 }
 
+# The text of a window's focused text widget, through the clipboard: clicks at the
+# point, selects everything and copies it.
 copy_text_at() {
     click_at "$1" "$2" "$3"
     copy_by_keys "ctrl+a ctrl+c"
@@ -197,8 +240,7 @@ add_overhead_line() {  # form1 row length
     click_at "$1" 392 586   # "Добавить мероприятие"
     form2=$(wait_window "$title")
     sleep 0.5
-    click_at "$form2" 253 80    # the list: focus it, then choose the row
-    xdotool key Escape $(printf 'Down %.0s' $(seq "$2"))
+    choose_row "$form2" 253 80 "$2"
     type_into "$form2" 253 136 "$3"
     click_at "$form2" 253 180   # "Добавить"
     wait_no_window "$title"
