@@ -11,11 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "app/TariffCommands.h"
 #include "core/HiddenCharacters.h"
 #include "core/Language.h"
 #include "core/tariff/ChargeBounds.h"
+#include "core/tariff/TariffCheck.h"
 #include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
+#include "ui/desktop/Version.h"
 #include "ui/tariffs/TariffFiles.h"
 
 #ifndef TPCALC_VERSION
@@ -29,50 +32,91 @@ const char* T(const char* en, const char* ru) { return Say(en, ru); }
 
 void PrintHelp() {
     std::cout << T(
-        "Usage: tpcalc [OPTION]...\n"
-        "       tpcalc --check-tariff FILE...\n"
+        "Usage: tpcalc [OPTION]... [FILE.pdf]\n"
+        "       tpcalc --check-tariff [--against LAST.toml] [FILE...]\n"
+        "       tpcalc --diff-tariff OLD.toml NEW.toml\n"
         "The calculator of grid connection charges (технологическое присоединение).\n"
+        "FILE.pdf, a calculation sheet the program saved, opens as \"Открыть расчет\" opens it.\n"
         "\n"
         "  --tariff FILE        start with the tariff in FILE (\"builtin\": the rates built\n"
         "                       into the program) instead of the one in force today\n"
         "  --print-tariff       write the tariff in force today as TOML to standard output,\n"
-        "                       the start of next year's file\n"
+        "                       the start of next year's file: VAT once at the top, report\n"
+        "                       texts with {rate} (the rate) and {rate_km} (per km)\n"
         "  --check-tariff FILE...\n"
         "                       check tariff files as the program reads them; print per file\n"
-        "                       its title, validity and count of rows, or each problem as\n"
-        "                       FILE:LINE:COLUMN: message\n"
+        "                       its title, validity and count of rows, then each slip as\n"
+        "                       FILE:LINE:COLUMN: warning: ... (a report text stating another\n"
+        "                       rate, a rate over 3 times or under a third of the tariff in\n"
+        "                       force, VAT changed in one place), or each problem as\n"
+        "                       FILE:LINE:COLUMN: error: ...\n"
+        "  --against LAST.toml  with --check-tariff: compare with LAST.toml instead\n"
+        "  --check-tariff       with no file: check the installed set as the program sees it\n"
+        "                       (states, shadowed files, ties, ignored files and folders,\n"
+        "                       gaps and overlaps over 400 days)\n"
+        "  --diff-tariff OLD NEW\n"
+        "                       print every changed rate, VAT, text, date and decision field\n"
+        "                       with the ratio new/old, as a tab-separated table\n"
         "  --help               display this help and exit\n"
         "  --version            output version information and exit\n"
         "\n"
         "Installed tariffs are the files tpcalc/tariffs/*.toml in the data folders:\n"
         "~/.local/share (one user), then /usr/local/share and /usr/share (every desk),\n"
-        "or as XDG_DATA_HOME and XDG_DATA_DIRS name them. The one in force today is used\n"
-        "(the latest valid_from wins); when none is, the built-in rates are.\n"
+        "or as XDG_DATA_HOME and XDG_DATA_DIRS name them; a file shadows one of the same\n"
+        "name in a later folder. The one in force today is used (the latest valid_from\n"
+        "wins); when none is, the one in force most recently, and the built-in rates only\n"
+        "when none ever was, with a warning in the window and on the sheet.\n"
         "\n"
-        "Exit status: 0 if OK; 1 if a tariff file has problems; 2 for a wrong command line.\n",
-        "Использование: tpcalc [ПАРАМЕТР]...\n"
-        "               tpcalc --check-tariff ФАЙЛ...\n"
+        "Exit status: 0 if OK (warnings included); 1 if a tariff file has errors;\n"
+        "2 for a wrong command line.\n",
+        "Использование: tpcalc [ПАРАМЕТР]... [ФАЙЛ.pdf]\n"
+        "               tpcalc --check-tariff [--against ПРОШЛЫЙ.toml] [ФАЙЛ...]\n"
+        "               tpcalc --diff-tariff СТАРЫЙ.toml НОВЫЙ.toml\n"
         "Калькулятор платы за технологическое присоединение.\n"
+        "ФАЙЛ.pdf — расчетный лист, сохраненный программой: открывается, как «Открыть расчет».\n"
         "\n"
         "  --tariff ФАЙЛ        начать расчет с тарифом из ФАЙЛА («builtin» — со ставками,\n"
         "                       встроенными в программу), а не с тарифом, действующим сегодня\n"
         "  --print-tariff       вывести действующий сегодня тариф в формате TOML — начало\n"
-        "                       файла на следующий год\n"
+        "                       файла на следующий год: НДС один раз в начале, в текстах\n"
+        "                       отчета {rate} (ставка) и {rate_km} (за км)\n"
         "  --check-tariff ФАЙЛ...\n"
         "                       проверить файлы тарифов так, как их читает программа; для\n"
-        "                       каждого вывести название, срок действия и число строк или\n"
-        "                       каждую ошибку в виде ФАЙЛ:СТРОКА:ПОЗИЦИЯ: сообщение\n"
+        "                       каждого вывести название, срок действия и число строк, затем\n"
+        "                       каждую описку: ФАЙЛ:СТРОКА:ПОЗИЦИЯ: предупреждение: ... (текст\n"
+        "                       отчета с другой ставкой, ставка больше чем втрое или меньше\n"
+        "                       трети действующей, НДС изменен в одном месте) или каждую\n"
+        "                       ошибку: ФАЙЛ:СТРОКА:ПОЗИЦИЯ: ошибка: ...\n"
+        "  --against ПРОШЛЫЙ.toml\n"
+        "                       с --check-tariff: сравнивать с этим файлом\n"
+        "  --check-tariff       без файла: проверить установленные тарифы так, как их видит\n"
+        "                       программа (состояния, перекрытые файлы, совпадения, что не\n"
+        "                       читается, разрывы и наложения сроков на 400 дней)\n"
+        "  --diff-tariff СТАРЫЙ НОВЫЙ\n"
+        "                       вывести каждое изменение ставок, НДС, текстов, дат и решения\n"
+        "                       с отношением новое/старое таблицей через табуляцию\n"
         "  --help               показать эту справку и выйти\n"
         "  --version            показать версию и выйти\n"
         "\n"
         "Установленные тарифы — файлы tpcalc/tariffs/*.toml в папках данных:\n"
         "~/.local/share (один пользователь), затем /usr/local/share и /usr/share (все\n"
-        "рабочие места) или папки из XDG_DATA_HOME и XDG_DATA_DIRS. Применяется тариф,\n"
-        "действующий сегодня (из нескольких — с самым поздним valid_from); если такого\n"
-        "нет — ставки, встроенные в программу.\n"
+        "рабочие места) или папки из XDG_DATA_HOME и XDG_DATA_DIRS; файл перекрывает файл\n"
+        "с тем же именем в папке позже. Применяется тариф, действующий сегодня (из\n"
+        "нескольких — с самым поздним valid_from); если такого нет — действовавший\n"
+        "последним, а встроенные ставки — только если установленный не действовал\n"
+        "никогда; окно и лист расчета тогда предупреждают.\n"
         "\n"
-        "Код возврата: 0 — успешно; 1 — в файле тарифа есть ошибки; 2 — неверная\n"
-        "командная строка.\n");
+        "Код возврата: 0 — успешно (и с предупреждениями); 1 — в файле тарифа есть\n"
+        "ошибки; 2 — неверная командная строка.\n");
+}
+
+// The options that take a file: the option's name when `arg` is one of them.
+std::optional<std::string> FileOption(const std::string& arg) {
+    for (const char* name : {"--tariff", "--against"}) {
+        const std::string n = name;
+        if (arg == n || arg.rfind(n + "=", 0) == 0) return n;
+    }
+    return std::nullopt;
 }
 
 int Usage(const std::string& problem) {
@@ -107,19 +151,49 @@ void PrintChargeLimits(const Tariff& tariff) {
               << T(" m and powers below ", " м и мощность меньше ") << text(limits.power) << T(" kW\n", " кВт\n");
 }
 
-int CheckTariffs(const std::vector<std::string>& files) {
+// The validity in the command line's language (the windows write it in Russian).
+std::string Validity(const TariffIdentity& id) {
+    if (CommandLineLanguage() == Language::Russian) return id.ValidityText();
+    if (!id.validFrom) return "unlimited";
+    if (!id.validTo) return "from " + id.validFrom->Text() + ", no end";
+    return "from " + id.validFrom->Text() + " to " + id.validTo->Text();
+}
+
+// Each file as the program reads it: its problems are errors; a good one's slips, against
+// `against` (last year's file) or the tariff in force, are warnings.
+int CheckTariffs(const std::vector<std::string>& files, const std::optional<std::string>& against) {
+    const Language language = CommandLineLanguage();
+    std::shared_ptr<const Tariff> previous;
+    if (against) {
+        TariffReading reading = ReadTariffFile(*against, TariffOrigin::Installed);
+        if (!reading.tariff) {
+            for (const TariffProblem& p : reading.problems)
+                std::cout << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
+            return 1;
+        }
+        previous = std::make_shared<const Tariff>(std::move(*reading.tariff));
+    } else {
+        previous = LoadTariffs(Today())->ReadInFull()->InForceShared();
+    }
     bool allGood = true;
     for (const std::string& file : files) {
         const TariffReading reading = ReadTariffFile(file, TariffOrigin::Installed);
         if (reading.tariff) {
             const TariffIdentity& id = reading.tariff->identity;
             // Nothing from a file reaches the terminal raw: its texts are checked, its name is not.
-            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << id.ValidityText() << "; " << T("rows: ", "строк: ")
+            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << Validity(id) << "; " << T("rows: ", "строк: ")
                       << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
+            std::vector<CheckLine> slips;
+            for (const TariffProblem& w : reading.warnings) slips.push_back(LineOf(w, Severity::Warning));
+            for (CheckLine& c : CompareWithPrevious(reading, file, *previous)) slips.push_back(std::move(c));
+            std::stable_sort(slips.begin(), slips.end(),
+                             [](const CheckLine& a, const CheckLine& b) { return a.line < b.line; });
+            for (const CheckLine& c : slips) std::cout << ShownSafely(CheckLineText(c, language)) << "\n";
         } else {
             allGood = false;
-            for (const TariffProblem& p : reading.problems) std::cout << p.Text() << "\n";
+            for (const TariffProblem& p : reading.problems)
+                std::cout << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
         }
     }
     return allGood ? 0 : 1;
@@ -154,12 +228,18 @@ int PrintTariff(const Tariffs& tariffs) {
 }  // namespace
 
 CommandLine HandleCommandLine(int argc, char** argv) {
-    bool help = false, version = false, print = false, check = false;
-    std::optional<std::string> chosen;
+    bool help = false, version = false, print = false, check = false, diff = false;
+    std::optional<std::string> chosen, against, open;
     std::vector<std::string> files;
+    // One file to open, as a file manager's "Open with" passes it; a second is a mistake.
+    const auto take = [&open](const std::string& file) {
+        if (open) return false;
+        open = file;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (check && (arg.empty() || arg[0] != '-' || arg == "-")) {
+        if ((check || diff) && (arg.empty() || arg[0] != '-' || arg == "-")) {
             files.push_back(arg);
             continue;
         }
@@ -171,18 +251,25 @@ CommandLine HandleCommandLine(int argc, char** argv) {
             print = true;
         } else if (arg == "--check-tariff") {
             check = true;
-        } else if (arg == "--tariff" || arg.rfind("--tariff=", 0) == 0) {
-            if (arg == "--tariff") {
-                if (i + 1 >= argc) return {Usage(T("option '--tariff' needs a file", "параметру «--tariff» нужен файл")), {}};
-                chosen = argv[++i];
+        } else if (arg == "--diff-tariff") {
+            diff = true;
+        } else if (const auto option = FileOption(arg); option) {
+            // "--tariff FILE" or "--tariff=FILE"; the same for --against.
+            std::optional<std::string>& value = *option == "--tariff" ? chosen : against;
+            if (arg == *option) {
+                if (i + 1 >= argc)
+                    return {Usage(std::string(T("option '", "параметру «")) + *option + T("' needs a file", "» нужен файл")), {}};
+                value = argv[++i];
             } else {
-                chosen = arg.substr(std::strlen("--tariff="));
+                value = arg.substr(option->size() + 1);
             }
         } else if (arg == "--") {
-            if (check)
+            if (check || diff)
                 for (++i; i < argc; ++i) files.push_back(argv[i]);
-            else if (i + 1 < argc)
-                return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i + 1] + T("'", "»")), {}};
+            else
+                for (++i; i < argc; ++i)
+                    if (!take(argv[i]))
+                        return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i] + T("'", "»")), {}};
             break;
         } else {
             std::string_view name(arg);
@@ -194,7 +281,8 @@ CommandLine HandleCommandLine(int argc, char** argv) {
             if (arg.size() > 1 && arg[0] == '-' && QtFlag(name)) continue;
             if (arg.size() > 1 && arg[0] == '-')
                 return {Usage(std::string(T("unknown option '", "неизвестный параметр «")) + arg + T("'", "»")), {}};
-            return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + arg + T("'", "»")), {}};
+            if (!take(arg))
+                return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + arg + T("'", "»")), {}};
         }
     }
     if (help) {
@@ -202,14 +290,27 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {0, {}};
     }
     if (version) {
-        std::cout << "tpcalc " TPCALC_VERSION "\n";
+        std::cout << "tpcalc " TPCALC_VERSION "\n"
+                  << T("Copyright ", "") << kCopyright << "\n"
+                  << T(kLicenceEn, kLicenceRu) << "\n";
         return {0, {}};
     }
-    if (check) {
-        if (files.empty())
-            return {Usage(T("option '--check-tariff' needs at least one file", "параметру «--check-tariff» нужен хотя бы один файл")),
+    if (against && !check)
+        return {Usage(T("option '--against' goes with '--check-tariff'", "параметр «--against» — к «--check-tariff»")), {}};
+    if (diff) {
+        if (files.size() != 2 || check)
+            return {Usage(T("option '--diff-tariff' needs two files: OLD NEW",
+                            "параметру «--diff-tariff» нужны два файла: СТАРЫЙ НОВЫЙ")),
                     {}};
-        return {CheckTariffs(files), {}};
+        return {DiffTariffFiles(files[0], files[1]), {}};
+    }
+    if (check) {
+        if (files.empty()) {
+            if (against)
+                return {Usage(T("option '--against' needs a file to check", "параметру «--against» нужен проверяемый файл")), {}};
+            return {CheckInstalledTariffs(), {}};
+        }
+        return {CheckTariffs(files, against), {}};
     }
     auto tariffs = LoadTariffs(Today(), chosen);
     if (!tariffs->ChosenProblems().empty()) {
@@ -217,8 +318,8 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         for (const TariffProblem& p : tariffs->ChosenProblems()) std::cerr << p.Text() << "\n";
         return {1, {}};
     }
-    if (print) return {PrintTariff(*tariffs), {}};
-    return {std::nullopt, std::move(tariffs)};
+    if (print) return {PrintTariff(*tariffs->ReadInFull()), {}};
+    return {std::nullopt, std::move(tariffs), std::move(open)};
 }
 
 }  // namespace tpcalc

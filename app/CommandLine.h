@@ -4,6 +4,7 @@
 // --tariff names the tariff of the calculation. Qt's own options pass on to Qt.
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/tariff/Tariffs.h"
 
@@ -12,6 +13,7 @@ namespace tpcalc {
 struct CommandLine {
     std::optional<int> exit;                // end now with this status
     std::shared_ptr<const Tariffs> tariffs;  // otherwise: the windows' tariffs
+    std::optional<std::string> open{};       // and the saved calculation (a PDF) to open
 };
 
 CommandLine HandleCommandLine(int argc, char** argv);

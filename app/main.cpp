@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 #include "app/CommandLine.h"
 #include "core/NumberText.h"
@@ -22,5 +23,10 @@ int main(int argc, char* argv[]) {
     // The instance that started this one ends once the window is on screen.
     tpcalc::ReportShownToStarter(windows.Form1());
     windows.Form1()->show();
+    // A calculation named on the command line opens as Ctrl+O opens one, once the window is up.
+    if (command.open)
+        QTimer::singleShot(0, windows.Form1(), [&windows, path = QString::fromLocal8Bit(*command.open)] {
+            windows.Form1()->OpenFile(path);
+        });
     return app.exec();
 }

@@ -1,7 +1,9 @@
 // One interaction of the real main window, from the user's action until the window has
-// repainted, with callgrind counting only that stretch (run it under
-// `valgrind --tool=callgrind --collect-atstart=no`; natively it prints milliseconds):
-//   interactions answer            the category step's first answer (the tariff's first read)
+// repainted, with callgrind counting only that stretch, on every thread (run it under
+// `valgrind --tool=callgrind`: the stretch is dumped as part 1; natively it prints
+// milliseconds):
+//   interactions answer            the category step's first answer (its tariff read after
+//                                  the first paint, as it is by the time a user clicks)
 //   interactions save N PDF        Ctrl+S of a calculation of N measures into PDF
 //   interactions open PDF          Ctrl+O of that file into a fresh window (the first open)
 // Built against the calculator's own libraries by bench/interactions.sh.
@@ -56,10 +58,10 @@ void Measure(const char* name, const std::function<void()>& action) {
     Settle();
     QElapsedTimer timer;
     timer.start();
-    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_ZERO_STATS;
     action();
     Settle();
-    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name);
     std::printf("%s %.3f ms\n", name, timer.nsecsElapsed() / 1e6);
 }
 
@@ -132,6 +134,8 @@ int main(int argc, char* argv[]) {
     Start(windows.Form1());
     if (std::strcmp(what, "answer") == 0) {
         BeforeCategory(windows.Form1());
+        // As a user clicks, long after the files were read behind the first paint.
+        windows.TariffsInUse();
         Measure("answer", [&windows] { windows.Form1()->ui().RadioGroup2->Item(2)->click(); });
     } else if (std::strcmp(what, "save") == 0 && argc == 4) {
         pdf = QString::fromLocal8Bit(argv[3]);

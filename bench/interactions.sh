@@ -22,16 +22,15 @@ source tests/e2e/lib.sh
 start_x_server
 export QT_QPA_PLATFORM=xcb
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/no-bus
-export HOME=$E2E_DIR/home XDG_DATA_HOME=$E2E_DIR/home/.local/share XDG_DATA_DIRS=$E2E_DIR/no-data
-mkdir -p "$HOME"
+source bench/tariff_files.sh
 
 median() { sort -n | awk '{v[NR]=$1} END {print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
 # Instructions of one interaction: the harness's arguments.
 instructions() {
     local file=$E2E_DIR/cg.$RANDOM
-    valgrind --tool=callgrind --collect-atstart=no --fair-sched=yes --callgrind-out-file="$file" \
+    valgrind --tool=callgrind --fair-sched=yes --callgrind-out-file="$file" \
         "$out/interactions" "$@" >/dev/null 2>"$file.log" || fail "interactions $*: $(tail -5 "$file.log")"
-    awk '/^totals:/ {print $2}' "$file"
+    awk '/^totals:/ {print $2}' "$file.1"
 }
 # Median milliseconds of RUNS native runs.
 millis() {

@@ -3,7 +3,7 @@
 # outside under Xvfb: milliseconds from exec until the window is mapped and painted,
 # and peak resident memory. The same bare window with one line of text shows what
 # drawing any text at all costs. Runs alternate; the medians are compared.
-# Usage: bench/startup.sh [RUNS]   (default 15)
+# Usage: [TARIFFS=N] bench/startup.sh [RUNS]   (default 15; TARIFFS: bench/tariff_files.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-15}
@@ -12,6 +12,7 @@ source bench/yardsticks.sh
 source tests/e2e/lib.sh
 start_x_server
 export QT_QPA_PLATFORM=xcb
+source bench/tariff_files.sh
 
 programs=(startup_bare startup_label tpcalc)
 probe() { "$out/startup_probe" 1097 625 "$out/$1"; }

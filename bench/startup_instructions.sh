@@ -9,7 +9,8 @@
 # Prints the counts and their ratios, where tpcalc's instructions go by library (the
 # instructions of its own code), and the inclusive costs of the program's own functions
 # and of the library functions they call.
-# Usage: bench/startup_instructions.sh [RUNS] [TOP]   (default 3 runs, 15 rows per table)
+# Usage: [TARIFFS=N] bench/startup_instructions.sh [RUNS] [TOP]   (default 3 runs, 15 rows per
+# table; TARIFFS installed tariff files in a private home, default none: bench/tariff_files.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
@@ -22,6 +23,7 @@ export QT_QPA_PLATFORM=xcb
 # Without a session bus libdbus forks to start one, at a cost that depends on the machine:
 # give it an address that refuses at once.
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$E2E_DIR/no-bus
+source bench/tariff_files.sh
 
 # Runs a program under callgrind until its first paint; prints the profile's file.
 profile() {  # program run

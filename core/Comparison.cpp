@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Errors.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "core/tariff/Counterparts.h"
@@ -114,7 +115,9 @@ const Amounts& Comparison::LowestTotal() const {
     return calculation.total;
 }
 
-Comparison Compare(const CalculationState& s, const PreferentialChoice& choice) {
+namespace {
+
+Comparison CompareOrThrow(const CalculationState& s, const PreferentialChoice& choice) {
     Comparison c;
     c.method = s.CalcMethod;
     c.calculation = GridOf(s);
@@ -132,6 +135,20 @@ Comparison Compare(const CalculationState& s, const PreferentialChoice& choice) 
     c.saving = c.lowest == Lowest::Calculation ? Difference(totals[1].second, totals[0].second)
                                                : Difference(c.calculation.total.gross, totals[0].second);
     return c;
+}
+
+}  // namespace
+
+Comparison Compare(const CalculationState& s, const PreferentialChoice& choice) {
+    try {
+        return CompareOrThrow(s, choice);
+    } catch (const OverflowError&) {
+    } catch (const InvalidOperationError&) {
+    }
+    // The arithmetic's own words are the measure windows'; here the cause is said.
+    throw CalcError("способы расчета не сравнить: при мощности " + AmountToText(s.RequestedPower) +
+                    " кВт стоимость по ставкам за кВт не выражается в копейках — мощность слишком велика для этих "
+                    "ставок; начните новый расчет с верной мощностью");
 }
 
 CalculationState AtPower(const CalculationState& s, const std::string& power) {

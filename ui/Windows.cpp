@@ -44,6 +44,7 @@ void Windows::Build() {
 void Windows::Reopen(const Reopening& reopening) {
     Replace(reopening);
     form1_->commands().SetEarlier(reopening.saved);
+    form1_->commands().MarkSaved();  // its measures are in the file it came from
     // What the clerk confirmed in the comparison comes back with it.
     state_.Compared = reopening.saved.compared;
 }

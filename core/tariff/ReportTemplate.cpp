@@ -1,5 +1,6 @@
 #include "core/tariff/ReportTemplate.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,7 +37,48 @@ std::string Braced(std::string_view text) {
     return out;
 }
 
+// A decimal's digits without leading zeros and, after the point, trailing ones.
+std::string Normal(std::string text) {
+    for (char& c : text)
+        if (c == ',') c = '.';
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0') text.pop_back();
+        if (!text.empty() && text.back() == '.') text.pop_back();
+    }
+    const std::size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos) return "0";
+    return text[first] == '.' ? "0" + text.substr(first) : text.substr(first);
+}
+
 }  // namespace
+
+std::string PerKmText(std::string_view rate) {
+    std::string km = ShiftedThousand(rate);
+    const std::size_t point = km.find('.');
+    if (point == std::string::npos) return km + ".00";
+    if (km.size() - point - 1 < 2) km += '0';
+    return km;
+}
+
+std::optional<std::string> StaleRate(std::string_view text, std::string_view rate) {
+    const std::string own = Normal(std::string(rate)), km = Normal(ShiftedThousand(rate));
+    // "тавка": "Ставка" and "ставка" alike; the number comes within a few characters
+    // (" руб/км: ", " : ").
+    for (std::size_t at = text.find("тавка"); at != std::string_view::npos; at = text.find("тавка", at + 1)) {
+        std::size_t i = at + std::string_view("тавка").size();
+        const std::size_t limit = std::min(text.size(), i + 24);
+        while (i < limit && !Digit(text[i])) ++i;
+        if (i >= limit) continue;
+        std::size_t end = i;
+        while (end < text.size() && (Digit(text[end]) || ((text[end] == '.' || text[end] == ',') &&
+                                                          end + 1 < text.size() && Digit(text[end + 1]))))
+            ++end;
+        const std::string stated(text.substr(i, end - i));
+        const std::string normal = Normal(stated);
+        if (normal != own && normal != km) return stated;
+    }
+    return std::nullopt;
+}
 
 std::string ShiftedThousand(std::string_view decimal) {
     const std::size_t point = decimal.find('.');
@@ -80,7 +122,7 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
             out.problem = "у строки без ставки нет {" + std::string(name) + "}";
             return out;
         }
-        out.text += name == kRate ? std::string(rate) : ShiftedThousand(rate);
+        out.text += name == kRate ? std::string(rate) : PerKmText(rate);
         i = close;
     }
     return out;
@@ -88,7 +130,7 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
 
 std::optional<std::string> ReportTemplate(std::string_view text, std::string_view rate) {
     if (rate.empty()) return std::nullopt;
-    const std::string km = ShiftedThousand(rate);
+    const std::string km = PerKmText(rate);
     for (const auto& [number, name] : std::array{std::pair<std::string_view, std::string_view>(km, kRateKm),
                                                  std::pair<std::string_view, std::string_view>(rate, kRate)}) {
         const auto at = OnlyPlace(text, number);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "core/tariff/Measures.h"
+
 namespace tpcalc {
 namespace {
 
@@ -55,6 +57,14 @@ const MeasureVariant* Tariff::Variant(std::string_view dialog, int variant) cons
     for (const MeasureVariant& v : variants)
         if (v.dialog == dialog && v.variant == variant) return &v;
     return nullptr;
+}
+
+std::vector<std::string> Tariff::MissingVariants() const {
+    std::vector<std::string> missing;
+    for (const ProgramVariant& v : ProgramVariants())
+        if (!Variant(v.dialog, v.variant))
+            missing.push_back(std::string(v.dialog) + ", вариант " + std::to_string(v.variant) + " (" + v.about + ")");
+    return missing;
 }
 
 std::size_t Tariff::RowCount() const {

@@ -117,13 +117,16 @@ struct Tariff {
     TariffIdentity identity;
     OrganisationalRate organisational;
     PreferentialNotice preferential;
-    // One per variant of ProgramVariants() (core/tariff/Measures.h), in that order.
+    // The variants of ProgramVariants() (core/tariff/Measures.h) the file has, in that
+    // order; one it lacks is not offered by this tariff (Variant() gives nullptr).
     std::vector<MeasureVariant> variants;
 
     // The variant of that dialog and VariantCode; nullptr when there is none.
     const MeasureVariant* Variant(std::string_view dialog, int variant) const;
     // The rows of every variant.
     std::size_t RowCount() const;
+    // The program's variants this tariff lacks, as "Form2, вариант 1 (…)"; empty: none.
+    std::vector<std::string> MissingVariants() const;
 };
 
 }  // namespace tpcalc

@@ -21,6 +21,7 @@
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/ReportTemplate.h"
+#include "core/tariff/TomlSlips.h"
 #include "core/tariff/Sha256.h"
 
 namespace tpcalc {
@@ -147,6 +148,11 @@ public:
             Problem({}, "файл больше 1 МБ: такой файл не читается");
             return Finish(std::nullopt);
         }
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+            Problem({}, "в начале файла метка порядка байтов (BOM): сохраните файл в UTF-8 без BOM",
+                    "the file starts with a byte order mark (BOM): save it as UTF-8 without a BOM");
+            return Finish(std::nullopt);
+        }
         if (const auto bad = FirstInvalidUtf8(bytes)) {
             Problem(*bad, "текст не в кодировке UTF-8: файл надо сохранить в UTF-8");
             return Finish(std::nullopt);
@@ -159,7 +165,9 @@ public:
         try {
             root = toml::parse(bytes, std::string_view(file_));
         } catch (const toml::parse_error& error) {
-            Problem(PlaceOf(error.source()), "файл не разбирается как TOML: " + std::string(error.description()));
+            const Place at = PlaceOf(error.source());
+            const TomlSlip slip = SlipAt(bytes, at.line, std::string(error.description()));
+            Problem(at, slip.russian, slip.english);
             return Finish(std::nullopt);
         }
         Tariff tariff;
@@ -175,13 +183,19 @@ private:
             return std::pair(a.line, a.column) < std::pair(b.line, b.column);
         });
         reading.problems = std::move(problems_);
+        reading.warnings = std::move(warnings_);
+        reading.places = std::move(places_);
         if (reading.problems.empty()) reading.tariff = std::move(tariff);
         return reading;
     }
 
-    void Problem(Place place, std::string message) {
+    void Problem(Place place, std::string message, std::string english = {}) {
         // A key or a text quoted from the file is shown with its hidden characters named.
-        problems_.push_back({file_, place.line, place.column, ShownSafely(message)});
+        problems_.push_back({file_, place.line, place.column, ShownSafely(message), ShownSafely(english)});
+    }
+
+    void Mark(const std::string& key, const toml::node* node) {
+        if (node) places_[key] = {PlaceOf(node->source()).line, PlaceOf(node->source()).column};
     }
 
     // Every key of `table` must be one of `known`.
@@ -350,6 +364,7 @@ private:
         if (root.get("vat")) {
             std::string text;
             if (auto vat = Vat(root, false, top, &text)) defaultVat_ = std::pair(*vat, text);
+            Mark("vat", root.get("vat"));
         }
         if (installed && !root.get("valid_from"))
             Problem({}, "нет ключа «valid_from»: с какого дня действует тариф, например valid_from = 2027-01-01");
@@ -382,6 +397,8 @@ private:
                 }
             }
             if (auto vat = VatOrDefault(*org, where, &t.organisational.vatText)) t.organisational.vatFactor = *vat;
+            Mark("organisational.rate", org->get("rate"));
+            Mark("organisational.vat", org->get("vat") ? org->get("vat") : root.get("vat"));
             if (!t.organisational.rateText.empty()) {
                 if (const std::string why = UnchargeableRate(t.organisational); !why.empty())
                     Problem(place, "«rate»: " + why);
@@ -541,8 +558,16 @@ private:
         for (const ProgramVariant& v : ProgramVariants()) {
             auto it = found.find({v.dialog, v.variant});
             if (it == found.end()) {
-                Problem(first, "нет варианта dialog = \"" + std::string(v.dialog) + "\", variant = " +
-                                   std::to_string(v.variant) + " (" + v.about + ")");
+                // A release that adds a variant leaves every installed file good: the measure
+                // is not offered by that tariff. The program's own file has every one.
+                const std::string what = "dialog = \"" + std::string(v.dialog) + "\", variant = " +
+                                         std::to_string(v.variant) + " (" + v.about + ")";
+                if (origin_ == TariffOrigin::Builtin)
+                    Problem(first, "нет варианта " + what);
+                else
+                    warnings_.push_back({file_, first.line, first.column,
+                                         "нет варианта " + what + ": по этому тарифу мероприятие недоступно",
+                                         "no variant " + what + ": the measure is not offered by this tariff"});
                 continue;
             }
             t.variants.push_back(std::move(it->second.first));
@@ -566,8 +591,15 @@ private:
         const auto& known = ProgramVariants();
         if (std::none_of(known.begin(), known.end(),
                          [&](const ProgramVariant& p) { return v.dialog == p.dialog && v.variant == p.variant; })) {
-            Problem(at, "лишний вариант: в программе нет окна " + Quoted(v.dialog) + " с вариантом " +
-                            std::to_string(v.variant));
+            // One of a later release: reported, not read.
+            const std::string what = Quoted(v.dialog) + " с вариантом " + std::to_string(v.variant);
+            if (origin_ == TariffOrigin::Builtin)
+                Problem(at, "лишний вариант: в программе нет окна " + what);
+            else
+                warnings_.push_back({file_, at.line, at.column,
+                                     "вариант не читается: в этой версии программы нет окна " + what,
+                                     "variant not read: this version of the program has no window '" + v.dialog +
+                                         "' with variant " + std::to_string(v.variant)});
             return;
         }
         if (auto it = found.find({v.dialog, v.variant}); it != found.end()) {
@@ -575,6 +607,8 @@ private:
                             " уже описан в строке " + std::to_string(it->second.second.line));
             return;
         }
+        const std::string marked = v.dialog + "." + std::to_string(v.variant) + ".";
+        Mark(marked + "vat", table.get("vat"));
         const toml::node* rowsNode = table.get("row");
         const auto* rows = rowsNode ? rowsNode->as_array() : nullptr;
         if (rowsNode && (!rows || !rows->is_array_of_tables())) {
@@ -583,7 +617,11 @@ private:
             Problem(at, "в варианте нет ни одной строки [[variant.row]]");
         } else {
             const auto perKw = Counterpart(table, where);
-            for (const toml::node& item : *rows) ReadRow(*item.as_table(), v, perKw);
+            for (const toml::node& item : *rows) {
+                Mark(marked + "row" + std::to_string(v.rows.size()) + ".rate", item.as_table()->get("rate"));
+                Mark(marked + "row" + std::to_string(v.rows.size()) + ".report", item.as_table()->get("report"));
+                ReadRow(*item.as_table(), v, perKw);
+            }
         }
         auto key = std::pair(v.dialog, v.variant);
         found.emplace(std::move(key), std::pair(std::move(v), at));
@@ -639,8 +677,19 @@ private:
         }
         if (auto text = Text(table, "report", !noRate, where)) {
             ExpandedReport report = ExpandReport(*text, row.rateText);
-            if (!report.problem.empty())
-                Problem(PlaceOf(table.get("report")->source()), "«report»: " + report.problem);
+            const Place at = PlaceOf(table.get("report")->source());
+            if (!report.problem.empty()) Problem(at, "«report»: " + report.problem);
+            // A literal text is the administrator's to keep right: one that names another
+            // rate was most likely left as it was when the rate changed.
+            if (text->find('{') == std::string::npos && !row.rateText.empty())
+                if (const auto stated = StaleRate(*text, row.rateText))
+                    warnings_.push_back({file_, at.line, at.column,
+                                         "текст отчета называет ставку " + *stated + ", а ставка строки — " +
+                                             row.rateText + " (за км " + PerKmText(row.rateText) +
+                                             "): исправьте текст или напишите в нем {rate_km} или {rate}",
+                                         "the report text states the rate " + *stated + " but the row's rate is " +
+                                             row.rateText + " (per km " + PerKmText(row.rateText) +
+                                             "): correct the text or write {rate_km} or {rate} in it"});
             row.reportText = std::move(report.text);
         }
         if (table.get("vat")) {
@@ -656,6 +705,8 @@ private:
     std::string file_;
     TariffOrigin origin_;
     std::optional<std::pair<Extended, std::string>> defaultVat_;  // the file's own
+    std::vector<TariffProblem> warnings_;
+    TariffPlaces places_;
     std::vector<TariffProblem> problems_;
     std::map<std::string, Place> counterparts_;  // every per_kw text, where first written
 };

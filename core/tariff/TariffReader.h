@@ -2,6 +2,7 @@
 // Reading a tariff file (TOML, see tariffs/builtin.toml) into the model, checking
 // everything a bad file could get wrong: a file with any problem is not used. No Qt.
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct TariffProblem {
     int line = 1;    // 1-based; 1 when the problem is the whole file (too large, unreadable)
     int column = 1;  // 1-based, in characters
     std::string message;  // Russian
+    std::string english = {};  // the same for the command line under another locale; empty: as message
 
     // "FILE:LINE:COLUMN: message", as --check-tariff prints it.
     std::string Text() const;
@@ -27,9 +29,16 @@ enum class TariffOrigin {
     Installed,  // a file an administrator wrote: the decision and valid_from are required
 };
 
+// Where a value was written: "vat", "organisational.rate", "organisational.vat",
+// "Form2.1.vat", "Form2.1.row0.rate", "Form2.1.row0.report" (rows from 0).
+using TariffPlaces = std::map<std::string, std::pair<int, int>>;
+
 struct TariffReading {
     std::optional<Tariff> tariff;         // only when there is no problem
     std::vector<TariffProblem> problems;  // in the order of the file
+    std::vector<TariffProblem> warnings;  // slips a good file may hold: a report text that
+                                          // states another rate than its row's
+    TariffPlaces places;
 
     bool Good() const { return tariff.has_value(); }
 };

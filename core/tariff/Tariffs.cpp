@@ -1,12 +1,18 @@
 #include "core/tariff/Tariffs.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <stdexcept>
 #include <system_error>
 
+#include "core/RegularFile.h"
 #include "core/tariff/BuiltinTariffDigest.h"
+#include "core/tariff/Sha256.h"
+#include "core/tariff/TariffScan.h"
 
 namespace tpcalc {
 namespace {
@@ -21,9 +27,14 @@ std::string SameFile(const std::string& path) {
 
 std::string FileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+// A file read in full, or only its head so far.
+const TariffIdentity& Identity(const TariffEntry& entry) {
+    return entry.tariff ? entry.tariff->identity : *entry.scanned;
+}
+
 // The state of a good tariff by its dates.
 void StateByDate(TariffEntry& entry, const Date& today) {
-    const TariffIdentity& id = entry.tariff->identity;
+    const TariffIdentity& id = Identity(entry);
     if (id.ValidOn(today)) {
         entry.state = TariffState::InForce;
     } else if (id.validFrom && today < *id.validFrom) {
@@ -49,6 +60,10 @@ TariffEntry EntryOf(InstalledTariff file) {
     entry.folder = file.folder;
     entry.shadowedBy = std::move(file.shadowedBy);
     entry.problems = std::move(file.reading.problems);
+    if (file.headOnly && file.shadowedBy.empty()) {
+        entry.scanned = std::move(file.scanned);
+        entry.unread = !entry.scanned;
+    }
     if (file.reading.tariff) entry.tariff = std::make_shared<const Tariff>(std::move(*file.reading.tariff));
     return entry;
 }
@@ -56,9 +71,8 @@ TariffEntry EntryOf(InstalledTariff file) {
 std::string Quoted(const std::string& text) { return "«" + text + "»"; }
 
 // "Тариф: «…». Решение …. Срок действия: …."
-std::string Describe(const Tariff& t) {
-    return "Тариф: " + Quoted(t.identity.title) + ". " + t.identity.DecisionText() +
-           ". Срок действия: " + t.identity.ValidityText() + ".";
+std::string Describe(const TariffIdentity& id) {
+    return "Тариф: " + Quoted(id.title) + ". " + id.DecisionText() + ". Срок действия: " + id.ValidityText() + ".";
 }
 
 constexpr const char* kAskAdministrator = "; обратитесь к администратору, подробнее — «Тарифы» (Ctrl+T).";
@@ -68,6 +82,7 @@ constexpr const char* kAskAdministrator = "; обратитесь к админ�
 struct Tariffs::Builtin {
     BuiltinBytes bytes;
     std::shared_ptr<const Tariff> tariff;  // once read
+    std::optional<TariffIdentity> head;    // its head, scanned for a status before it is read
 };
 
 const char* StateText(TariffState state) {
@@ -82,19 +97,57 @@ const char* StateText(TariffState state) {
     return "";
 }
 
-std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>& files) {
-    std::vector<InstalledTariff> read;
-    // The first folder to hold a name is the one read: the user's copy over the desk's.
+namespace {
+
+// `read` of every file but those whose name an earlier folder holds: the first folder to
+// hold a name is the one read, the user's copy over the desk's.
+std::vector<InstalledTariff> Unshadowed(const std::vector<TariffFile>& files,
+                                        const std::function<InstalledTariff(const TariffFile&)>& read) {
+    std::vector<InstalledTariff> result;
     std::map<std::string, std::string> byName;
     for (const TariffFile& file : files) {
         const auto [first, fresh] = byName.emplace(FileName(file.path), file.path);
-        if (!fresh && first->second != file.path) {
-            read.push_back({file.path, {}, file.folder, first->second});
-            continue;
-        }
-        read.push_back({file.path, ReadTariffFile(file.path, TariffOrigin::Installed), file.folder, {}});
+        if (!fresh && first->second != file.path)
+            result.push_back({file.path, {}, file.folder, first->second});
+        else
+            result.push_back(read(file));
     }
-    return read;
+    return result;
+}
+
+std::string FileDigest(const std::string& path) {
+    const OpenedFile file = OpenRegularFile(path);
+    if (file.fd < 0) return {};
+    std::string bytes;
+    const bool read = ReadUpTo(file.fd, kMaxTariffBytes + 1, bytes);
+    close(file.fd);
+    return read ? Sha256Hex(bytes) : std::string();
+}
+
+}  // namespace
+
+std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>& files) {
+    return Unshadowed(files, [](const TariffFile& file) -> InstalledTariff {
+        return {file.path, ReadTariffFile(file.path, TariffOrigin::Installed), file.folder, {}};
+    });
+}
+
+void HashSameDayHeads(std::vector<InstalledTariff>& files, const std::function<std::string(const std::string&)>& digest) {
+    // Only files that take over on the same day can be copies of each other.
+    std::map<Date, std::vector<InstalledTariff*>> byStart;
+    for (InstalledTariff& file : files)
+        if (file.scanned) byStart[*file.scanned->validFrom].push_back(&file);
+    for (auto& [start, group] : byStart)
+        if (group.size() > 1)
+            for (InstalledTariff* file : group) file->scanned->digest = digest(file->path);
+}
+
+std::vector<InstalledTariff> ScanInstalledTariffs(const std::vector<TariffFile>& files) {
+    std::vector<InstalledTariff> scanned = Unshadowed(files, [](const TariffFile& file) -> InstalledTariff {
+        return {file.path, {}, file.folder, {}, ScanTariffFile(file.path, TariffOrigin::Installed), true};
+    });
+    HashSameDayHeads(scanned, FileDigest);
+    return scanned;
 }
 
 std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<std::string>& paths) {
@@ -105,7 +158,7 @@ std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<std::string>
 
 Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, Date today,
                  std::optional<std::string> chosen, std::vector<FolderNote> notes)
-    : builtin_(std::make_shared<Builtin>(Builtin{std::move(builtin), nullptr})),
+    : builtin_(std::make_shared<Builtin>(Builtin{std::move(builtin), nullptr, std::nullopt})),
       today_(today),
       notes_(std::move(notes)) {
     TariffEntry builtinEntry;
@@ -125,6 +178,11 @@ Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, D
             if (found == 0) {
                 entries_.push_back(EntryOf({*chosen, ReadTariffFile(*chosen, TariffOrigin::Installed), -1, {}}));
                 found = entries_.size() - 1;
+            } else if (!entries_[found].tariff) {
+                // The file named on the command line is read at once: a bad one stops the start.
+                const int folder = entries_[found].folder;
+                entries_[found] = EntryOf({entries_[found].source,
+                                           ReadTariffFile(entries_[found].source, TariffOrigin::Installed), folder, {}});
             }
             if (!entries_[found].tariff) chosenProblems_ = entries_[found].problems;
         }
@@ -140,7 +198,9 @@ std::shared_ptr<const Tariffs> Tariffs::On(Date day) const {
 }
 
 void Tariffs::Decide() {
-    const auto good = [](const TariffEntry& e) { return e.tariff && e.folder >= 0 && e.shadowedBy.empty(); };
+    const auto good = [](const TariffEntry& e) {
+        return (e.tariff || e.scanned) && e.folder >= 0 && e.shadowedBy.empty();
+    };
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         TariffEntry& e = entries_[i];
         e.reason.clear();
@@ -148,7 +208,11 @@ void Tariffs::Decide() {
         if (!e.shadowedBy.empty()) {
             e.state = TariffState::Shadowed;
             e.reason = "вместо него читается файл с тем же именем " + e.shadowedBy;
-        } else if (!e.tariff) {
+        } else if (e.unread) {
+            // Its head says nothing this scan reads: the full read tells what it is.
+            e.state = TariffState::Error;
+            e.reason = "файл еще читается";
+        } else if (!e.tariff && !e.scanned) {
             e.state = TariffState::Error;
             e.reason = ProblemReason(e.problems);
         } else {
@@ -163,7 +227,9 @@ void Tariffs::Decide() {
         if (!good(e)) continue;
         candidate[i] = true;
         for (std::size_t j = 1; j < i; ++j) {
-            if (!candidate[j] || entries_[j].tariff->identity.digest != e.tariff->identity.digest) continue;
+            // A head scanned but not hashed is told from the others only by the full read.
+            const std::string& digest = Identity(e).digest;
+            if (!candidate[j] || digest.empty() || Identity(entries_[j]).digest != digest) continue;
             e.state = TariffState::Standby;
             e.reason = "копия файла " + entries_[j].source;
             candidate[i] = false;
@@ -175,7 +241,7 @@ void Tariffs::Decide() {
     // whichever has come or is still to come.
     std::map<Date, std::vector<std::size_t>> byStart;
     for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (candidate[i]) byStart[*entries_[i].tariff->identity.validFrom].push_back(i);
+        if (candidate[i]) byStart[*Identity(entries_[i]).validFrom].push_back(i);
     for (const auto& [start, group] : byStart) {
         if (group.size() < 2) continue;
         const int first = entries_[group.front()].folder;  // the folders' order is the files' order
@@ -198,11 +264,12 @@ void Tariffs::Decide() {
             }
         }
     }
+    for (std::size_t i = 1; i < entries_.size(); ++i) entries_[i].candidate = candidate[i];
     // The one in force: the latest to have taken over.
     byDate_.reset();
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         if (!candidate[i] || entries_[i].state != TariffState::InForce) continue;
-        if (!byDate_ || *entries_[*byDate_].tariff->identity.validFrom < *entries_[i].tariff->identity.validFrom)
+        if (!byDate_ || *Identity(entries_[*byDate_]).validFrom < *Identity(entries_[i]).validFrom)
             byDate_ = i;
     }
     for (std::size_t i = 1; i < entries_.size(); ++i) {
@@ -210,7 +277,7 @@ void Tariffs::Decide() {
         if (!byDate_ || !candidate[i] || i == *byDate_ || e.state != TariffState::InForce) continue;
         e.state = TariffState::Standby;
         e.reason = "заменен тарифом " + entries_[*byDate_].source + " с " +
-                   entries_[*byDate_].tariff->identity.validFrom->Text();
+                   Identity(entries_[*byDate_]).validFrom->Text();
     }
     // None in force: the one in force most recently, never older rates than that.
     used_ = 0;
@@ -220,7 +287,7 @@ void Tariffs::Decide() {
         for (std::size_t i = 1; i < entries_.size(); ++i) {
             if (!candidate[i] || entries_[i].state != TariffState::Expired) continue;
             const auto key = [&](std::size_t k) {
-                const TariffIdentity& id = entries_[k].tariff->identity;
+                const TariffIdentity& id = Identity(entries_[k]);
                 return std::pair(*id.validTo, *id.validFrom);
             };
             if (used_ == 0 || key(used_) < key(i)) used_ = i;
@@ -242,7 +309,8 @@ void Tariffs::Decide() {
         const std::string wanted = SameFile(*chosenArgument_);
         if (*chosenArgument_ != kBuiltinTariffArgument)
             for (std::size_t i = 1; i < entries_.size() && chosen == 0; ++i)
-                if (entries_[i].tariff && SameFile(entries_[i].source) == wanted && entries_[i].shadowedBy.empty())
+                if ((entries_[i].tariff || entries_[i].scanned) && SameFile(entries_[i].source) == wanted &&
+                    entries_[i].shadowedBy.empty())
                     chosen = i;
         if (chosen != 0 || *chosenArgument_ == kBuiltinTariffArgument) used_ = chosen;
     }
@@ -269,34 +337,76 @@ void Tariffs::ReadBuiltin() const {
     entries_[0].tariff = builtin_->tariff;
 }
 
+bool Tariffs::Read() const {
+    return std::none_of(entries_.begin(), entries_.end(), [](const TariffEntry& e) { return e.scanned || e.unread; });
+}
+
+std::shared_ptr<const Tariffs> Tariffs::ReadInFull() const {
+    std::shared_ptr<const Tariffs> full;
+    if (fullRead_ && !Read()) {
+        full = fullRead_(today_);
+    } else {
+        auto copy = std::make_shared<Tariffs>(*this);
+        // Read on another thread into a built-in record of its own, unless already read.
+        if (!builtin_->tariff) copy->builtin_ = std::make_shared<Builtin>(Builtin{builtin_->bytes, nullptr, std::nullopt});
+        full = copy;
+    }
+    full->All();
+    return full;
+}
+
+namespace {
+
+void RequireRead(const Tariffs& tariffs) {
+    if (!tariffs.Read()) throw std::logic_error("a tariff was asked for before the files were read in full");
+}
+
+}  // namespace
+
 const Tariff& Tariffs::InForce() const { return *InForceShared(); }
 
 std::shared_ptr<const Tariff> Tariffs::InForceShared() const {
+    RequireRead(*this);
     if (used_ == 0) ReadBuiltin();
     return entries_[used_].tariff;
 }
 
 const TariffEntry& Tariffs::InForceEntry() const {
+    RequireRead(*this);
     if (used_ == 0) ReadBuiltin();
     return entries_[used_];
 }
 
 const std::vector<TariffEntry>& Tariffs::All() const {
+    RequireRead(*this);
     ReadBuiltin();
     return entries_;
 }
 
+const TariffIdentity& Tariffs::UsedIdentity() const {
+    if (used_ != 0) return Identity(entries_[used_]);
+    if (builtin_->tariff) return builtin_->tariff->identity;
+    if (!builtin_->head && builtin_->bytes) builtin_->head = ScanTariffHead(builtin_->bytes(), TariffOrigin::Builtin);
+    if (builtin_->head) return *builtin_->head;
+    ReadBuiltin();
+    return builtin_->tariff->identity;
+}
+
+const Tariff* Tariffs::UsedTariff() const {
+    return used_ == 0 ? builtin_->tariff.get() : entries_[used_].tariff.get();
+}
+
 bool Tariffs::UsedIsInForce() const {
     if (used_ == 0) return !byDate_ && !installedPresent_;
-    const TariffIdentity& id = entries_[used_].tariff->identity;
-    if (byDate_) return id.digest == entries_[*byDate_].tariff->identity.digest;
+    const TariffIdentity& id = Identity(entries_[used_]);
+    if (byDate_) return used_ == *byDate_ || (!id.digest.empty() && id.digest == Identity(entries_[*byDate_]).digest);
     return id.ValidOn(today_);  // a file named on the command line, none installed in force
 }
 
 std::string Tariffs::RefusedText() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i].state == TariffState::Error) names.push_back(FileName(entries_[i].source));
+        if (entries_[i].state == TariffState::Error && !entries_[i].unread) names.push_back(FileName(entries_[i].source));
     if (names.empty()) return {};
     std::string text = names.size() == 1 ? " Не принят файл " : " Не приняты файлы ";
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
@@ -304,29 +414,30 @@ std::string Tariffs::RefusedText() const {
 }
 
 TariffStatus Tariffs::Status(const Tariff* calculation) const {
-    const Tariff& now = InForce();
-    const Tariff& t = calculation ? *calculation : now;
+    // Before the full read, what the heads say: a calculation is charged only once it is in.
+    const TariffIdentity& now = UsedIdentity();
     const std::string today = today_.Text();
     TariffStatus status;
-    if (&t != &now) {
+    if (calculation && calculation != UsedTariff()) {
         // Charged by the choice of an earlier day: it keeps its rates.
+        const TariffIdentity& t = calculation->identity;
         status.warning = true;
-        if (UsedIsInForce() && now.identity.validFrom)
-            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.identity.title) + ", а с " +
-                          now.identity.validFrom->Text() + " действует тариф " + Quoted(now.identity.title) +
+        if (UsedIsInForce() && now.validFrom)
+            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", а с " +
+                          now.validFrom->Text() + " действует тариф " + Quoted(now.title) +
                           " — по нему посчитает «Новый расчет».";
         else
-            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.identity.title) + ", который на " +
+            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", который на " +
                           today + " не действует" + kAskAdministrator;
         return status;
     }
     if (UsedIsInForce()) {
-        status.text = Describe(t) + RefusedText();
+        status.text = Describe(now) + RefusedText();
         return status;
     }
     status.warning = true;
-    const TariffIdentity& id = t.identity;
-    const TariffEntry& used = InForceEntry();
+    const TariffIdentity& id = now;
+    const TariffEntry& used = entries_[used_];
     if (used.builtin && !byDate_) {
         status.text = "Внимание: на " + today +
                       " не действует ни один установленный тариф — расчет идет по ставкам, встроенным в программу, "
@@ -339,7 +450,7 @@ TariffStatus Tariffs::Status(const Tariff* calculation) const {
                       today + " действующего тарифа нет — расчет идет по истекшим ставкам" + kAskAdministrator;
     } else {
         status.text = "Внимание: расчет идет по тарифу " + Quoted(id.title) + ", а на " + today + " действует тариф " +
-                      Quoted(entries_[*byDate_].tariff->identity.title) + kAskAdministrator;
+                      Quoted(Identity(entries_[*byDate_]).title) + kAskAdministrator;
     }
     status.text += RefusedText();
     return status;

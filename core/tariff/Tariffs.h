@@ -38,11 +38,14 @@ struct TariffEntry {
     bool builtin = false;
     int folder = -1;      // the data folder's place in the search order; -1: not installed
     std::shared_ptr<const Tariff> tariff;  // null when the file was refused or not read
+    std::optional<TariffIdentity> scanned; // its head, while only that has been read (ScanTariffHead)
+    bool unread = false;                   // neither read yet nor its head scanned
     std::vector<TariffProblem> problems;   // why it was refused
     std::string shadowedBy;               // the file of the same name read instead
     TariffState state = TariffState::Error;
     std::string reason;   // Russian: the first problem, the tie, or what the dates say; may be empty
     bool used = false;    // the tariff of this calculation
+    bool candidate = false;  // installed, good, no copy, not overridden: its dates decide
 };
 
 // A *.toml file in a tariffs folder; `folder` is its folder's place in the search order.
@@ -51,12 +54,15 @@ struct TariffFile {
     int folder = 0;
 };
 
-// An installed file as read; a shadowed one is not read.
+// An installed file as read; a shadowed one is not read. At start-up only its head is
+// scanned (`scanned`; reading empty): the full read follows after the first paint.
 struct InstalledTariff {
     std::string path;
     TariffReading reading;
     int folder = 0;
     std::string shadowedBy = {};
+    std::optional<TariffIdentity> scanned = {};
+    bool headOnly = false;  // only the head was looked at
 };
 
 // Something in the data folders the program sees and does not read as a tariff: an
@@ -64,6 +70,8 @@ struct InstalledTariff {
 struct FolderNote {
     std::string path;
     std::string message;
+    std::string english = {};  // for the command line under another locale
+    bool error = false;        // tariffs there are not seen at all
 };
 
 // Reads each file (ReadTariffFile, as an installed one). A file whose name an earlier
@@ -71,6 +79,11 @@ struct FolderNote {
 std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>& files);
 // Files of one folder.
 std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<std::string>& paths);
+// Only each file's head (ScanTariffFile), as ReadInstalledTariffs shadows them; files whose
+// day of taking over another one shares are hashed, so that copies are told at once.
+std::vector<InstalledTariff> ScanInstalledTariffs(const std::vector<TariffFile>& files);
+// That hashing: each scanned file's `digest(path)` where another one starts the same day.
+void HashSameDayHeads(std::vector<InstalledTariff>& files, const std::function<std::string(const std::string&)>& digest);
 
 // What the main window's status bar and the sheet say about a calculation's tariff.
 struct TariffStatus {
@@ -97,8 +110,17 @@ public:
     // The same files chosen among again by another day; the tariffs themselves are shared.
     std::shared_ptr<const Tariffs> On(Date day) const;
 
+    // Whether every file has been read in full (start-up chooses by the heads alone, and
+    // the full read follows off the GUI thread: TariffsToday).
+    bool Read() const;
+    // The same tariffs read in full, the built-in one included, chosen by the same day;
+    // safe to run on another thread.
+    using FullRead = std::function<std::shared_ptr<const Tariffs>(Date day)>;
+    void SetFullRead(FullRead read) { fullRead_ = std::move(read); }
+    std::shared_ptr<const Tariffs> ReadInFull() const;
+
     // The tariff of a calculation started now: the one in force, or when none is, the one
-    // most recently in force, or the built-in one.
+    // most recently in force, or the built-in one. Only of tariffs Read().
     const Tariff& InForce() const;
     std::shared_ptr<const Tariff> InForceShared() const;
     // Its entry in All().
@@ -129,6 +151,10 @@ private:
     struct Builtin;
     void Decide();
     void ReadBuiltin() const;
+    // The identity of the tariff a new calculation takes, from its head while unread.
+    const TariffIdentity& UsedIdentity() const;
+    // That tariff when read; null while not.
+    const Tariff* UsedTariff() const;
     std::string RefusedText() const;
 
     std::shared_ptr<Builtin> builtin_;  // shared by every day's copy
@@ -140,6 +166,7 @@ private:
     bool installedPresent_ = false;
     std::optional<std::string> chosenArgument_;
     std::vector<TariffProblem> chosenProblems_;
+    FullRead fullRead_;
 };
 
 }  // namespace tpcalc

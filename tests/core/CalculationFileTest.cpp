@@ -157,3 +157,32 @@ TEST(CalculationFileTest, NumbersTravelWithAPoint) {
 
 }  // namespace
 }  // namespace tpcalc
+
+namespace tpcalc {
+namespace {
+
+TEST(CalculationFileTest, TheComparisonsConfirmedConditionsTravelOnlyOnceItWasOpened) {
+    EXPECT_EQ(WriteCalculation(Sample()).find("comparison"), std::string::npos);
+    SavedCalculation c = Sample();
+    c.compared = PreferentialChoice{{true, false, true}, 1};
+    const std::string json = WriteCalculation(c);
+    const SavedCalculation back = ReadCalculation(json);
+    ASSERT_TRUE(back.compared);
+    EXPECT_EQ(*back.compared, *c.compared);
+    EXPECT_EQ(WriteCalculation(back), json);
+    c.compared = PreferentialChoice{};
+    EXPECT_EQ(ReadCalculation(WriteCalculation(c)).compared, PreferentialChoice{});
+
+    const std::string written = "\"confirmed\": [\n      true,\n      false,\n      true\n    ],\n    \"social\": 1";
+    for (const auto& [bad, field] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"\"confirmed\": [\n      true,\n      0,\n      true\n    ],\n    \"social\": 1", "comparison.confirmed"},
+             {"\"confirmed\": \"yes\",\n    \"social\": 1", "comparison.confirmed"},
+             {"\"confirmed\": [\n      true,\n      false,\n      true\n    ],\n    \"social\": -2", "comparison.social"},
+             {"\"confirmed\": [\n      true,\n      false,\n      true\n    ],\n    \"social\": 1.5", "comparison.social"},
+             {"\"confirmed\": [],\n    \"nothing\": 1", "comparison.social"}}) {
+        EXPECT_EQ(ErrorOf(Replaced(json, written, bad)), "в сохраненном расчете неверно поле «" + field + "»") << bad;
+    }
+}
+
+}  // namespace
+}  // namespace tpcalc

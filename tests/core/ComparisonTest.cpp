@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/Comparison.h"
+#include "core/Errors.h"
 #include "core/CostCurve.h"
 #include "core/NumberText.h"
 #include "core/tariff/Counterparts.h"
@@ -161,6 +162,21 @@ TEST(OtherMethod, EachKindOfWorkIsChargedOncePerKwBesideTheSameOrganisationalCha
         const double high = std::max(c.other->total.gross, s.TotalGross);
         const double low = std::min(c.other->total.gross, s.TotalGross);
         EXPECT_EQ(c.saving, model::ToDouble(model::Add(high, -low)));
+    }
+}
+
+// A power the calculation still charges (its measures are per metre) but the per-kW rates
+// cannot: the comparison says so in Russian instead of the arithmetic's English words.
+TEST(OtherMethod, APowerTooLargeForThePerKwRatesIsSaidInRussian) {
+    const Tariff& t = BuiltinTariffFromSource();
+    const CalculationState s = Calculate(Steps(1, "1e15", 0, 0), std::vector<MeasureInput>{{0, 1, 0, "100", "Form2"}}, t);
+    try {
+        Compare(s, {});
+        ADD_FAILURE() << "compared";
+    } catch (const CalcError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "способы расчета не сравнить: при мощности 1E15 кВт стоимость по ставкам за кВт не выражается в "
+                  "копейках — мощность слишком велика для этих ставок; начните новый расчет с верной мощностью");
     }
 }
 

@@ -3,9 +3,13 @@
 // The placeholders' rules as tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/tariff/ReportTemplate.h"
+#include "core/tariff/TariffCheck.h"
 #include "core/tariff/TariffPrint.h"
 #include "core/tariff/TariffReader.h"
 #include "tests/core/BuiltinTariffFile.h"
@@ -59,7 +63,7 @@ TEST(PrintedTariff, AChangedRateChangesItsReportText) {
     const TariffReading back = ReadTariff(printed, "next.toml", TariffOrigin::Builtin);
     ASSERT_TRUE(back.Good()) << back.problems.front().Text();
     EXPECT_EQ(back.tariff->Variant("Form2", 1)->rows[0].reportText,
-              "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 400500  Стоимость нужного участка: ");
+              "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 400500.00  Стоимость нужного участка: ");
 }
 
 TEST(PrintedTariff, TheFilesOwnVatStaysAndItsVariantsKeepTheirs) {
@@ -69,6 +73,67 @@ TEST(PrintedTariff, TheFilesOwnVatStaysAndItsVariantsKeepTheirs) {
     EXPECT_EQ(Count(printed, "\nvat = \"0.2\"  # НДС"), 1);
     // The 0.18 variants keep theirs.
     EXPECT_EQ(Count(printed, "\nvat = \"0.18\""), Count(fixture, "\nvat = \"0.18\""));
+}
+
+// Last year's file as --print-tariff writes it, given its identity; this year's is the
+// handful of edits the README shows: title, VAT, dates, decision, the organisational rate
+// and ten rates, each one line. Every text follows its rate, and the check finds no slip.
+TEST(PrintedTariff, AYearsUpdateIsAHandfulOfLines) {
+    std::string last = CompactTariffText(BuiltinTariffText());
+    const auto replaceLine = [](std::string& text, const std::string& from, const std::string& to) {
+        const auto at = text.find("\n" + from + "\n");
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at + 1, from.size(), to);
+    };
+    replaceLine(last, "title = \"Ставки, встроенные в программу\"",
+                "title = \"Ставки на 2026 год\"\nvalid_from = 2026-01-01\nvalid_to = 2026-12-31");
+    replaceLine(last, "[organisational]",
+                "[decision]\nname = \"Постановление комитета по тарифам\"\nnumber = \"38-э/1\"\ndate = 2025-12-19\n\n"
+                "[organisational]");
+    const TariffReading lastRead = ReadTariff(last, "2026.toml");
+    ASSERT_TRUE(lastRead.Good()) << lastRead.problems.front().Text();
+
+    std::string now = last;
+    replaceLine(now, "title = \"Ставки на 2026 год\"", "title = \"Ставки на 2027 год\"");
+    replaceLine(now, "vat = \"0.2\"  # НДС: организационных мероприятий и каждого варианта, где не указан свой",
+                "vat = \"0.22\"  # НДС: организационных мероприятий и каждого варианта, где не указан свой");
+    replaceLine(now, "valid_from = 2026-01-01", "valid_from = 2027-01-01");
+    replaceLine(now, "valid_to = 2026-12-31", "valid_to = 2027-12-31");
+    replaceLine(now, "number = \"38-э/1\"", "number = \"45-э/2\"");
+    replaceLine(now, "date = 2025-12-19", "date = 2026-12-20");
+    replaceLine(now, "rate = \"46.37\"", "rate = \"49.15\"");
+    // Ten rates, the first ten rows priced per metre, each up by a tenth.
+    std::vector<std::pair<const RateRow*, std::string>> changed;
+    for (const MeasureVariant& v : lastRead.tariff->variants)
+        for (const RateRow& r : v.rows)
+            if (changed.size() < 10 && r.basis == Basis::PerMetre &&
+                std::none_of(changed.begin(), changed.end(), [&](const auto& c) { return c.first->rateText == r.rateText; }))
+                changed.emplace_back(&r, r.rateText + "1");
+    ASSERT_EQ(changed.size(), 10u);
+    for (const auto& [row, rate] : changed) replaceLine(now, "rate = \"" + row->rateText + "\"", "rate = \"" + rate + "\"");
+
+    int lines = 0;
+    std::istringstream a(last), b(now);
+    for (std::string x, y; std::getline(a, x) && std::getline(b, y);) lines += x != y;
+    EXPECT_EQ(lines, 17);
+    EXPECT_LE(lines, 20);
+
+    const TariffReading nowRead = ReadTariff(now, "2027.toml");
+    ASSERT_TRUE(nowRead.Good()) << nowRead.problems.front().Text();
+    const Tariff& t = *nowRead.tariff;
+    EXPECT_EQ(t.organisational.vatText, "0.22");
+    for (const MeasureVariant& v : t.variants) {
+        const MeasureVariant* was = lastRead.tariff->Variant(v.dialog, v.variant);
+        EXPECT_EQ(v.vatText, was->vatText == "0.2" ? "0.22" : was->vatText) << v.dialog << " " << v.variant;
+        for (std::size_t i = 0; i < v.rows.size(); ++i) {
+            const RateRow& r = v.rows[i];
+            if (r.rateText == was->rows[i].rateText) continue;
+            // The text states the new rate, per km.
+            EXPECT_NE(r.reportText.find(PerKmText(r.rateText)), std::string::npos) << r.reportText;
+        }
+    }
+    EXPECT_TRUE(CompareWithPrevious(nowRead, "2027.toml", *lastRead.tariff).empty());
+    EXPECT_TRUE(nowRead.warnings.empty()) << nowRead.warnings.front().Text();
 }
 
 TEST(ReportTemplate, ShiftsAndPlaceholders) {
@@ -91,11 +156,15 @@ TEST(ReportTemplate, ShiftsAndPlaceholders) {
              Case{"Ставка : 153268,28 ", "153268.28", nullptr},       // a comma: another figure's text
              Case{"Ставка 1000, надбавка 1000", "1", nullptr},      // twice: which one is meant is unclear
              Case{"Ставка 371322.035", "371.32203", nullptr},         // a longer number
-             Case{"Скобки {} и ставка 12000", "12", "Скобки {{}} и ставка {rate_km}"},
+             Case{"Скобки {} и ставка 12000.00", "12", "Скобки {{}} и ставка {rate_km}"},
+             Case{"Ставка руб/км: 414132.50 ", "414.1325", "Ставка руб/км: {rate_km} "},  // in kopecks
+             Case{"Ставка руб/км: 414132.5 ", "414.1325", nullptr},
          }) {
         const auto braced = ReportTemplate(c.text, c.rate);
         EXPECT_EQ(braced.value_or("-"), c.braced ? c.braced : "-") << c.text;
-        if (braced) EXPECT_EQ(ExpandReport(*braced, c.rate).text, c.text);
+        if (braced) {
+            EXPECT_EQ(ExpandReport(*braced, c.rate).text, c.text);
+        }
     }
     for (const char* bad : {"{rate_m}", "{rate", "a } b", "{}"})
         EXPECT_FALSE(ExpandReport(bad, "1").problem.empty()) << bad;

@@ -76,14 +76,6 @@ std::vector<BadCase> BadCases() {
     return {
         {"DoesNotParse", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = \"Тестовый тариф"),
          "title = \"Тестовый тариф", "не разбирается как TOML"},
-        {"LacksAVariant", Replaced(f, form9v3, ""), "[[variant]]",
-         "нет варианта dialog = \"Form9\", variant = 3"},
-        {"HasAnExtraVariant", f + "\n[[variant]]\ndialog = \"Form2\"\nvariant = 5\nvat = \"0.2\"\n\n" + rowHead +
-                                  "\nrate = \"1\"\nbasis = \"per_metre\"\nreport = \"x\"\n",
-         "[[variant]]\ndialog = \"Form2\"\nvariant = 5", "лишний вариант"},
-        {"HasAVariantOfNoDialog", f + "\n[[variant]]\ndialog = \"Form99\"\nvariant = 1\nvat = \"0.2\"\n\n" + rowHead +
-                                      "\nrate = \"1\"\nbasis = \"per_metre\"\nreport = \"x\"\n",
-         "[[variant]]\ndialog = \"Form99\"", "нет окна «Form99»"},
         {"UnknownKey", Replaced(f, firstRate, firstRate + "\nprice = \"5\""), "price = \"5\"", "неизвестный ключ «price»", 1},
         {"UnknownKeyAtTheTop", Replaced(f, "grid_company", "region = \"x\"\ngrid_company"), "region", "неизвестный ключ"},
         {"UnknownSection", Replaced(f, "[decision]", "[decisions]\nname = \"x\"\n\n[decision]"), "[decisions]",
@@ -112,8 +104,12 @@ std::vector<BadCase> BadCases() {
          "нужна дата"},
         {"DateNotInTheCalendar", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2027-02-30"), "valid_to",
          "не разбирается как TOML"},
+        // The slips of habit get what to write instead of the parser's words.
         {"DecisionDateNotADate", Replaced(f, "date = 2026-12-20", "date = 20.12.2026"), "date = 20.12.2026",
-         "не разбирается как TOML"},
+         "«date»: дата пишется в виде ГГГГ-ММ-ДД без кавычек: date = 2026-12-20"},
+        {"RateWithADecimalComma", Replaced(f, firstRate, "rate = 402,11871"), "rate = 402,11871",
+         "«rate»: число пишется строкой в кавычках с десятичной точкой: rate = \"402.11871\""},
+        {"ByteOrderMark", "\xEF\xBB\xBF" + f, "", "метка порядка байтов (BOM)"},
         {"ValidToBeforeValidFrom", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2026-12-31"), "valid_to",
          "раньше"},
         {"UnquotedCyrillicTitle", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = Тестовый тариф"),
@@ -194,6 +190,38 @@ TEST(BadTariffFile, AVariantGivenTwiceIsNamedAtItsSecondPlace) {
     EXPECT_NE(reading.problems[0].message.find("уже описан в строке " + std::to_string(LineOf(f, VariantBlock(f, "Form9", 3)))),
               std::string::npos)
         << reading.problems[0].message;
+}
+
+// A file of an earlier or a later release than the program's: a variant it lacks is not
+// offered, one the program does not know is reported and not read; the file stays good.
+// The program's own file must have every one.
+TEST(GoodTariffFile, VariantsOfAnotherReleaseAreReportedNotRefused) {
+    const std::string& f = Fixture();
+    const std::string rowHead = "[[variant.row]]\nlist = \"x\"\nrate = \"1\"\nbasis = \"per_metre\"\nreport = \"x\"\n";
+    const std::string lacking = Replaced(f, VariantBlock(f, "Form9", 3), "");
+    const TariffReading lacks = ReadTariff(lacking, "next.toml");
+    ASSERT_TRUE(lacks.Good()) << lacks.problems.front().Text();
+    EXPECT_EQ(lacks.tariff->Variant("Form9", 3), nullptr);
+    ASSERT_EQ(lacks.tariff->MissingVariants().size(), 1u);
+    EXPECT_EQ(lacks.tariff->MissingVariants()[0].rfind("Form9, вариант 3 (", 0), 0u);
+    // (The fixture's own stale Form12 text is a warning of its own.)
+    const auto warned = [](const TariffReading& r, const std::string& part) -> const TariffProblem* {
+        for (const TariffProblem& w : r.warnings)
+            if (w.message.find(part) != std::string::npos) return &w;
+        return nullptr;
+    };
+    EXPECT_NE(warned(lacks, "нет варианта dialog = \"Form9\", variant = 3"), nullptr);
+    EXPECT_FALSE(ReadTariff(lacking, "builtin", TariffOrigin::Builtin).Good());
+
+    for (const char* head : {"dialog = \"Form2\"\nvariant = 5", "dialog = \"Form99\"\nvariant = 1"}) {
+        const std::string extra = f + "\n[[variant]]\n" + head + "\nvat = \"0.2\"\n\n" + rowHead;
+        const TariffReading read = ReadTariff(extra, "next.toml");
+        ASSERT_TRUE(read.Good()) << read.problems.front().Text();
+        EXPECT_EQ(read.tariff->variants.size(), ReadTariff(f, "f.toml").tariff->variants.size());
+        const TariffProblem* w = warned(read, "вариант не читается");
+        ASSERT_NE(w, nullptr) << head;
+        EXPECT_EQ(w->line, LineOf(extra, std::string("[[variant]]\n") + head));
+    }
 }
 
 TEST(GoodTariffFile, TheFixtureReadsWithItsIdentity) {

@@ -9,10 +9,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/tariff/Sha256.h"
+#include "core/tariff/TariffScan.h"
 #include "core/tariff/Tariffs.h"
 #include "tests/core/BuiltinTariffFile.h"
 
@@ -154,6 +157,41 @@ TEST_P(TariffChoice, ByDate) {
     const auto again = Tariffs([] { return BuiltinTariffText(); }, std::move(same), On("2000-01-01")).On(On(c.today));
     EXPECT_EQ(again->InForceEntry().source, used.source);
     EXPECT_EQ(again->Status().text, status.text);
+}
+
+// Start-up chooses by the files' heads: the same tariff, states and status as the full read,
+// but where a file is broken (its head reads, the rest does not); read in full, the same.
+TEST_P(TariffChoice, ByTheHeadsAsByTheFullRead) {
+    const ChoiceCase& c = GetParam();
+    std::vector<InstalledTariff> heads;
+    std::map<std::string, std::string> digests;
+    bool broken = false;
+    for (const File& f : c.files) {
+        std::string text = TariffText(f.sameAs ? f.sameAs : f.name, f.from, f.to);
+        if (f.broken) text += "\nbroken = [\n";
+        broken |= f.broken;
+        digests[Path(f)] = Sha256Hex(text);
+        heads.push_back({Path(f), {}, f.folder, {}, ScanTariffHead(text), true});
+        ASSERT_TRUE(heads.back().scanned) << f.name;
+    }
+    HashSameDayHeads(heads, [&digests](const std::string& path) { return digests[path]; });
+    Tariffs scanned([] { return BuiltinTariffText(); }, std::move(heads), On(c.today));
+    scanned.SetFullRead([&c](Date day) {
+        std::vector<InstalledTariff> files;
+        for (const File& f : c.files) files.push_back(Installed(f));
+        return std::make_shared<const Tariffs>([] { return BuiltinTariffText(); }, std::move(files), day);
+    });
+    EXPECT_EQ(scanned.Read(), c.files.empty());
+    if (!broken) {
+        const TariffStatus status = scanned.Status();
+        EXPECT_EQ(status.warning, c.warning) << status.text;
+        EXPECT_NE(status.text.find(c.status), std::string::npos) << status.text;
+        EXPECT_EQ(scanned.UsedIsInForce(), !c.warning);
+    }
+    const auto full = scanned.ReadInFull();
+    ASSERT_TRUE(full->Read());
+    EXPECT_EQ(full->InForceEntry().builtin ? "builtin" : full->InForceEntry().source, c.used);
+    EXPECT_NE(full->Status().text.find(c.status), std::string::npos) << full->Status().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TariffChoice, ::testing::ValuesIn(kCases),

@@ -16,10 +16,7 @@ keys() {
     sleep 0.3
 }
 
-tables() {
-    xdotool windowactivate --sync "$form1"
-    copy_by_keys ctrl+shift+c text/tab-separated-values
-}
+tables() { wait_clipboard text/tab-separated-values; }
 
 # Before the category step the sheet's commands are greyed: the clipboard stays as it is.
 set_clipboard before
@@ -30,6 +27,8 @@ answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 add_overhead_line "$form1" 1 100
 add_overhead_line "$form1" 1 50
 
+clear_clipboard
+keys ctrl+shift+c
 tsv=$(tables)
 case "$tsv" in
     *$'\t18566.1\t3713.22\t22279.32'*) ;;
@@ -44,8 +43,10 @@ screenshot report-menu
 xdotool key Escape
 wait_popup closed
 keys ctrl+z
+clear_clipboard
+keys ctrl+shift+c
 expected="№	Мероприятие	Объем	без НДС, руб.	НДС, руб.	с НДС, руб.
-1	Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03	100 м	37132.2	7426.44	44558.64
+1	Строительство воздушной линии по существующим опорам. Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03	100 м	37132.2	7426.44	44558.64
 
 Итого	без НДС, руб.	НДС, руб.	с НДС, руб.
 Стоимость организационных мероприятий, не включающих в себя расходы на строительство объектов электросетевого хозяйства	463.7	92.74	556.44

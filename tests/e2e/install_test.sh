@@ -46,7 +46,9 @@ done
 # The entry launches the installed binary with the installed icon, in Russian.
 desktop-file-validate "$prefix/$desktop" || fail "desktop entry does not validate"
 key() { sed -n "s/^$1=//p" "$prefix/$desktop"; }
-[ "$(key Exec)" = tpcalc ] || fail "Exec is '$(key Exec)'"
+# A file manager offers it under "Open with" for a PDF and passes the one file.
+[ "$(key Exec)" = "tpcalc %f" ] || fail "Exec is '$(key Exec)'"
+[ "$(key MimeType)" = "application/pdf;" ] || fail "MimeType is '$(key MimeType)'"
 [ "$(key Icon)" = "$id" ] || fail "Icon is '$(key Icon)'"
 [ "$(key 'Name\[ru\]')" = "Калькулятор технологического присоединения" ] || fail "Name[ru] is '$(key 'Name\[ru\]')'"
 [ -n "$(key 'Comment\[ru\]')" ] || fail "no Comment[ru]"
@@ -91,7 +93,7 @@ diff <(printf 'usr/%s\n' "${expected[@]}" | sort) \
      <(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort) \
     || fail ".deb files differ from the installed ones"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqpdf29 libjpeg62-turbo \
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqpdf29 libnettle8 \
     fonts-liberation2; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done

@@ -191,25 +191,35 @@ set_clipboard() {  # text
     fail "the clipboard did not take the text within 10s"
 }
 
-# What the keys put on the clipboard, in TARGET (plain text unless given). A marker is
-# put there first and the clipboard read until the program has replaced it: a fixed
-# wait reads the old content on a loaded machine.
-copy_by_keys() {  # KEYS [TARGET]
-    local marker=tpcalc-e2e-marker-$$-$RANDOM got
-    set_clipboard "$marker"
-    xdotool key --clearmodifiers $1
-    for _ in $(seq 100); do
-        got=$(xclip -o -selection clipboard ${2:+-t "$2"} 2>/dev/null || true)
-        if [ -n "$got" ] && [ "$got" != "$marker" ]; then printf '%s\n' "$got"; return; fi
-        sleep 0.1
-    done
-}
-
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
 copy_text_at() {
+    clear_clipboard
+    # Active first: after a window replaced another, the window manager's focus may lag.
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
     click_at "$1" "$2" "$3"
-    copy_by_keys "ctrl+a ctrl+c"
+    xdotool key ctrl+a ctrl+c
+    wait_clipboard
+}
+
+# Puts a mark on the clipboard, so that what wait_clipboard reads is the next copy's.
+CLIPBOARD_MARK=tpcalc-e2e-nothing-copied-yet
+clear_clipboard() {
+    set_clipboard "$CLIPBOARD_MARK"
+}
+
+# What the clipboard holds (as TARGET, if given) once a copy has put something there; on a
+# loaded machine the copy may take a while to land. Empty after ten seconds.
+wait_clipboard() {
+    local text="" args=(-o -selection clipboard)
+    [ -n "${1:-}" ] && args+=(-t "$1")
+    for _ in $(seq 50); do
+        text=$(xclip "${args[@]}" 2>/dev/null || true)
+        [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
+        text=""
+        sleep 0.2
+    done
+    printf '%s' "$text"
 }
 
 # Replaces the text of the edit at the point by typing (the edits' key filter refuses

@@ -10,8 +10,9 @@ mkdir -p "$HOME"
 start_display
 
 tables() {  # form1
-    xdotool windowactivate --sync "$1"
-    copy_by_keys ctrl+shift+c text/tab-separated-values
+    clear_clipboard
+    xdotool windowactivate --sync "$1" key ctrl+shift+c
+    wait_clipboard text/tab-separated-values
 }
 
 launch_form1 "$tpcalc"
@@ -45,8 +46,8 @@ done
 [ "$form1" != "$FORM1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
 wait_settled "$form1"
 screenshot reopened
-[ "$(copy_text_at "$form1" 800 470)" = "$report" ] || fail "the reopened report differs:
-$(copy_text_at "$form1" 800 470)"
+[ "$(copy_text_at "$form1" 800 470)" = "$report" ] || { screenshot reopen-failed; fail "the reopened report differs:
+$(copy_text_at "$form1" 800 470) form1 $form1 windows: $(xdotool search --name "^Калькулятор  Технологического" | tr "\n" " ") visible: $(xdotool search --onlyvisible --name "^Калькулятор  Технологического" | tr "\n" " ") active: $(xdotool getactivewindow 2>&1) owner: $(xclip -o -selection clipboard -t TARGETS 2>&1 | tr "\n" " ")"; }
 [ "$(tables "$form1")" = "$saved_tables" ] || fail "the reopened amounts differ:
 $(tables "$form1")"
 

@@ -23,7 +23,7 @@ sed -e 's/^title = .*/title = "Ставки на e2e"/' \
     "$E2E_DIR/next.toml" >"$folder/next.toml"
 check=$("$tpcalc" --check-tariff "$folder/next.toml") || fail "the new file does not check: $check"
 rows=$(grep -c '^\[\[variant\.row\]\]' "$folder/next.toml")
-case "$check" in *"Ставки на e2e; с "*", без окончания; rows: $rows"*) ;; *) fail "--check-tariff says: $check" ;; esac
+case "$check" in *"Ставки на e2e; from "*", no end; rows: $rows"*) ;; *) fail "--check-tariff says: $check" ;; esac
 "$tpcalc" --print-tariff | cmp -s - "$folder/next.toml" || fail "--print-tariff does not write the tariff in force"
 
 # A broken file: the line of the bad rate, and a failure.
@@ -34,8 +34,9 @@ case "$out" in "$E2E_DIR/broken.toml:$line:8: "*) ;; *) fail "--check-tariff doe
 
 start_display
 sheet() {  # the copied sheet of the calculation in the window
-    xdotool windowactivate --sync "$1"
-    copy_by_keys ctrl+shift+c
+    clear_clipboard
+    xdotool windowactivate --sync "$1" key ctrl+shift+c
+    wait_clipboard
 }
 
 launch_form1 "$tpcalc"
@@ -58,8 +59,9 @@ xdotool windowactivate --sync "$form1" key ctrl+t
 window=$(wait_window '^Тарифы$')
 sleep 0.5
 screenshot tariffs-window
-xdotool windowactivate --sync "$window"
-listed=$(copy_by_keys ctrl+c)
+clear_clipboard
+xdotool windowactivate --sync "$window" key ctrl+c
+listed=$(wait_clipboard)
 case "$listed" in "Ставки, встроенные в программу"$'\t'"не применяется"*$'\n'"Ставки на e2e"$'\t'"этот расчет; в силе"$'\t'*"$folder/next.toml"*) ;;
     *) fail "the Тарифы window lists:
 $listed" ;; esac

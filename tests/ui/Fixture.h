@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "tests/ui/BuiltinRows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
+#include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Unit1.h"
 #include "ui/widgets/Text.h"
 #include "ui/Windows.h"
@@ -75,6 +77,16 @@ protected:
             errorTitles_.push_back(title);
             errors_.push_back(text);
         });
+        // The question before measures not saved go: a test that expects it answers it
+        // (AnswerDiscard); else it fails the test, and never waits for a user.
+        previousDialogs_ = SetSheetDialogs({});
+        SheetDialogs dialogs = previousDialogs_;
+        dialogs.confirmDiscard = [this](QWidget*, bool) {
+            ++discardQuestions_;
+            if (!discardAnswer_) errors_.push_back(QStringLiteral("unexpected question: measures not saved"));
+            return discardAnswer_.value_or(Discard::Stay);
+        };
+        SetSheetDialogs(dialogs);
         NewWindows();
         form1()->show();
         form1()->activateWindow();
@@ -83,6 +95,7 @@ protected:
 
     void TearDown() override {
         app_.reset();
+        SetSheetDialogs(previousDialogs_);
         SetErrorPresenter(previous_);
         EXPECT_TRUE(errors_.isEmpty()) << "unexpected error box: " << errors_.join(" | ").toStdString();
     }
@@ -200,6 +213,10 @@ protected:
         OpenDialog(dialog, variant);
     }
 
+    // From now on "Добавленные мероприятия не сохранены" is answered so; how often it was asked.
+    void AnswerDiscard(Discard answer) { discardAnswer_ = answer; }
+    int DiscardQuestions() const { return discardQuestions_; }
+
     // Brings Form1 back to the front and waits until its activation has run.
     void ActivateForm1() {
         form1()->activateWindow();
@@ -209,6 +226,9 @@ protected:
 private:
     std::unique_ptr<Windows> app_;
     ErrorPresenter previous_;
+    SheetDialogs previousDialogs_;
+    std::optional<Discard> discardAnswer_;
+    int discardQuestions_ = 0;
     QStringList started_;
     QList<QStringList> startedArguments_;
     StartResult startResult_ = StartResult::Shown;

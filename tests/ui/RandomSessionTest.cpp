@@ -33,6 +33,7 @@ void RandomSessionTest::SetUp() {
     });
     watchdog_.start();
     previousHandler_ = qInstallMessageHandler(QuietHandler);
+    AnswerDiscard(Discard::Go);
 }
 
 void RandomSessionTest::TearDown() {

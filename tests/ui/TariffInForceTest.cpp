@@ -3,12 +3,15 @@
 // computes them, the sheet names it; Ctrl+T lists it beside the built-in one and choosing
 // that one starts a fresh calculation with it; start-up says once what it refused.
 #include <QMessageBox>
+#include <QComboBox>
 #include <QMenu>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTreeWidget>
 
 #include "core/NumberText.h"
 #include "core/tariff/Measures.h"
+#include "core/tariff/TariffScan.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
@@ -17,6 +20,7 @@
 #include "ui/tariffs/TariffsWindow.h"
 #include "ui/mainwindow/TariffStatusLine.h"
 #include <QStatusBar>
+#include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
@@ -194,6 +198,63 @@ TEST_F(TariffInForce, TheStatusBarNamesItAndARefusedFile) {
     EXPECT_EQ(form1()->statusBar()->currentMessage(), QStringLiteral("Расчет скопирован"));
     Steps(1, "10", 0, 1);
     EXPECT_TRUE(form1()->commands().Sheet().warning.isEmpty());
+}
+
+// Start-up chooses by the files' heads; read in full after the first paint, a file whose
+// head reads but whose rates do not is refused, and the status line says so.
+TEST_F(TariffInForce, TheFullReadAfterTheFirstPaintDecides) {
+    const std::string broken = SourceFile("tests/tariffs/fixture-2027.toml") + "\nbroken = [\n";
+    std::vector<InstalledTariff> heads;
+    heads.push_back({kFixture, {}, 0, {}, ScanTariffHead(broken), true});
+    ASSERT_TRUE(heads.back().scanned);
+    auto scanned = std::make_shared<Tariffs>(BuiltinTariffBytes, std::move(heads), Date{2027, 3, 1});
+    scanned->SetFullRead([broken](Date day) {
+        std::vector<InstalledTariff> files;
+        files.push_back({kFixture, ReadTariff(broken, kFixture)});
+        return std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), day);
+    });
+    NewWindows(scanned);
+    TariffStatusLine* line = form1()->tariffStatus();
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().startsWith(Text("Тариф: «Тестовый тариф на 2027 год»"))) << line->text().toStdString();
+    form1()->show();
+    ASSERT_TRUE(WaitUntil([line] { return line->text().contains(Text("Не принят файл 2027.toml")); }))
+        << line->text().toStdString();
+    EXPECT_TRUE(line->Warning());
+    Steps(1, "10", 0, 1);
+    EXPECT_TRUE(State().tariff->identity.title.find("встроенные") != std::string::npos);
+}
+
+// A tariff of an earlier release lacks Form2's first variant: its measure is not offered,
+// and the dialog shown at that variant lists nothing and charges nothing.
+TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
+    std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
+    const std::string head = "[[variant]]\ndialog = \"Form2\"\nvariant = 1\n";
+    const auto begin = text.find(head);
+    text.erase(begin, text.find("\n[[variant]]", begin + 1) + 1 - begin);
+    std::vector<InstalledTariff> files;
+    files.push_back({kFixture, ReadTariff(text, kFixture)});
+    ASSERT_TRUE(files[0].reading.Good());
+    Start(std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), Date{2027, 3, 1}));
+    Steps(1, "10", 0, 0);
+    QRadioButton* item = form1()->ui().RadioGroup4->Item(0);
+    EXPECT_FALSE(item->isEnabled());
+    EXPECT_TRUE(item->toolTip().contains(Text("нет расценок этого мероприятия"))) << item->toolTip().toStdString();
+    EXPECT_TRUE(form1()->ui().RadioGroup4->Item(1)->isEnabled());
+
+    MeasureDialog* dialog = DialogNamed("Form2");
+    OpenDialog(dialog, 1);
+    auto* list = dialog->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_EQ(list->count(), 0);
+    EXPECT_TRUE(list->placeholderText().contains(Text("нет расценок этой группы"))) << list->placeholderText().toStdString();
+    const double before = State().TotalNet;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isVisible()) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_EQ(State().TotalNet, before);
+    EXPECT_TRUE(State().Measures.empty());
 }
 
 }  // namespace

@@ -50,10 +50,11 @@ QTableWidget* NewTable(const QStringList& columns, const QString& name, QWidget*
     return table;
 }
 
-void SetRow(QTableWidget* table, int row, const QStringList& cells, bool bold = false) {
+// Amounts stand right-aligned; texts (the first column, a counterpart's name) left.
+void SetRow(QTableWidget* table, int row, const QStringList& cells, bool bold = false, int textColumn = 0) {
     for (int col = 0; col < cells.size(); ++col) {
         auto* item = new QTableWidgetItem(cells[col]);
-        if (col > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (col > 0 && col != textColumn) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (bold) {
             QFont font = item->font();
             font.setBold(true);
@@ -299,7 +300,8 @@ void ComparisonWindow::FillMeasures() {
         }
         SetRow(measures_, static_cast<int>(i),
                {QStringLiteral("%1. %2").arg(i + 1).arg(Text(l.measure)), Money(l.measureAmounts.gross),
-                counterpart, amount});
+                counterpart, amount},
+               false, 2);
     }
 }
 

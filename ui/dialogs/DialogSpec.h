@@ -3,6 +3,7 @@
 // written as the block of controls it owns; the rows of its lists come from the tariff.
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/Extended.h"
@@ -52,6 +53,8 @@ struct GroupSpec {
     // the dialog builds its controls); the dialogs' own data has none.
     std::span<const RateRow> rows = {};
     Extended vatFactor = kVat20;
+    // Why the tariff gives this group no rows (it lacks the variant); empty: it gives them.
+    std::string unavailable = {};
 
     // Found in its controls by kind; nullptr where it has none. A dialog with a group of
     // no list, no button or two of a kind is refused when it is built (CheckDialogSpec).

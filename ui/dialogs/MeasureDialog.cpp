@@ -11,6 +11,7 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
+#include <cstring>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "ui/dialogs/Measures.h"
 #include "ui/reopen/ReplayPlan.h"
 #include "ui/widgets/EditLimit.h"
+#include "ui/widgets/BuildInFont.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/NumericKeyFilter.h"
 #include "ui/widgets/Text.h"
@@ -225,7 +227,8 @@ void MeasureDialog::CreateControl(const ControlSpec& c, const GroupSpec& group) 
         case ControlKind::Edit: {
             // Built with its font before its text: a text given to the constructor is laid
             // out in the application's font first.
-            auto* edit = new QLineEdit(this);
+            QLineEdit* edit = nullptr;
+            BuildInFont(SansFont(c.fontPx), [&] { edit = new QLineEdit(this); });
             edit->setFont(SansFont(c.fontPx));
             edit->setText(*c.text ? Text(c.text) : QStringLiteral("0"));
             if (c.keyFilter) NumericKeyFilter::Install(edit);
@@ -312,11 +315,21 @@ void MeasureDialog::FormActivate() {
     const int code = context_.state.VariantCode;
     for (const GroupSpec& group : table_->groups) {
         if (group.variant != code) continue;
+        const bool priced = group.unavailable.empty();
         for (const char* name : group.shows()) {
             QWidget* w = Control(name);
-            w->setEnabled(true);
+            // A group the tariff has no rows for shows with its inputs greyed: it charges nothing.
+            const bool input = std::strcmp(name, group.combo()) == 0 ||
+                               (group.button() && std::strcmp(name, group.button()) == 0) ||
+                               (group.edit() && std::strcmp(name, group.edit()) == 0);
+            w->setEnabled(priced || !input);
             w->show();
         }
+        if (!priced)
+            if (auto* list = qobject_cast<QComboBox*>(Control(group.combo()))) {
+                list->setPlaceholderText(Text(group.unavailable));
+                list->setToolTip(Text(group.unavailable));
+            }
         if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) shown_.push_back(&group);
         if (group.caption) setWindowTitle(Text(group.caption));
     }

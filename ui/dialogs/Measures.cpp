@@ -49,9 +49,13 @@ DialogSpec WithTariffRows(const DialogSpec& layout, const Tariff& tariff) {
         return bound;
     for (GroupSpec& group : bound.groups) {
         const MeasureVariant* variant = tariff.Variant(layout.objectName, group.variant);
-        if (!variant)
-            throw std::logic_error(std::string("the tariff has no variant ") + layout.objectName + " " +
-                                   std::to_string(group.variant));
+        if (!variant) {
+            // Never rows of another tariff: the group shows with nothing to choose.
+            group.rows = {};
+            group.unavailable = "В тарифе «" + tariff.identity.title +
+                                "» нет расценок этой группы: обратитесь к администратору";
+            continue;
+        }
         group.rows = variant->rows;
         group.vatFactor = variant->vatFactor;
     }

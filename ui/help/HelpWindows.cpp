@@ -8,9 +8,13 @@ namespace tpcalc {
 HelpWindows::HelpWindows(QWidget& owner, std::function<TariffAbout()> tariff)
     : owner_(owner), tariff_(std::move(tariff)) {}
 
-void HelpWindows::ShowHelp() {
+void HelpWindows::ShowHelp() { ShowHelpOver(&owner_); }
+
+void HelpWindows::ShowHelpOver(QWidget* modal) {
     if (!help_)
-        help_ = new InfoWindow(&owner_, Text(help::kTitle), Text(help::kGuide), {640, 600}, false);
+        help_ = new InfoWindow(modal, Text(help::kTitle), Text(help::kGuide), {640, 600}, false);
+    else if (help_->parentWidget() != modal)
+        help_->setParent(modal, help_->windowFlags());
     help_->Present();
 }
 

@@ -15,6 +15,9 @@ public:
     HelpWindows(QWidget& owner, std::function<TariffAbout()> tariff);
 
     void ShowHelp();
+    // The help over a modal window, which blocks every window but its own: the help
+    // becomes that window's while it is up.
+    void ShowHelpOver(QWidget* modal);
     void ShowAbout();
 
     // Null until first shown.

@@ -21,6 +21,8 @@ InfoWindow::InfoWindow(QWidget* owner, const QString& title, const QString& html
     setObjectName(dialog ? QStringLiteral("AboutBox") : QStringLiteral("HelpWindow"));
     text_ = new QTextBrowser(this);
     text_->setOpenExternalLinks(true);
+    // A caret the arrows move, line by line: a screen reader reads where it stands.
+    text_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     text_->setHtml(html);
     text_->setAccessibleName(title);
     auto* buttons = new QDialogButtonBox(this);

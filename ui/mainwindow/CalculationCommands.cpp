@@ -1,6 +1,7 @@
 #include "ui/mainwindow/CalculationCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
@@ -19,6 +20,7 @@
 #include "core/CalculationState.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariffs.h"
+#include "ui/compare/ComparisonSheet.h"
 #include "ui/compare/ComparisonWindow.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/Version.h"
@@ -83,11 +85,26 @@ bool AskReplay(QWidget* parent, const QString& text) {
     return box.clickedButton() == replay;
 }
 
+Discard AskDiscard(QWidget* parent, bool closing) {
+    QMessageBox box(QMessageBox::Question, Text("Калькулятор"),
+                    Text(closing ? "Закрыть расчет? Добавленные мероприятия не сохранены."
+                                 : "Начать новый расчет? Добавленные мероприятия не сохранены."),
+                    QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(Text("Сохранить…"), QMessageBox::AcceptRole);
+    QPushButton* go = box.addButton(Text(closing ? "Закрыть" : "Начать новый"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box.addButton(Text("Отмена"), QMessageBox::RejectRole);
+    // Enter keeps the work: the measures are lost only by choosing so.
+    box.setDefaultButton(save);
+    box.setEscapeButton(stay);
+    box.exec();
+    return box.clickedButton() == save ? Discard::Save : box.clickedButton() == go ? Discard::Go : Discard::Stay;
+}
+
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs =
-        (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay, AskStartStandardized});
+    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay,
+                                                                    AskDiscard, AskStartStandardized});
     return dialogs;
 }
 
@@ -114,6 +131,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
       refreshPanels_(std::move(refreshPanels)),
       helpWindows_(window, [this] { return aboutTariff ? aboutTariff() : TariffAbout{}; }) {
     print = AddAction("Печать…", QKeySequence(Qt::CTRL | Qt::Key_P), &CalculationCommands::Print);
+    preview = AddAction("Предварительный просмотр…", QKeySequence(), &CalculationCommands::Preview);
     savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
     takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
@@ -128,7 +146,7 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
     ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
-    ui_.Memo1->installEventFilter(this);
+    qApp->installEventFilter(this);
     Update();
 }
 
@@ -143,8 +161,17 @@ QAction* CalculationCommands::AddAction(const char* text, const QKeySequence& ke
 }
 
 // The report keeps no undo history, so its own Ctrl+Z would do nothing: the window's
-// take-back gets the key there too.
+// take-back gets the key there too. A modal window blocks the help's shortcut: F1 there
+// opens the help over it.
 bool CalculationCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+            RunHandler(modal, [&] { helpWindows_.ShowHelpOver(modal); });
+            return true;
+        }
+    }
     if (watched == ui_.Memo1 && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->keyCombination() == takeBack->shortcut()[0]) {
         event->ignore();
@@ -153,13 +180,34 @@ bool CalculationCommands::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void CalculationCommands::MeasureAdded() {
+    unsaved_ = true;
+    Update();
+}
+
+void CalculationCommands::MarkSaved() { unsaved_ = false; }
+
+bool CalculationCommands::MayDiscard(bool closing) {
+    if (!unsaved_ || state_.Measures.empty()) return true;
+    switch (Dialogs().confirmDiscard(&window_, closing)) {
+        case Discard::Save: return SaveAsked();
+        case Discard::Go: return true;
+        case Discard::Stay: break;
+    }
+    return false;
+}
+
+void CalculationCommands::Say(const QString& text) {
+    if (showStatus && !text.isEmpty()) showStatus(text);
+}
+
 void CalculationCommands::SetCharged() {
     charged_ = true;
     Update();
 }
 
 void CalculationCommands::Update() {
-    for (QAction* action : {print, savePdf, copy, compare}) action->setEnabled(charged_);
+    for (QAction* action : {print, preview, savePdf, copy, compare}) action->setEnabled(charged_);
     // The comparison follows the calculation: a measure added or taken back.
     if (comparison_ && comparison_->isVisible()) comparison_->Refresh();
     takeBack->setEnabled(!state_.Measures.empty());
@@ -179,9 +227,14 @@ void CalculationCommands::SetReopen(std::function<void(const Reopening&)> reopen
 // answered no, leaves the calculation in progress as it is.
 void CalculationCommands::Open() {
     // Without its reader nothing can be opened: said before a file is chosen.
-    const SheetModule& module = LoadSheetModule();
+    LoadSheetModule();
     const QString path = Dialogs().openPath(&window_, DocumentsFolder());
-    if (path.isEmpty() || !reopen_) return;
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void CalculationCommands::OpenFile(const QString& path) {
+    const SheetModule& module = LoadSheetModule();
+    if (!reopen_) return;
     const Reopening reopening = PrepareReopening(path, module.readAttachment, tariffOfNew());
     if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
     reopen_(reopening);
@@ -196,6 +249,7 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
         sheet.warning = Text(status.text);
         now.tariffWarning = status.text;
     }
+    sheet.comparison = ComparisonOnSheet(state_);
     // Only a charged calculation has every step answered: the sheet is not handed over before.
     if (charged_) sheet.calculation = QByteArray::fromStdString(WriteCalculation(now));
     if (earlier_ && earlier_->results != now.results) {
@@ -212,24 +266,42 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
 
 // Each command reads the clock once: the sheet's date and the document's name agree.
 // (The actions are disabled until they apply, so a handler never runs before then.)
-void CalculationCommands::Print() {
+void CalculationCommands::Print() { PrintOrPreview(false); }
+
+void CalculationCommands::Preview() { PrintOrPreview(true); }
+
+void CalculationCommands::PrintOrPreview(bool preview) {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
     RequireFontsFor(sheet);
     PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
-                 Dialogs().print, [&sheet](const QString& path, const QPageLayout& layout) {
-                     tpcalc::SavePdf(sheet, path, &layout);
-                 }};
-    LoadSheetModule().print(sheet, &window_, job);
+                 Dialogs().print,
+                 [&sheet](const QString& path, const QPageLayout& layout) { tpcalc::SavePdf(sheet, path, &layout); },
+                 [](QWidget* dialog, const QString& path) {
+                     // The same causes as Ctrl+S gives, in the same box.
+                     return !RunHandler(dialog, [&] { RequireWritable(path); });
+                 },
+                 Dialogs().preview};
+    const SheetModule& module = LoadSheetModule();
+    const QString done = (preview ? module.preview : module.print)(sheet, &window_, job);
+    if (done.isEmpty()) return;
+    unsaved_ = false;
+    Say(done);
 }
 
-void CalculationCommands::SavePdf() {
+void CalculationCommands::SavePdf() { SaveAsked(); }
+
+// True once the sheet is in the file the user chose; false when cancelled.
+bool CalculationCommands::SaveAsked() {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
     const QString proposed = QDir(DocumentsFolder()).filePath(ProposedPdfName(now));
     const QString path = Dialogs().savePath(&window_, proposed);
-    if (path.isEmpty()) return;
-    tpcalc::SavePdf(sheet, path);
+    if (path.isEmpty()) return false;
+    if (!tpcalc::SavePdfWithProgress(sheet, path, &window_)) return false;  // cancelled: nothing written
+    unsaved_ = false;
+    Say(Text("Сохранено: ") + QDir::toNativeSeparators(path));
+    return true;
 }
 
 void CalculationCommands::Copy() {
@@ -239,6 +311,7 @@ void CalculationCommands::Copy() {
     data->setHtml(SheetHtml(sheet));
     data->setData(QStringLiteral("text/tab-separated-values"), SheetTables(sheet).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
+    Say(Text("Расчет скопирован в буфер обмена"));
 }
 
 void CalculationCommands::TakeBack() {
@@ -246,6 +319,7 @@ void CalculationCommands::TakeBack() {
     const int number = static_cast<int>(state_.Measures.size());
     const QString line = Text(state_.Measures.back().line);
     state_.TakeBackLastMeasure();
+    unsaved_ = true;
     RemoveMeasureLine(*ui_.Memo1, line, number);
     refreshPanels_();
     Update();

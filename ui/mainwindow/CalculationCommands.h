@@ -13,6 +13,7 @@
 #include "ui/help/HelpWindows.h"
 
 class QAction;
+class QDialog;
 class QPoint;
 class QPrinter;
 class QWidget;
@@ -29,6 +30,9 @@ struct StepInputs;
 class ComparisonWindow;
 struct Form1Ui;
 
+// The answers to "the added measures are not saved": save them first, go on without, stay.
+enum class Discard { Save, Go, Stay };
+
 // The modal dialogs the commands open; tests put their own answers in.
 struct SheetDialogs {
     // The path to save to, proposed in full; empty when the user cancels.
@@ -40,9 +44,13 @@ struct SheetDialogs {
     // The information box of a calculation that comes back otherwise: true to recompute
     // it by the rates in force.
     std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
+    // Measures not saved would be lost: starting a new calculation, or closing the program.
+    std::function<Discard(QWidget* parent, bool closing)> confirmDiscard = {};
     // Whether to close the calculation for a new one by the standardized rate; empty: asked
     // in a question box.
     std::function<bool(QWidget* parent)> confirmStartStandardized = {};
+    // The print preview shown; true once it has printed. Empty: it runs modal.
+    std::function<bool(QDialog& preview)> preview = {};
 };
 // Returns the previous dialogs.
 SheetDialogs SetSheetDialogs(SheetDialogs dialogs);
@@ -59,16 +67,30 @@ public:
     // Enables each command by what the calculation holds now.
     void Update();
 
+    // Opens the calculation saved in the PDF at `path` with the checks Ctrl+O makes (the
+    // command line and a file dropped on the window come here).
+    void OpenFile(const QString& path);
+
     // Replaces the windows by a fresh calculation replayed from the opened one.
     void SetReopen(std::function<void(const Reopening&)> reopen);
     // This calculation was reopened from `saved`: once its totals differ from those, the
     // sheet quotes them beside its own.
     void SetEarlier(const SavedCalculation& saved);
 
+    // A measure was added to the calculation: it is not saved yet.
+    void MeasureAdded();
+    // What the calculation holds is in a file (a reopened one): nothing to lose.
+    void MarkSaved();
+    // Before the calculation goes (a new one, the program closed): with measures not saved
+    // or printed since they were added, asks whether to save them; false to stay.
+    // `closing`: the program ends, rather than starting afresh.
+    bool MayDiscard(bool closing);
+
     // The sheet as of `madeAt` (by default now).
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
 
     QAction* print = nullptr;       // Ctrl+P
+    QAction* preview = nullptr;     // the pages as they will print
     QAction* savePdf = nullptr;     // Ctrl+S
     QAction* copy = nullptr;        // Ctrl+Shift+C
     QAction* takeBack = nullptr;    // Ctrl+Z
@@ -81,6 +103,8 @@ public:
     // What "Тарифы…" opens and what "Новый расчет" does; the main window sets them.
     std::function<void()> showTariffs;
     std::function<void()> startNew;
+    // Says in the status bar what a save, print or copy did; the main window sets it.
+    std::function<void(const QString&)> showStatus;
     // A new calculation by the standardized rate with these steps' power, voltage and
     // category, in place of this one; the composition sets it.
     std::function<void(const StepInputs&)> startStandardized;
@@ -103,7 +127,11 @@ protected:
 private:
     QAction* AddAction(const char* text, const QKeySequence& keys, void (CalculationCommands::*handler)());
     void Print();
+    void Preview();
+    void PrintOrPreview(bool preview);
     void SavePdf();
+    bool SaveAsked();
+    void Say(const QString& text);
     void Copy();
     void TakeBack();
     void ShowTariffs();
@@ -120,6 +148,7 @@ private:
     const Form1Ui& ui_;
     std::function<void()> refreshPanels_;
     bool charged_ = false;
+    bool unsaved_ = false;  // a measure added or taken back since the last save or print
     HelpWindows helpWindows_;
     std::function<void(const Reopening&)> reopen_;
     std::shared_ptr<const SavedCalculation> earlier_;

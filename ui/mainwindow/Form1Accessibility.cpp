@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "ui/desktop/Accessibility.h"
 #include "ui/mainwindow/Form1Ui.h"
@@ -24,6 +25,8 @@ const Caption kGroupCaptions[] = {
 };
 constexpr const char* kReportName = "Отчет";
 constexpr const char* kLogoName = "Логотип АО ТАЛМИР";
+constexpr const char* kAddTip = "Открыть окно мероприятия, выбранного в списке, чтобы добавить его в расчет";
+constexpr const char* kNewTip = "Начать новый расчет (Ctrl+N)";
 
 // The result grid: its three value rows (kGridPanels) named by their static texts, its
 // three value columns by their header panels.
@@ -33,7 +36,27 @@ constexpr const std::array<int, 3>* kValueRows[3] = {&kGridPanels.organisational
                                                      &kGridPanels.total};
 constexpr int kHeaderPanels[3] = {2, 3, 4};
 
+constexpr const char* kTotalNotice = "Ориентировочная стоимость с НДС: %1 руб.";
+
 }  // namespace
+
+QLabel* MakeTotalNotice(QWidget* statusBar) {
+    auto* notice = new QLabel(statusBar);
+    notice->setObjectName(QStringLiteral("TotalNotice"));
+    SetWindowRole(notice, QAccessible::Notification);
+    notice->hide();
+    return notice;
+}
+
+void AnnounceTotal(QLabel* notice, const QString& gross) {
+    const QString text = Text(kTotalNotice).arg(gross);
+    // The fresh calculation's zero is no news.
+    if (text == notice->text() || (notice->text().isEmpty() && gross == QLatin1String("0"))) return;
+    notice->setText(text);
+    notice->setAccessibleName(text);
+    notice->hide();
+    notice->show();  // shown again: the reader hears the new text
+}
 
 void NameForm1Controls(const Form1Ui& ui) {
     ui.Image1->setAccessibleName(Text(kLogoName));
@@ -43,6 +66,10 @@ void NameForm1Controls(const Form1Ui& ui) {
     for (const Caption& caption : kGroupCaptions)
         (ui.*caption.group)->setAccessibleName((ui.*caption.staticText)->text());
     ui.Memo1->setAccessibleName(Text(kReportName));
+    for (const auto& [button, tip] : {std::pair{ui.Button1, kAddTip}, std::pair{ui.Button2, kNewTip}}) {
+        button->setToolTip(Text(tip));
+        button->setAccessibleDescription(Text(tip));
+    }
 
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) {

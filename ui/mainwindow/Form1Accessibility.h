@@ -2,11 +2,22 @@
 // What a screen reader speaks for Form1's controls, by the rules in
 // ui/desktop/Accessibility.h.
 
+class QLabel;
+class QString;
+class QWidget;
+
 namespace tpcalc {
 
 struct Form1Ui;
 
 // Names Form1's logo, inputs, value panels and report; call once its controls exist.
 void NameForm1Controls(const Form1Ui& ui);
+
+// The line of the status bar that says the estimated total when it changes: a
+// notification, which a screen reader speaks as it is shown (Orca presents a shown
+// notification's text), away from wherever the focus is.
+QLabel* MakeTotalNotice(QWidget* statusBar);
+// Says the total `gross` there, and has it spoken, when it differs from what it said.
+void AnnounceTotal(QLabel* notice, const QString& gross);
 
 }  // namespace tpcalc

@@ -3,12 +3,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRawFont>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "ui/dialogs/Measures.h"
 #include "ui/mainwindow/Form1Texts.h"
 #include "ui/widgets/EditLimit.h"
+#include "ui/widgets/BuildInFont.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/NumericKeyFilter.h"
@@ -102,12 +104,28 @@ QLabel* MakeLogo(QWidget& form) {
 }
 
 // The header captions were drawn in a font narrower than the stand-in one: the largest
-// size up to 21 px at which every caption fits inside its panel's border.
+// size up to 21 px at which every caption fits inside its panel's border. A size is
+// measured for real only where its estimate, the glyphs' advances of the 21 px font (loaded
+// for the grid anyway) scaled without a font of their own, lies within 2 px of the room:
+// a font loaded only to learn that it is too wide costs 2 M instructions at start-up.
 int HeaderFontPx(const QList<QLabel*>& headers) {
-    int px = 21;
+    constexpr int kLargest = 21;
+    constexpr qreal kEstimateSlack = 2;
+    QRawFont scaled = QRawFont::fromFont(SansFont(kLargest));
+    const auto clearlyTooWide = [&scaled](const QString& text, int px, int room) {
+        if (!scaled.isValid()) return false;
+        scaled.setPixelSize(px);
+        qreal width = 0;
+        for (const QPointF& advance : scaled.advancesForGlyphIndexes(scaled.glyphIndexesForString(text)))
+            width += advance.x();
+        return width > room + kEstimateSlack;
+    };
+    int px = kLargest;
     for (QLabel* panel : headers) {
         const int room = panel->contentsRect().width() - 2;
-        while (px > 8 && QFontMetrics(SansFont(px)).horizontalAdvance(panel->text()) > room) --px;
+        while (px > 8 && (clearlyTooWide(panel->text(), px, room) ||
+                          QFontMetrics(SansFont(px)).horizontalAdvance(panel->text()) > room))
+            --px;
     }
     return px;
 }
@@ -168,7 +186,7 @@ Form1Ui LayOutForm1(QWidget& form) {
 
     // Its font before its text: a text given to the constructor is laid out in the
     // application's font first.
-    ui.Edit1 = new QLineEdit(&form);
+    BuildInFont(SansFont(21), [&] { ui.Edit1 = new QLineEdit(&form); });
     ui.Edit1->setObjectName(QStringLiteral("Edit1"));
     ui.Edit1->setFont(SansFont(21));
     ui.Edit1->setText(QStringLiteral("0"));
@@ -179,7 +197,7 @@ Form1Ui LayOutForm1(QWidget& form) {
     ui.Button2 = MakeButton(&form, "Button2", {8, 554, 255, 65}, "Новый расчет");
     ui.Button1 = MakeButton(&form, "Button1", {265, 554, 255, 65}, "Добавить мероприятие");
 
-    ui.Memo1 = new QPlainTextEdit(&form);
+    BuildInFont(SansFont(11), [&] { ui.Memo1 = new QPlainTextEdit(&form); });
     ui.Memo1->setObjectName(QStringLiteral("Memo1"));
     ui.Memo1->setFont(SansFont(11));
     ui.Memo1->setGeometry(525, 333, 568, 284);

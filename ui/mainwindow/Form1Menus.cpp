@@ -31,6 +31,7 @@ const MenuSpec kMenus[] = {
       kSeparator,
       {"&Сохранить PDF…", &CalculationCommands::savePdf},
       {"&Печать…", &CalculationCommands::print},
+      {"Пр&едварительный просмотр…", &CalculationCommands::preview},
       {"&Копировать", &CalculationCommands::copy},
       kSeparator,
       {"В&ыход", &CalculationCommands::quit}}},
@@ -60,6 +61,22 @@ QAction* AddCommandItem(QMenu& menu, const char* text, QAction* command) {
         if (command->isEnabled()) command->trigger();
     });
     return item;
+}
+
+void ShowCommandsMenu(CalculationCommands& commands, const QPoint& at) {
+    commands.Update();
+    auto* menu = new QMenu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(commands.open);
+    menu->addSeparator();
+    menu->addActions({commands.print, commands.preview, commands.savePdf, commands.copy});
+    menu->addSeparator();
+    menu->addAction(commands.takeBack);
+    menu->addSeparator();
+    menu->addActions({commands.newCalculation, commands.tariffs});
+    menu->addSeparator();
+    menu->addActions({commands.help, commands.about});
+    menu->popup(at);
 }
 
 Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationCommands& commands) {

@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QPoint;
 class QWidget;
 
 namespace tpcalc {
@@ -22,6 +23,10 @@ struct Form1Menus {
 
 // Fills `bar` with the commands, in its font; F10 on `window` opens the first menu.
 Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationCommands& commands);
+
+// The window's own context menu (the result grid's, the client area's): the commands on
+// the whole calculation, at `at` on the screen.
+void ShowCommandsMenu(CalculationCommands& commands, const QPoint& at);
 
 // An item of a menu that runs `command`: it shows `text` and the command's key, and is
 // enabled exactly when the command is.

@@ -1,6 +1,11 @@
 #include "ui/mainwindow/Unit1.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -47,6 +53,15 @@ constexpr std::array<int, 6> kActivationPanels = WithTotal(kGridPanels.lastMile)
 // The menu bar's and the status bar's text, as the rest of the window in a fixed size:
 // the bars are as high on every desktop.
 constexpr int kBarFontPx = 12;
+// How long the status bar says what a command did.
+constexpr int kStatusMs = 15000;
+
+// The one local PDF file dragged in; empty for anything else.
+QString DraggedPdf(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return {};
+    const QString path = data->urls().first().toLocalFile();
+    return path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) ? path : QString();
+}
 
 }  // namespace
 
@@ -93,6 +108,7 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
         return tariffs_->Now().Status(state_.tariff);
     };
     commands_->startNew = [this] { Button2Click(); };
+    commands_->showStatus = [this](const QString& text) { statusBar()->showMessage(text, kStatusMs); };
     BuildFrame();
     RunHandler(this, [this] { FormCreate(); });
 }
@@ -103,19 +119,45 @@ void TForm1::BuildFrame() {
     menus_ = BuildForm1Menus(*menuBar(), *this, *commands_);
     statusBar()->setFont(SansFont(kBarFontPx));
     statusBar()->setSizeGripEnabled(false);
+    setAcceptDrops(true);
+    // A right click on the grid, a caption or the background, or Shift+F10 on a control
+    // without a menu of its own: the commands.
+    clientArea()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(clientArea(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        ShowCommandsMenu(*commands_, clientArea()->mapToGlobal(at));
+    });
     // Beside the messages a command leaves, never under them.
+    totalNotice_ = MakeTotalNotice(statusBar());
+    statusBar()->addWidget(totalNotice_);
     tariffStatus_ = new TariffStatusLine(kForm1Window.width * 2 / 3, statusBar());
     statusBar()->addPermanentWidget(tariffStatus_);
-    tariffStatus_->Show(tariffs_->Now().Status(state_.tariff));
+    tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // The client area keeps its place on the screen: the frame begins a menu bar higher.
     move(kForm1Window.left, kForm1Window.top - menuBar()->sizeHint().height());
+}
+
+void TForm1::OpenFile(const QString& path) {
+    RunHandler(this, [&] { commands_->OpenFile(path); });
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedPdf(event->mimeData()).isEmpty() && commands_->open->isEnabled()) event->acceptProposedAction();
+}
+
+// A dropped PDF opens as Ctrl+O opens it, once the drop is over: its questions are boxes.
+void TForm1::dropEvent(QDropEvent* event) {
+    const QString path = DraggedPdf(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, commands_, [this, path] { OpenFile(path); });
 }
 
 void TForm1::AppendReportLine(const QString& line) { ui_.Memo1->appendPlainText(line); }
 
 void TForm1::AppendMeasureLine(const QString& line) {
     tpcalc::AppendMeasureLine(*ui_.Memo1, line, static_cast<int>(state_.Measures.size()));
+    commands_->MeasureAdded();
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -126,8 +168,37 @@ void TForm1::changeEvent(QEvent* event) {
         RunHandler(this, [] { ReadDecimalSeparator(); });
 }
 
-// Closing the main window ends the program, open dialogs included.
+void TForm1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    // Once this paint is on the screen: the files read whole, and the status line told when
+    // they are in (a charge before then waits for them).
+    QTimer::singleShot(0, this, [this] {
+        tariffs_->StartFullRead();
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll] {
+            bool done = true;  // also when the read failed: the error box has said so
+            RunHandler(this, [&] {
+                done = tariffs_->TakeFullRead(false);
+                if (done) tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
+            });
+            if (done) poll->deleteLater();
+        });
+        poll->start(20);
+    });
+}
+
+// Closing the main window ends the program, open dialogs included; measures not saved
+// are not lost without asking.
 void TForm1::closeEvent(QCloseEvent* event) {
+    bool go = restarting_;
+    if (!go) RunHandler(this, [&] { go = commands_->MayDiscard(true); });
+    if (!go) {
+        event->ignore();
+        return;
+    }
+    restarting_ = true;  // asked once: the end that follows asks nothing more
     event->accept();
     RunHandler(this, [this] { program_.quit(); });
 }
@@ -136,7 +207,7 @@ void TForm1::FormCreate() { state_.ZeroTotals(); }
 
 void TForm1::RecheckTariff() {
     tariffs_->Recheck();
-    tariffStatus_->Show(tariffs_->Now().Status(state_.tariff));
+    tariffStatus_->Show(tariffs_->AtHand().Status(state_.tariff));
 }
 
 void TForm1::FormActivate() {
@@ -199,13 +270,25 @@ void TForm1::RadioGroup2Click(int item) {
 }
 
 void TForm1::EnableMeasureList() {
-    if (state_.CalcMethod == Method::Standardized) {
-        ui_.RadioGroup4->setEnabled(true);
-        const int voltage = ui_.RadioGroup1->ItemIndex();
-        for (int i = 0; i < ui_.RadioGroup4->Count(); ++i)
-            ui_.RadioGroup4->Item(i)->setEnabled(StandardizedMeasureExists(i, voltage));
-    } else if (state_.CalcMethod == Method::PerKw) {
-        ui_.RadioGroup5->setEnabled(true);
+    const bool standardized = state_.CalcMethod == Method::Standardized;
+    RadioGroup* list = standardized ? ui_.RadioGroup4 : ui_.RadioGroup5;
+    list->setEnabled(true);
+    const int voltage = ui_.RadioGroup1->ItemIndex();
+    for (int i = 0; i < list->Count(); ++i) {
+        bool exists = !standardized || StandardizedMeasureExists(i, voltage);
+        // A measure the calculation's tariff has no rates for is not offered: never
+        // another tariff's rows.
+        QString why;
+        const MeasureChoice choice{standardized ? 1 : 0, standardized ? i : -1, standardized ? -1 : i, voltage,
+                                   ui_.RadioGroup2->ItemIndex()};
+        if (exists && state_.tariff)
+            if (const auto route = RouteMeasureByName(choice); route && !state_.tariff->Variant(route->dialog, route->variant)) {
+                exists = false;
+                why = Text("В тарифе «" + state_.tariff->identity.title +
+                           "» нет расценок этого мероприятия: обратитесь к администратору");
+            }
+        list->Item(i)->setEnabled(exists);
+        list->Item(i)->setToolTip(why);
     }
 }
 
@@ -229,6 +312,7 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 // The fresh instance keeps the tariff this one was started with; without one it chooses
 // by the date again.
 void TForm1::Button2Click() {
+    if (restarting_ || !commands_->MayDiscard(false)) return;
     QStringList arguments;
     if (const auto& chosen = tariffs_->Now().ChosenArgument())
         arguments << QStringLiteral("--tariff") << Text(*chosen);
@@ -255,13 +339,18 @@ void TForm1::StartFresh(const QStringList& arguments) {
 void TForm1::ShowTariffs() {
     RecheckTariff();
     auto* window = new TariffsWindow(
-        tariffs_->Shared(), [this](const QString& argument) { StartFresh({QStringLiteral("--tariff"), argument}); }, this);
+        tariffs_->Shared(),
+        [this](const QString& argument) {
+            if (!restarting_ && commands_->MayDiscard(false)) StartFresh({QStringLiteral("--tariff"), argument});
+        },
+        this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
 }
 
 void TForm1::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {
     for (std::size_t i = 0; i < panels.size(); ++i) ui_.Panel[panels[i]]->setText(Text(texts[i]));
+    AnnounceTotal(totalNotice_, ui_.Panel[kGridPanels.total[2]]->text());
 }
 
 }  // namespace tpcalc

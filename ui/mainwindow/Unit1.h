@@ -11,6 +11,8 @@
 #include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
 
+class QLabel;
+
 namespace tpcalc {
 
 class CalculationCommands;
@@ -40,6 +42,9 @@ public:
 
     const Form1Ui& ui() const { return ui_; }
 
+    // Opens a saved calculation (a PDF) as Ctrl+O does, its checks and boxes included.
+    void OpenFile(const QString& path);
+
     // The fixed area of the controls (kForm1Window's size), below the menu bar.
     QWidget* clientArea() const { return centralWidget(); }
     // The menus of the menu bar (menuBar()); the status bar is statusBar(): its temporary
@@ -54,7 +59,11 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // After the first paint the tariff files are read in full off the GUI thread.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void BuildFrame();
@@ -79,9 +88,11 @@ private:
     std::shared_ptr<TariffsToday> tariffs_;
     Form1Ui ui_;
     TariffStatusLine* tariffStatus_ = nullptr;
+    QLabel* totalNotice_ = nullptr;  // the total, spoken when it changes
     Form1Menus menus_;
     CalculationCommands* commands_ = nullptr;
     bool restarting_ = false;  // "Новый расчет" has brought a fresh instance up
+    bool painted_ = false;
 };
 
 }  // namespace tpcalc

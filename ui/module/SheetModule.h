@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class QDialog;
 class QPageLayout;
 class QPrinter;
 class QWidget;
@@ -28,9 +29,15 @@ struct PrintJob {
     // A print to a file: the same PDF as saved, written whole or not at all (throws with
     // the real cause).
     std::function<void(const QString& path, const QPageLayout& layout)> toFile;
+    // Asked when the system's dialog is accepted with a print to a file, before the
+    // dialog's own check: true when the file cannot be written, after the program has said
+    // why (the dialog then stays open for another name).
+    std::function<bool(QWidget* dialog, const QString& path)> refusesFile;
+    // Shows the print preview; true once it has printed. Empty: the dialog runs modal.
+    std::function<bool(QDialog& preview)> showPreview;
 };
 
-inline constexpr int kSheetModuleVersion = 2;
+inline constexpr int kSheetModuleVersion = 5;
 // The module's file, and the function that hands out its table.
 inline constexpr const char* kSheetModuleFile = "libtpcalc_sheet.so";
 inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";
@@ -38,8 +45,12 @@ inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";
 struct SheetModule {
     int version;
     // The sheet on an A4 printer the user chose, or to the file the user named; throws
-    // when the printer reports a failure.
-    void (*print)(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job);
+    // when the printer reports a failure. Returns what was done, for the status bar; empty
+    // when the user cancelled.
+    QString (*print)(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job);
+    // The sheet's pages on screen as they will print, and printed from there if asked.
+    // Returns what was done, as print does.
+    QString (*preview)(const CalculationSheet& sheet, QWidget* parent, const PrintJob& job);
     // The calculation's document attached to the PDF at `path` (ReadAttachedCalculation).
     std::string (*readAttachment)(const QString& path);
 };

@@ -99,18 +99,28 @@ std::string WriteFailureCause(int error) {
     }
 }
 
+std::optional<int> WriteObstacle(const std::string& path) {
+    struct stat existing {};
+    const bool exists = stat(path.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) return errno;
+    if (exists && S_ISDIR(existing.st_mode)) return EISDIR;
+    if (exists && access(path.c_str(), W_OK) != 0) return errno;
+    const std::string folder = FolderOf(path);
+    struct stat folderInfo {};
+    if (stat(folder.c_str(), &folderInfo) != 0) return errno;
+    if (!S_ISDIR(folderInfo.st_mode)) return ENOTDIR;
+    // The temporary file is made in the folder.
+    if (access(folder.c_str(), W_OK) != 0) return errno;
+    return std::nullopt;
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     // What is there now: a folder in the way, a name too long, a folder missing, a file
     // protected from writing are all told before anything is written.
+    if (const auto obstacle = WriteObstacle(path)) Fail(*obstacle);
     struct stat existing {};
     const bool exists = stat(path.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) Fail(errno);
-    if (exists && S_ISDIR(existing.st_mode)) Fail(EISDIR);
-    if (exists && access(path.c_str(), W_OK) != 0) Fail(errno);
     const std::string folder = FolderOf(path);
-    struct stat folderInfo {};
-    if (stat(folder.c_str(), &folderInfo) != 0) Fail(errno);
-    if (!S_ISDIR(folderInfo.st_mode)) Fail(ENOTDIR);
 
     // What a save killed in mid-write left in this folder goes with the next save into it.
     RemoveLeftTemporaries(folder, std::time(nullptr));

@@ -3,6 +3,7 @@
 // are flushed to the disk, and only then take the target's name. A failure, a full disk
 // or a kill in mid-write leaves an existing file as it was.
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,11 @@ inline constexpr std::time_t kTemporaryAbandonedAfter = 60;
 // digits) that are regular files of this user, older than kTemporaryAbandonedAfter at
 // `now` and not locked by a save in progress; nothing else. Each save into a folder does it.
 void RemoveLeftTemporaries(const std::string& folder, std::time_t now);
+
+// What would stop a write to `path` before anything is written (the error number): a
+// folder in the way or missing, a name too long, no right to write the file or the folder,
+// a read-only file system; nothing when none does.
+std::optional<int> WriteObstacle(const std::string& path);
 
 // Writes `bytes` to `path` (a path in the file system's encoding) as described above;
 // an existing file keeps its permissions. Throws WriteFailure.

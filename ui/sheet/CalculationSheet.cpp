@@ -1,6 +1,7 @@
 #include "ui/sheet/CalculationSheet.h"
 
 #include "core/NumberText.h"
+#include "core/tariff/Measures.h"
 #include "core/tariff/Tariff.h"
 #include "ui/mainwindow/Form1Texts.h"
 #include "ui/widgets/Text.h"
@@ -24,6 +25,13 @@ QString MeasureText(const AddedMeasure& m) {
     if (m.basis == Basis::Fixed || !text.endsWith(u':')) return text;
     const qsizetype caption = text.lastIndexOf(QStringLiteral("  "));
     return caption > 0 ? text.left(caption).trimmed() : text;
+}
+
+// The item the measure was chosen by in the method's list.
+QString Construction(Method method, const AddedMeasure& m) {
+    const auto items = MeasuresOf(method == Method::Standardized ? MeasureList::Standardized : MeasureList::PerKw);
+    const int item = m.input.measure;
+    return item >= 0 && item < static_cast<int>(items.size()) ? Text(items[item]->itemText) : QString();
 }
 
 QString Quantity(const AddedMeasure& m) {
@@ -57,7 +65,8 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
                             ". Срок действия: " + t->identity.ValidityText() + ".");
     int number = 0;
     for (const AddedMeasure& m : state.Measures)
-        sheet.measures.push_back({++number, MeasureText(m), Quantity(m), Amounts(m.cost, m.vat, m.gross)});
+        sheet.measures.push_back(
+            {++number, Construction(state.CalcMethod, m), MeasureText(m), Quantity(m), Amounts(m.cost, m.vat, m.gross)});
     sheet.results = {{
         {Text(form1::kGridRows[0]), Amounts(state.OrgNet, state.OrgVat, state.OrgGross)},
         {Text(form1::kGridRows[1]), Amounts(state.LastMileNet, state.LastMileVat, state.LastMileGross)},

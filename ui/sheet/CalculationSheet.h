@@ -19,6 +19,7 @@ struct SheetAmounts {
 
 struct SheetMeasure {
     int number;        // 1 for the first added
+    QString construction;  // the measure's item as the main window's list writes it
     QString text;      // the report text without its amount or the caption before it
     QString quantity;  // what it was charged for: "100 м", "10 кВт"; empty for a lump sum
     SheetAmounts amounts;
@@ -35,6 +36,12 @@ struct SheetEarlier {
     std::array<SheetAmounts, 3> results;  // organisational, last mile, estimated total
 };
 
+// The comparison of methods, once it was opened for the calculation.
+struct SheetComparison {
+    std::vector<QStringList> rows;  // a figure: its name, without VAT, VAT, with VAT, the lowest's mark
+    QStringList lines;              // the preferential rule with its decision, the conditions, the verdict
+};
+
 struct CalculationSheet {
     QString title;
     QString madeAt;      // "дд.мм.гггг чч:мм"
@@ -46,6 +53,7 @@ struct CalculationSheet {
     std::array<SheetResult, 3> results;  // organisational, last mile, estimated total
     QString disclaimer;
     std::optional<SheetEarlier> earlier;
+    std::optional<SheetComparison> comparison;
     QByteArray calculation;  // the calculation's document that a PDF of the sheet carries
 };
 
@@ -64,6 +72,8 @@ inline constexpr const char* kNoMeasures = "Мероприятия не доба
 inline constexpr const char* kResultsHeading = "Результат расчета";
 // The first column of the earlier totals' table, with the earlier calculation's date.
 inline constexpr const char* kEarlierColumn = "по расчету от %1";
+inline constexpr const char* kComparisonHeading = "Сравнение способов расчета";
+inline constexpr const char* kComparisonColumn = "Способ расчета, итого";
 // The number, text and quantity columns; the amount columns take the result grid's titles.
 inline constexpr const char* kMeasureColumns[3] = {"№", "Мероприятие", "Объем"};
 // The units of a quantity, after a blank: a length, a power.

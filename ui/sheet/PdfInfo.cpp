@@ -19,7 +19,7 @@ QByteArray PdfText(const QString& text) {
 QByteArray PdfDate(const QDateTime& t) {
     const int offset = t.offsetFromUtc() / 60;
     const QString zone = QStringLiteral("%1%2'%3'")
-                             .arg(offset < 0 ? u'-' : u'+')
+                             .arg(QChar(offset < 0 ? u'-' : u'+'))  // a bare char16_t is a number to arg()
                              .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
                              .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
     return "(D:" + t.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + zone.toLatin1() + ")";

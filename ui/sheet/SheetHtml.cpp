@@ -9,10 +9,6 @@ namespace {
 
 QString Esc(const QString& text) { return text.toHtmlEscaped(); }
 
-QString Paragraph(const QString& text, const char* tag = "p") {
-    return QStringLiteral("<%1>%2</%1>").arg(QLatin1String(tag), Esc(text));
-}
-
 QString Table(const SheetTable& table) {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\"><tr>");
     for (const QString& title : Titles(table)) html += QStringLiteral("<th>%1</th>").arg(Esc(title));
@@ -27,22 +23,37 @@ QString Table(const SheetTable& table) {
     return html + QStringLiteral("</table>");
 }
 
+// A spreadsheet's importer takes tables alone: the title, the date, the inputs and the
+// headings go into a table of one column without borders, a line per row.
+QString Lines(const QList<std::pair<QString, const char*>>& lines) {
+    QString html = QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\">");
+    for (const auto& [text, tag] : lines)
+        html += QStringLiteral("<tr><td><%1>%2</%1></td></tr>").arg(QLatin1String(tag), Esc(text));
+    return html + QStringLiteral("</table>");
+}
+
 }  // namespace
 
 QString SheetHtml(const CalculationSheet& sheet) {
+    QList<std::pair<QString, const char*>> head{{sheet.title, "b"},
+                                                {Text(sheet::kMadeAt) + sheet.madeAt, "span"}};
+    if (!sheet.warning.isEmpty()) head.push_back({sheet.warning, "b"});
+    head.push_back({Text(sheet::kInputsHeading), "b"});
+    for (const QString& line : sheet.inputs) head.push_back({line, "span"});
+    if (!sheet.tariff.isEmpty()) head.push_back({sheet.tariff, "span"});
     // Without the character set a spreadsheet may read the UTF-8 as Latin-1.
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + Paragraph(sheet.title, "h3") +
-                   Paragraph(Text(sheet::kMadeAt) + sheet.madeAt);
-    if (!sheet.warning.isEmpty())
-        html += QStringLiteral("<p><b>%1</b></p>").arg(Esc(sheet.warning));
-    html += Paragraph(Text(sheet::kInputsHeading), "h4");
-    for (const QString& line : sheet.inputs) html += Paragraph(line);
-    if (!sheet.tariff.isEmpty()) html += Paragraph(sheet.tariff);
-    html += Paragraph(Text(sheet::kMeasuresHeading), "h4");
-    html += sheet.measures.empty() ? Paragraph(Text(sheet::kNoMeasures)) : Table(MeasuresTable(sheet));
-    html += Paragraph(Text(sheet::kResultsHeading), "h4") + Table(ResultsTable(sheet));
-    if (sheet.earlier) html += Paragraph(QString()) + Table(EarlierTable(sheet));
-    return html + Paragraph(sheet.disclaimer) + QStringLiteral("</body></html>");
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>") + Lines(head) +
+                   Lines({{Text(sheet::kMeasuresHeading), "b"}});
+    html += sheet.measures.empty() ? Lines({{Text(sheet::kNoMeasures), "span"}}) : Table(MeasuresTable(sheet));
+    html += Lines({{Text(sheet::kResultsHeading), "b"}}) + Table(ResultsTable(sheet));
+    if (sheet.earlier) html += Lines({{QString(), "span"}}) + Table(EarlierTable(sheet));
+    if (sheet.comparison) {
+        html += Lines({{Text(sheet::kComparisonHeading), "b"}}) + Table(ComparisonTable(sheet));
+        QList<std::pair<QString, const char*>> lines;
+        for (const QString& line : sheet.comparison->lines) lines.push_back({line, "span"});
+        html += Lines(lines);
+    }
+    return html + Lines({{sheet.disclaimer, "span"}}) + QStringLiteral("</body></html>");
 }
 
 }  // namespace tpcalc

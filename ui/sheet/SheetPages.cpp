@@ -1,6 +1,7 @@
 #include "ui/sheet/SheetPages.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -26,14 +27,22 @@ QFont Font(qreal points, bool bold = false) {
     return font;
 }
 
+// The height of each text laid out in a font and a width: counting the pages and drawing them
+// measure the same texts, and a long sheet's rows repeat their measures' texts.
+using Heights = QHash<QString, qreal>;
+
 // Lays the sheet out page by page; without a painter it only counts the pages. Every page
 // carries a running head (which calculation, when, which page) and a foot (which program).
 class Pages {
 public:
-    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount, const CalculationSheet& sheet)
+    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount, const CalculationSheet& sheet, Heights& heights,
+          const SheetProgress& progress)
         : device_(device),
           painter_(painter),
           pageCount_(pageCount),
+          heights_(heights),
+          progress_(progress),
+          total_(static_cast<int>(sheet.measures.size())),
           head_(Text(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt),
           foot_(Text(sheet::kMadeBy) + Text(kProgramAndVersion)) {
         top_ = Height(head_, small_, HeadWidth()) + Mm(5);
@@ -42,6 +51,7 @@ public:
     }
 
     int PageCount() const { return page_; }
+    bool Stopped() const { return stopped_; }
 
     void Paragraph(const QString& text, const QFont& font, qreal spaceAfterMm = 1.5) {
         const qreal h = Height(text, font, device_.width());
@@ -70,6 +80,8 @@ public:
                 DrawRow(table, Titles(table), bold_, headerHeight, true);
             }
             DrawRow(table, table.rows[r], font, h, false);
+            if (painter_ && progress_ && !stopped_ && !progress_(++drawn_, total_)) stopped_ = true;
+            if (stopped_) return;
         }
         y_ += Mm(1);
     }
@@ -80,6 +92,14 @@ public:
         return table.rows.empty() ? header : header + RowHeight(table, table.rows.front(), body_);
     }
 
+    // A whole table with its header, its last row bold as Table() draws it.
+    qreal TableHeight(const SheetTable& table, bool lastRowBold) const {
+        qreal h = RowHeight(table, Titles(table), bold_);
+        for (std::size_t r = 0; r < table.rows.size(); ++r)
+            h += RowHeight(table, table.rows[r], lastRowBold && r + 1 == table.rows.size() ? bold_ : body_);
+        return h;
+    }
+
 
     const QFont title_ = Font(12, true), heading_ = Font(10.5, true), body_ = Font(10), bold_ = Font(10, true),
                 small_ = Font(8);
@@ -88,9 +108,19 @@ private:
     qreal Mm(qreal mm) const { return mm * device_.logicalDpiY() / kMmPerInch; }
     qreal Pad() const { return Mm(1.2); }
 
+    // One of the sheet's fonts, told cheaply: their size and weight.
+    static QString FontCode(const QFont& font) {
+        return QString::number(font.pointSizeF()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('r'));
+    }
+
     qreal Height(const QString& text, const QFont& font, qreal width) const {
+        const QString key = FontCode(font) + QString::number(width, 'g', 17) + QChar(0x1f) + text;
+        const auto known = heights_.constFind(key);
+        if (known != heights_.cend()) return *known;
         const QFontMetricsF metrics(font, &device_);
-        return metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+        const qreal height = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
+        heights_.insert(key, height);
+        return height;
     }
 
     void Draw(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align) {
@@ -148,14 +178,21 @@ private:
     QPagedPaintDevice& device_;
     QPainter* painter_;
     int pageCount_;
+    Heights& heights_;
+    const SheetProgress& progress_;
+    const int total_;
+    int drawn_ = 0;
+    bool stopped_ = false;
     const QString head_, foot_;
     int page_ = 1;
     qreal y_ = 0, top_ = 0, bottom_ = 0;
 };
 
 // The same layout serves to count the pages and to draw them.
-int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount) {
-    Pages pages(device, painter, pageCount, sheet);
+// The page count; -1 when `progress` stopped the drawing.
+int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount, Heights& heights,
+        const SheetProgress& progress = {}) {
+    Pages pages(device, painter, pageCount, sheet, heights, progress);
     pages.Paragraph(sheet.title, pages.title_, 2);
     pages.Paragraph(Text(sheet::kMadeAt) + sheet.madeAt, pages.body_);
     if (!sheet.warning.isEmpty()) pages.Paragraph(sheet.warning, pages.heading_, 2);
@@ -170,13 +207,21 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
         pages.Paragraph(Text(sheet::kNoMeasures), pages.body_);
     else
         pages.Table(measures, false);
+    if (pages.Stopped()) return -1;
 
     const SheetTable results = ResultsTable(sheet);
-    pages.Heading(Text(sheet::kResultsHeading), pages.TableStart(results));
+    // The result is read as one: its heading and its three rows never split across pages.
+    pages.Heading(Text(sheet::kResultsHeading), pages.TableHeight(results, true));
     pages.Table(results, true);
     if (sheet.earlier) {
         pages.Space(1);
         pages.Table(EarlierTable(sheet), true);
+    }
+    if (sheet.comparison) {
+        const SheetTable comparison = ComparisonTable(sheet);
+        pages.Heading(Text(sheet::kComparisonHeading), pages.TableStart(comparison));
+        pages.Table(comparison, false);
+        for (const QString& line : sheet.comparison->lines) pages.Paragraph(line, pages.body_, 0.5);
     }
     pages.Space(2);
     pages.Paragraph(sheet.disclaimer, pages.small_);
@@ -190,12 +235,13 @@ void SetSheetPage(QPagedPaintDevice& device) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
 }
 
-bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device) {
-    const int pageCount = Lay(sheet, device, nullptr, 0);
+bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device, const SheetProgress& progress) {
+    Heights heights;
+    const int pageCount = Lay(sheet, device, nullptr, 0, heights);
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    Lay(sheet, device, &painter, pageCount);
-    return painter.end();
+    const bool drawn = Lay(sheet, device, &painter, pageCount, heights, progress) >= 0;
+    return painter.end() && drawn;
 }
 
 }  // namespace tpcalc

@@ -2,9 +2,17 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QProgressDialog>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <thread>
 
 #include "core/CalculationFile.h"
 #include "ui/desktop/Version.h"
@@ -23,7 +31,8 @@ constexpr const char* kDocumentName = "Расчет ТП ";
 // The sheet as a whole PDF, on A4 or on the page `layout` gives: its title, the grid
 // company as author, the short title as subject and the program with its version as
 // creator, in the document information and in the metadata stream alike.
-QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, const QPageLayout* layout) {
+QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, const QPageLayout* layout,
+                    const SheetProgress& progress = {}) {
     const PdfInfo info{DocumentTitle(sheet), Text(sheet::kCompany), Text(sheet::kShortTitle),
                        Text(kProgramAndVersion)};
     QByteArray pdf;
@@ -42,7 +51,7 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, con
         if (!sheet.calculation.isEmpty())
             writer.addFileAttachment(Text(kCalculationFileName), sheet.calculation,
                                      QStringLiteral("application/json"));
-        PrintSheet(sheet, writer);
+        PrintSheet(sheet, writer, progress);
     }  // the writer finishes the PDF when it goes
     AddDocumentInfo(pdf, info, created);
     return pdf;
@@ -57,16 +66,91 @@ QString ProposedPdfName(const QDateTime& madeAt) {
 
 QString DocumentTitle(const CalculationSheet& sheet) { return Text(kDocumentName) + sheet.madeAt; }
 
-void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout) {
-    RequireFontsFor(sheet);
-    const QByteArray pdf = SheetPdf(sheet, QDateTime::currentDateTime(), layout);
+namespace {
+
+[[noreturn]] void NotSaved(const QString& path, int error) {
+    const QString text = Text("Расчет не сохранен в файл «%1»: %2")
+                             .arg(QDir::toNativeSeparators(path), Text(WriteFailureCause(error)));
+    throw SaveError(text.toStdString());
+}
+
+void Write(const QString& path, const QByteArray& pdf) {
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()));
     } catch (const WriteFailure& failure) {
-        const QString text = Text("Расчет не сохранен в файл «%1»: %2")
-                                 .arg(QDir::toNativeSeparators(path), Text(WriteFailureCause(failure.error)));
-        throw SaveError(text.toStdString());
+        NotSaved(path, failure.error);
     }
+}
+
+int progressDelayMs = kSaveProgressDelayMs;
+
+}  // namespace
+
+void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout) {
+    RequireFontsFor(sheet);
+    Write(path, SheetPdf(sheet, QDateTime::currentDateTime(), layout));
+}
+
+void SetSaveProgressDelay(int ms) { progressDelayMs = ms; }
+
+bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window) {
+    RequireFontsFor(sheet);
+    const QDateTime created = QDateTime::currentDateTime();
+    std::atomic<int> drawn{0};
+    std::atomic<bool> cancelled{false}, done{false};
+    QByteArray pdf;
+    std::exception_ptr failure;
+    // The sheet is the calculation as it was when the command was given: the window may
+    // change beside it, the file does not.
+    std::thread worker([&] {
+        try {
+            pdf = SheetPdf(sheet, created, nullptr, [&](int rows, int) {
+                drawn = rows;
+                return !cancelled;
+            });
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        done = true;
+    });
+    QEventLoop loop;
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QProgressDialog> dialog;
+    const auto tick = [&] {
+        if (!dialog && !done && clock.elapsed() >= progressDelayMs) {
+            dialog = std::make_unique<QProgressDialog>(Text("Расчет сохраняется в PDF…"), Text("Отмена"), 0,
+                                                       static_cast<int>(sheet.measures.size()), window);
+            dialog->setWindowTitle(Text("Сохранение расчета"));
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->setMinimumDuration(0);
+            dialog->setAutoClose(false);
+            dialog->setAutoReset(false);
+            QObject::connect(dialog.get(), &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+            dialog->show();
+            loop.quit();  // from here on the dialog keeps the window's input
+        }
+        if (dialog && dialog->wasCanceled()) cancelled = true;
+        if (dialog && !cancelled) dialog->setValue(drawn);
+        if (cancelled || done) loop.quit();
+    };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, tick);
+    poll.start(20);
+    tick();
+    // Until the dialog shows, what the user does waits; then only Cancel is open to him.
+    if (!dialog && !done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (dialog && !cancelled && !done) loop.exec();
+    poll.stop();
+    worker.join();
+    if (cancelled) return false;
+    if (failure) std::rethrow_exception(failure);
+    Write(path, pdf);
+    return true;
+}
+
+void RequireWritable(const QString& path) {
+    if (const auto obstacle = WriteObstacle(QFile::encodeName(path).toStdString())) NotSaved(path, *obstacle);
 }
 
 }  // namespace tpcalc

@@ -7,6 +7,8 @@
 
 class QPageLayout;
 
+class QWidget;
+
 namespace tpcalc {
 
 struct CalculationSheet;
@@ -27,5 +29,18 @@ QString DocumentTitle(const CalculationSheet& sheet);
 // place: a failed write leaves no partial file and an existing file untouched, and says
 // its real cause. Refused before anything is written when the fonts cannot draw it.
 void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayout* layout = nullptr);
+
+// How long a save may take before it shows its progress.
+inline constexpr int kSaveProgressDelayMs = 500;
+
+// SavePdf of Ctrl+S: the sheet drawn on a thread of its own; a save that takes longer than
+// the delay shows a window-modal progress dialog over `window` with "Отмена", and cancelled
+// it writes nothing (the old file stays as it was). False when cancelled.
+bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window);
+// The delay before the progress shows (kSaveProgressDelayMs; tests set it).
+void SetSaveProgressDelay(int ms);
+
+// Throws SaveError, as SavePdf would, when nothing could be written to `path` at all.
+void RequireWritable(const QString& path);
 
 }  // namespace tpcalc

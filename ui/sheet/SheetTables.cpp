@@ -19,6 +19,13 @@ SheetTable GridTable(const QString& firstColumn) {
             {}};
 }
 
+// The construction first, then the row's type; a line of its own on paper, a sentence of
+// its own where a cell has no line breaks.
+QString MeasureCell(const SheetMeasure& m) {
+    if (m.construction.isEmpty() || m.text.startsWith(m.construction)) return m.text;
+    return m.construction + QStringLiteral(".\n") + m.text;
+}
+
 }  // namespace
 
 QStringList Titles(const SheetTable& table) {
@@ -39,13 +46,25 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
                       {Text(h[3]), 0.15, true}},
                      {}};
     for (const SheetMeasure& m : sheet.measures)
-        table.rows.push_back(QStringList{QString::number(m.number), m.text, m.quantity} + Amounts(m.amounts));
+        table.rows.push_back(QStringList{QString::number(m.number), MeasureCell(m), m.quantity} + Amounts(m.amounts));
     return table;
 }
 
 SheetTable ResultsTable(const CalculationSheet& sheet) {
     SheetTable table = GridTable(Text(form1::kGridHeaders[0]));
     for (const SheetResult& r : sheet.results) table.rows.push_back(QStringList{r.label} + Amounts(r.amounts));
+    return table;
+}
+
+SheetTable ComparisonTable(const CalculationSheet& sheet) {
+    const auto& h = form1::kGridHeaders;
+    SheetTable table{{{Text(sheet::kComparisonColumn), 0.43, false},
+                      {Text(h[1]), 0.14, true},
+                      {Text(h[2]), 0.14, true},
+                      {Text(h[3]), 0.14, true},
+                      {QString(), 0.15, false}},
+                     {}};
+    if (sheet.comparison) table.rows = sheet.comparison->rows;
     return table;
 }
 

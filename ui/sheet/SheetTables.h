@@ -28,5 +28,7 @@ SheetTable MeasuresTable(const CalculationSheet& sheet);
 SheetTable ResultsTable(const CalculationSheet& sheet);
 // The earlier calculation's grid, laid out as the result grid: no rows when there is none.
 SheetTable EarlierTable(const CalculationSheet& sheet);
+// The comparison of methods: a row a figure, the lowest marked; no rows when there is none.
+SheetTable ComparisonTable(const CalculationSheet& sheet);
 
 }  // namespace tpcalc

@@ -38,13 +38,18 @@ QString SheetPlainText(const CalculationSheet& sheet) {
     text += sheet.measures.empty() ? Text(sheet::kNoMeasures) + u'\n' : Tsv(MeasuresTable(sheet));
     text += u'\n' + Text(sheet::kResultsHeading) + u'\n' + Tsv(ResultsTable(sheet));
     if (sheet.earlier) text += u'\n' + Tsv(EarlierTable(sheet));
+    if (sheet.comparison) {
+        text += u'\n' + Text(sheet::kComparisonHeading) + u'\n' + Tsv(ComparisonTable(sheet));
+        for (const QString& line : sheet.comparison->lines) text += line + u'\n';
+    }
     text += u'\n' + sheet.disclaimer + u'\n';
     return text;
 }
 
 QString SheetTables(const CalculationSheet& sheet) {
     QString text = Tsv(MeasuresTable(sheet)) + u'\n' + Tsv(ResultsTable(sheet));
-    return sheet.earlier ? text + u'\n' + Tsv(EarlierTable(sheet)) : text;
+    if (sheet.earlier) text += u'\n' + Tsv(EarlierTable(sheet));
+    return sheet.comparison ? text + u'\n' + Tsv(ComparisonTable(sheet)) : text;
 }
 
 }  // namespace tpcalc

@@ -25,8 +25,11 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
     if (!info.exists()) return;
     const QDir dir(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        listing.notes.push_back({Native(folder), "папка не читается (нет прав на чтение): тарифы в ней не применяются; "
-                                                 "права — chmod a+rx"});
+        listing.notes.push_back({Native(folder),
+                                 "папка не читается (нет прав на чтение): тарифы в ней не применяются; права — chmod a+rx",
+                                 "the folder cannot be read (no read permission): its tariffs are not used; "
+                                 "permissions: chmod a+rx",
+                                 true});
         return;
     }
     // Pipes, folders and links that lead nowhere are listed too: named like a tariff, they
@@ -41,9 +44,11 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
             else
                 listing.files.push_back({path, order});
         } else if (file.isFile()) {
+            const std::string name = TomlName(file.fileName()).toStdString();
             listing.notes.push_back({Native(file.filePath()),
-                                     "файл без окончания .toml не читается как тариф; если это тариф, его имя — " +
-                                         TomlName(file.fileName()).toStdString()});
+                                     "файл без окончания .toml не читается как тариф; если это тариф, его имя — " + name,
+                                     "a file without the .toml ending is not read as a tariff; if it is one, name it " +
+                                         name});
         }
     }
 }
@@ -77,17 +82,24 @@ InstalledListing ListInstalledTariffs() {
         // The singular is a slip the program would otherwise pass over in silence.
         const QString singular = QFileInfo(folders[i]).dir().filePath(QStringLiteral("tariff"));
         if (QFileInfo(singular).isDir())
-            listing.notes.push_back({Native(singular), "папка не просматривается: тарифы кладутся в папку tariffs "
-                                                       "(во множественном числе) рядом с ней"});
+            listing.notes.push_back({Native(singular),
+                                     "папка не просматривается: тарифы кладутся в папку tariffs (во множественном "
+                                     "числе) рядом с ней",
+                                     "the folder is not searched: tariffs go into the folder tariffs (plural) beside it"});
         ListFolder(folders[i], i, listing);
     }
     return listing;
 }
 
 std::shared_ptr<const Tariffs> LoadTariffs(Date today, std::optional<std::string> chosen) {
-    InstalledListing listing = ListInstalledTariffs();
-    return std::make_shared<const Tariffs>(BuiltinTariffBytes, ReadInstalledTariffs(listing.files), today,
-                                           std::move(chosen), std::move(listing.notes));
+    const InstalledListing listing = ListInstalledTariffs();
+    auto tariffs = std::make_shared<Tariffs>(BuiltinTariffBytes, ScanInstalledTariffs(listing.files), today, chosen,
+                                             listing.notes);
+    tariffs->SetFullRead([listing, chosen](Date day) {
+        return std::make_shared<const Tariffs>(BuiltinTariffBytes, ReadInstalledTariffs(listing.files), day, chosen,
+                                               listing.notes);
+    });
+    return tariffs;
 }
 
 }  // namespace tpcalc

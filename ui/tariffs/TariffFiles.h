@@ -33,8 +33,9 @@ struct InstalledListing {
 };
 InstalledListing ListInstalledTariffs();
 
-// Every tariff as the program sees them at start: the installed files read, the choice by
-// `today` (or the one `chosen` on the command line).
+// Every tariff as the program sees them at start: the installed files' heads scanned (the
+// file `chosen` on the command line read), the choice by `today`; ReadInFull() reads them
+// whole (TariffsToday does so off the GUI thread).
 std::shared_ptr<const Tariffs> LoadTariffs(Date today, std::optional<std::string> chosen = std::nullopt);
 
 }  // namespace tpcalc

@@ -144,6 +144,11 @@ void TariffsWindow::ShowDetails() {
     const auto& e = tariffs_->All()[static_cast<std::size_t>(index)];
     QString text = item->text(kSource) + QStringLiteral(": ") + item->text(kState);
     if (e.tariff && !e.builtin) text += Text("\nSHA-256: ") + U(e.tariff->identity.digest);
+    if (e.tariff)
+        if (const std::vector<std::string> missing = e.tariff->MissingVariants(); !missing.empty()) {
+            text += Text("\nНет расценок, эти мероприятия по тарифу недоступны:");
+            for (const std::string& m : missing) text += u'\n' + U(m);
+        }
     constexpr std::size_t kShown = 8;
     for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + U(e.problems[i].Text());
     if (e.problems.size() > kShown)

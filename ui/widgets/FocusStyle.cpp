@@ -1,10 +1,14 @@
 #include "ui/widgets/FocusStyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QtWidgets/qdrawutil.h>
 #include <cmath>
 
 namespace tpcalc {
@@ -41,11 +45,42 @@ void DrawOutline(QPainter* painter, const QStyleOption* option, const QRect& rec
     painter->restore();
 }
 
+// Fusion rings a radio button in the window's colour darkened: on a dark window that ring
+// is all but invisible (1.2:1). There it is drawn again, lightened until it reads at 3:1.
+void DrawRadioRing(QPainter* painter, const QStyleOption* option) {
+    const QColor window = option->palette.color(QPalette::Window);
+    QColor ring = window.lighter(150);
+    for (int i = 0; i < 16 && Contrast(ring, window) < 3; ++i) ring = ring.lighter(120);
+    if (Contrast(ring, window) < 3) ring = option->palette.color(QPalette::WindowText);
+    // Fusion's own circle: its centre and radius.
+    const QPointF centre = QPointF(option->rect.center()) + QPointF(1, 1);
+    const qreal radius = (option->rect.width() + (option->rect.width() + 1) % 2) / 2.0 - 1;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(ring, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawEllipse(centre, radius, radius);
+    painter->restore();
+}
+
+// Fusion's group-box frame, the picture Fusion draws it from. Fusion loads it by file name
+// at every frame, which asks every image plugin (jpeg, gif, ico...) whether it reads the
+// file (2.1 M instructions at start-up); decoded here once as the PNG it is.
+const QPixmap& FusionGroupBoxPicture() {
+    static const QPixmap picture = [] {
+        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }();
+    return picture;
+}
+
 // The outline goes where the style drew its own focus: round a radio button's text (the
 // focus rectangle), on an edit's or a list's frame, just inside a button's frame.
 class FocusStyle : public QProxyStyle {
 public:
-    using QProxyStyle::QProxyStyle;
+    explicit FocusStyle(QStyle* base)
+        : QProxyStyle(base), fusion_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -55,7 +90,16 @@ public:
             if (byKeyboard) DrawOutline(painter, option, option->rect);
             return;
         }
+        // A group without title or check box, as Fusion frames it: 3 px below its top.
+        const auto* group = qobject_cast<const QGroupBox*>(widget);
+        if (element == PE_FrameGroupBox && fusion_ && group && !group->isCheckable() && group->title().isEmpty() &&
+            !FusionGroupBoxPicture().isNull()) {
+            qDrawBorderPixmap(painter, option->rect.adjusted(0, 3, 0, 0), QMargins(6, 6, 6, 6), FusionGroupBoxPicture());
+            return;
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_IndicatorRadioButton && fusion_ && Luminance(option->palette.color(QPalette::Window)) < 0.2)
+            DrawRadioRing(painter, option);
         if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && focus) DrawOutline(painter, option, option->rect);
         if (element == PE_PanelButtonCommand && focus && byKeyboard) DrawOutline(painter, option, option->rect.adjusted(1, 1, -1, -1));
     }
@@ -65,6 +109,9 @@ public:
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox && (option->state & State_HasFocus)) DrawOutline(painter, option, option->rect);
     }
+
+private:
+    bool fusion_;
 };
 
 // The style Qt chose for the desktop, asked before the program's own replaces it.

@@ -1,6 +1,5 @@
 #include "ui/widgets/Logo.h"
 
-#include <QFile>
 #include <QHash>
 #include <QImageReader>
 #include <QIconEngine>
@@ -10,67 +9,9 @@
 #include <algorithm>
 #include <array>
 
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
+#include "ui/widgets/Predecoded.h"
 
 namespace tpcalc {
-namespace {
-
-// libjpeg's default error handler ends the process; this one jumps back instead.
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
-[[noreturn]] void JumpBack(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void Silent(j_common_ptr) {}
-
-// Only C objects live between setjmp and any longjmp here; `out` belongs to the caller.
-bool DecodeInto(const unsigned char* data, unsigned long size, QImage& out) {
-    jpeg_decompress_struct info;
-    ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = JumpBack;
-    errors.base.output_message = Silent;
-    if (setjmp(errors.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, size);
-    jpeg_read_header(&info, TRUE);
-    info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
-    out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB888);
-    if (out.isNull()) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = out.scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return true;
-}
-
-}  // namespace
-
-QImage DecodeJpeg(const QByteArray& data) {
-    if (data.isEmpty()) return {};
-    QImage image;
-    if (!DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
-                    static_cast<unsigned long>(data.size()), image))
-        return {};
-    return image;
-}
 
 QImage FitDown(const QImage& image, QSize box) {
     if (image.isNull() || box.isEmpty()) return {};
@@ -78,19 +19,15 @@ QImage FitDown(const QImage& image, QSize box) {
     return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage LogoImage() {
-    QFile file(QStringLiteral(":/logo.jpg"));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return DecodeJpeg(file.readAll());
-}
+QImage LogoImage() { return Predecoded("logo"); }
 
 namespace {
 
 // The installed icons. Qt hands the window system every size an icon offers each time it
 // creates a window (twice per window under X11): the icon offers the sizes window managers
 // show (16, 32 and 48 px), and a larger screen scale takes them from the 256 px picture.
-// Each picture is decoded once, as PNG without asking the image plugins, and kept: the
-// three small ones are 14 KB.
+// The three small pictures (14 KB) were decoded when the program was built; the 256 px one
+// is decoded once, as PNG without asking the image plugins, and kept.
 class InstalledIconEngine final : public QIconEngine {
 public:
     QIconEngine* clone() const override { return new InstalledIconEngine; }
@@ -129,9 +66,13 @@ private:
         static QHash<int, QPixmap> pictures;
         auto picture = pictures.find(side);
         if (picture == pictures.end()) {
-            QImageReader reader(QStringLiteral(":/icons/%1.png").arg(side), "png");
-            reader.setAutoDetectImageFormat(false);
-            picture = pictures.insert(side, QPixmap::fromImage(reader.read(), Qt::NoFormatConversion));
+            QImage image = Predecoded(QStringLiteral("icon%1").arg(side).toLatin1().constData());
+            if (image.isNull()) {
+                QImageReader reader(QStringLiteral(":/icons/%1.png").arg(side), "png");
+                reader.setAutoDetectImageFormat(false);
+                image = reader.read();
+            }
+            picture = pictures.insert(side, QPixmap::fromImage(image, Qt::NoFormatConversion));
         }
         return *picture;
     }

@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 
 #include "core/NumberText.h"
@@ -13,6 +15,9 @@
 #include "ui/compare/ComparisonText.h"
 #include "ui/compare/ComparisonWindow.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/reopen/Reopening.h"
+#include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetText.h"
 
 namespace tpcalc::test {
 namespace {
@@ -54,10 +59,24 @@ protected:
     std::optional<SheetDialogs> previous_;
 };
 
+// The item of the menu «Расчет» that runs the comparison, with its key.
+QAction* CompareItem(QMenuBar* bar) {
+    for (QAction* title : bar->actions())
+        if (title->text().remove(QLatin1Char('&')) == Text("Расчет"))
+            for (QAction* a : title->menu()->actions())
+                if (a->text().remove(QLatin1Char('&')).startsWith(Text("Сравнение способов…"))) return a;
+    return nullptr;
+}
+
 TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) {
+    QAction* item = CompareItem(form1()->menuBar());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text().section(QLatin1Char('\t'), 1), QStringLiteral("Ctrl+M"));
+    EXPECT_FALSE(item->isEnabled());
     EXPECT_FALSE(form1()->commands().compare->isEnabled());
     Steps(1, "10", 0, 0);
     ASSERT_TRUE(form1()->commands().compare->isEnabled());
+    EXPECT_TRUE(item->isEnabled());
     AddMeasure(4, 0, 0, "100");
     AddMeasure(4, 0, 1, "40");  // the same kind of work: charged per kW once
     AddMeasure(4, 4, 2, "35");  // a cable in a trench
@@ -125,6 +144,58 @@ TEST_F(ComparisonWindowTest, TheRulesConditionsDecideThePreferentialFigure) {
     w->conditions()[1]->click();
     EXPECT_FALSE(w->comparison().preferentialApplies);
     EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Unmet"))->text().indexOf(Text("не подтверждено: не далее 300 м")), -1);
+}
+
+TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRestoresTheConditions) {
+    const auto tariffs = WithRule();
+    NewWindows(tariffs);
+    form1()->show();
+    ActivateForm1();
+    Steps(1, "10", 0, 0);
+    AddMeasure(4, 0, 0, "100");
+    AddMeasure(4, 4, 2, "35");
+    const CalculationSheet before = form1()->commands().Sheet();
+    EXPECT_FALSE(before.comparison);
+    EXPECT_EQ(SheetPlainText(before).indexOf(Text("Сравнение способов расчета")), -1);
+
+    ComparisonWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    w->conditions()[0]->click();
+    const CalculationSheet sheet = form1()->commands().Sheet();
+    ASSERT_TRUE(sheet.comparison);
+    const Comparison& c = w->comparison();
+    ASSERT_EQ(sheet.comparison->rows.size(), 3u);
+    EXPECT_EQ(sheet.comparison->rows[0],
+              (QStringList{Text("По стандартизированной ставке"), M(State().TotalNet), M(State().TotalVat),
+                           M(State().TotalGross), QString()}));
+    EXPECT_EQ(sheet.comparison->rows[1],
+              (QStringList{Text("По ставке за единицу мощности"), M(c.other->total.net), M(c.other->total.vat),
+                           M(c.other->total.gross), Text("наименьшая")}));
+    EXPECT_EQ(sheet.comparison->rows[2][0], Text("По льготной ставке (не применяется)"));
+    EXPECT_TRUE(sheet.comparison->lines.contains(Text("Подтверждено: третья категория надежности.")));
+    EXPECT_TRUE(sheet.comparison->lines.contains(w->verdict()->text()));
+    EXPECT_TRUE(sheet.comparison->lines[0].startsWith(Text("Льготная ставка: 2000 руб. за кВт с НДС, до 15 кВт включительно; ")));
+    const QString text = SheetPlainText(sheet);
+    EXPECT_NE(text.indexOf(Text("Сравнение способов расчета\n")), -1);
+    EXPECT_NE(text.indexOf(w->verdict()->text()), -1);
+
+    // The file carries what was confirmed; opened again, the comparison is back as it was.
+    const std::string json = sheet.calculation.toStdString();
+    const Reopening reopening = PrepareReopening(
+        QStringLiteral("saved.pdf"), [&](const QString&) { return json; }, tariffs->InForce());
+    ASSERT_TRUE(reopening.Unchanged());
+    App().Reopen(reopening);
+    ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); }));
+    ASSERT_TRUE(State().Compared);
+    EXPECT_EQ(State().Compared->confirmed, (std::vector<bool>{true, false}));
+    const CalculationSheet again = form1()->commands().Sheet();
+    ASSERT_TRUE(again.comparison);
+    EXPECT_EQ(again.comparison->rows, sheet.comparison->rows);
+    EXPECT_EQ(again.comparison->lines, sheet.comparison->lines);
+    ComparisonWindow* reopened = Open();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->conditions()[0]->isChecked());
+    EXPECT_FALSE(reopened->conditions()[1]->isChecked());
 }
 
 TEST_F(ComparisonWindowTest, APerKwCalculationOffersAStandardizedOneWithTheSameSteps) {

@@ -190,7 +190,8 @@ TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
     expected.push_back({QStringLiteral("№"), Text("Мероприятие"), Text("Объем"),
                         Text("без НДС, руб."), Text("НДС, руб."), Text("с НДС, руб.")});
     for (const SheetMeasure& m : sheet.measures)
-        expected.push_back({QString::number(m.number), m.text, m.quantity, m.amounts.net, m.amounts.vat, m.amounts.gross});
+        expected.push_back({QString::number(m.number), m.construction + QStringLiteral(". ") + m.text, m.quantity,
+                            m.amounts.net, m.amounts.vat, m.amounts.gross});
     expected.push_back({QString()});
     expected.push_back({Text("Итого"), Text("без НДС, руб."), Text("НДС, руб."),
                         Text("с НДС, руб.")});

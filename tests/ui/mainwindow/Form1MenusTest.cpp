@@ -1,6 +1,8 @@
 // The main window's menu bar: every item with its key, enabled exactly when its command
 // works, running that command; F10 opens the menus; the menu registers no key itself.
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -26,11 +28,13 @@ const ItemCase kItems[] = {
     {"Файл", "Открыть расчет…", "Ctrl+O", &CalculationCommands::open, true, true, true},
     {"Файл", "Сохранить PDF…", "Ctrl+S", &CalculationCommands::savePdf, false, true, true},
     {"Файл", "Печать…", "Ctrl+P", &CalculationCommands::print, false, true, true},
+    {"Файл", "Предварительный просмотр…", "", &CalculationCommands::preview, false, true, true},
     {"Файл", "Копировать", "Ctrl+Shift+C", &CalculationCommands::copy, false, true, true},
     {"Файл", "Выход", "Ctrl+Q", &CalculationCommands::quit, true, true, true},
     {"Правка", "Отменить последнее мероприятие", "Ctrl+Z", &CalculationCommands::takeBack, false, false, true},
     {"Расчет", "Новый расчет", "Ctrl+N", &CalculationCommands::newCalculation, true, true, true},
     {"Расчет", "Тарифы…", "Ctrl+T", &CalculationCommands::tariffs, true, true, true},
+    {"Расчет", "Сравнение способов…", "Ctrl+M", &CalculationCommands::compare, false, true, true},
     {"Справка", "Справка", "F1", &CalculationCommands::help, true, true, true},
     {"Справка", "О программе", "", &CalculationCommands::about, true, true, true},
 };
@@ -92,6 +96,36 @@ TEST_F(Form1MenusTest, F10OpensTheFirstMenuAndEveryTitleHasItsLetter) {
             if (a->isSeparator()) continue;
             EXPECT_FALSE(QKeySequence::mnemonic(a->text()).isEmpty()) << a->text().toStdString();
         }
+    }
+}
+
+}  // namespace
+}  // namespace tpcalc::test
+
+namespace tpcalc::test {
+namespace {
+
+// A right click on the result grid or the window's background, or Shift+F10 on a control
+// with no menu of its own, shows the commands; the buttons say what they do.
+TEST_F(Form1MenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips) {
+    CalculationCommands& c = form1()->commands();
+    const Form1Ui& ui = form1()->ui();
+    for (QWidget* at : std::initializer_list<QWidget*>{ui.Panel[6], ui.StaticText6, ui.Button1, form1()->clientArea()}) {
+        SCOPED_TRACE(at->objectName().toStdString());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), at->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(at, &event);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
+        QList<QAction*> commands;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) commands << a;
+        EXPECT_EQ(commands, (QList<QAction*>{c.open, c.print, c.preview, c.savePdf, c.copy, c.takeBack, c.newCalculation,
+                                             c.tariffs, c.help, c.about}));
+        menu->close();
+    }
+    for (QPushButton* button : {form1()->ui().Button1, form1()->ui().Button2}) {
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        EXPECT_EQ(button->accessibleDescription(), button->toolTip());
     }
 }
 

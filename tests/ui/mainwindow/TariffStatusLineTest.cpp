@@ -127,8 +127,10 @@ TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
     EXPECT_EQ(State().Measures.back().text, State().tariff->Variant("Form2", 1)->rows[0].reportText);
     const CalculationSheet sheet = form1()->commands().Sheet();
     EXPECT_EQ(sheet.warning, said);
-    // «Новый расчет» chooses by the date again.
+    // «Новый расчет» chooses by the date again (the measure is not saved: asked first).
+    AnswerDiscard(Discard::Go);
     QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    EXPECT_EQ(DiscardQuestions(), 1);
     ASSERT_EQ(StartedArguments().size(), 1);
     EXPECT_EQ(StartedArguments()[0], QStringList{});
 }

@@ -13,6 +13,7 @@
 #include "core/MessageText.h"
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
+#include "ui/widgets/Fonts.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/Text.h"
@@ -147,6 +148,14 @@ TEST_F(Form1Window, ResultGridOfSixteenBoxedPanels) {
                 EXPECT_EQ(panel->font().pixelSize(), col > 0 ? 16 : 21) << n;
             }
         }
+    // The largest size that fits: one pixel more would clip a header.
+    const int px = form1()->ui().Panel[1]->font().pixelSize();
+    bool largerClips = px == 21;
+    for (int n = 1; n <= 4; ++n) {
+        const QLabel* panel = form1()->ui().Panel[n];
+        largerClips |= QFontMetrics(SansFont(px + 1)).horizontalAdvance(panel->text()) > panel->contentsRect().width() - 2;
+    }
+    EXPECT_TRUE(largerClips) << px;
 }
 
 TEST_F(Form1Window, TabOrderFromEdit1) {

@@ -177,8 +177,11 @@ Expect RandomSessionTest::PressNewCalculation(std::string& action) {
     Focus(form1());
     // Several clicks in a row start one instance and end this one once.
     const int clicks = Between(1, 3);
+    // Measures added (the session never saves) are asked about once, and the answer goes on.
+    const int asked = DiscardQuestions() + (State().Measures.empty() ? 0 : 1);
     for (int i = 0; i < clicks; ++i) QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
     action = "click Form1.Button2 (new calculation) " + std::to_string(clicks) + " times";
+    EXPECT_EQ(DiscardQuestions(), asked) << action;
     Expect e = Unchanged();
     e.quits = e.starts = true;
     return e;
@@ -186,7 +189,9 @@ Expect RandomSessionTest::PressNewCalculation(std::string& action) {
 
 Expect RandomSessionTest::CloseMainWindow(std::string& action) {
     action = "close box of Form1";
+    const int asked = DiscardQuestions() + (State().Measures.empty() ? 0 : 1);
     form1()->close();
+    EXPECT_EQ(DiscardQuestions(), asked) << action;
     Expect e = Unchanged();
     e.quits = true;
     return e;

@@ -19,6 +19,13 @@
 
 namespace tpcalc::test::session {
 
+// x stored as a double: OverflowError where it lies beyond the largest one.
+inline double Stored(Extended x) {
+    const double d = static_cast<double>(x);
+    if (std::isinf(d)) throw OverflowError();
+    return d;
+}
+
 // The nine amounts of the result grid, kept apart from the program's state.
 struct Model {
     bool charged = false;
@@ -35,10 +42,11 @@ struct Model {
     std::vector<Added> added;
 
     // The power read, then the organisational charge at 46.37 roubles per kW; throws
-    // where RoundMoney does, with only the power changed.
+    // where the product's store overflows (a product too large for a double is an overflow
+    // before any rounding) or where RoundMoney fails, with only the power changed.
     void Charge(double requested) {
         power = requested;
-        const double net = RoundMoney(static_cast<double>(Extended{46.37} * Extended{power}));
+        const double net = RoundMoney(Stored(Extended{46.37} * Extended{power}));
         const double vat = RoundMoney(static_cast<double>(0.2_ext * Extended{net}));
         const double gross = RoundMoney(static_cast<double>(Extended{net} + Extended{vat}));
         const double tNet = RoundMoney(net), tVat = RoundMoney(vat), tGross = RoundMoney(gross);
@@ -82,16 +90,11 @@ struct Model {
 // OverflowError where the product does not fit a double and InvalidOperationError where
 // the kopecks do not fit.
 inline double RowCostModel(const RateRow& row, double length, double power) {
-    const auto stored = [](Extended x) {
-        const double d = static_cast<double>(x);
-        if (std::isinf(d)) throw OverflowError();
-        return d;
-    };
     switch (row.basis) {
-        case Basis::PerMetre: return RoundMoney(stored(row.rate * Extended{length}));
-        case Basis::PerKw: return RoundMoney(stored(row.rate * Extended{power}));
+        case Basis::PerMetre: return RoundMoney(Stored(row.rate * Extended{length}));
+        case Basis::PerKw: return RoundMoney(Stored(row.rate * Extended{power}));
         case Basis::Fixed: return RoundMoney(static_cast<double>(row.rate));
-        case Basis::CablePerMetre: return RoundMoney(stored((row.rate * Extended{length}) * Extended{5.05}));
+        case Basis::CablePerMetre: return RoundMoney(Stored((row.rate * Extended{length}) * Extended{5.05}));
         case Basis::NoRate: break;
     }
     throw MissingRateError();

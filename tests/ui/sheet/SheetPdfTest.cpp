@@ -1,8 +1,15 @@
 // The sheet on paper: a PDF through the save command, read back with poppler's tools, and
 // the print command into a PDF printer.
+#include <QComboBox>
 #include <QDir>
+#include <QPrintDialog>
+#include <QProgressDialog>
+#include <QApplication>
+#include <QTimer>
 #include <QFile>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -67,6 +74,15 @@ protected:
             },
             {},
             {},
+            {},
+            {},
+            [this](QDialog& preview) {
+                // The pages it shows, counted while it is up; closed without printing.
+                auto* pages = preview.findChild<QPrintPreviewWidget*>();
+                if (pages) pages->updatePreview();
+                previewPages_ = pages ? pages->pageCount() : -1;
+                return false;
+            },
         });
     }
     void TearDown() override {
@@ -93,6 +109,7 @@ protected:
     QTemporaryDir dir_;
     QString savePath_, printTo_, proposed_, printFolder_, printDocName_;
     SheetDialogs previousDialogs_;
+    int previewPages_ = 0;
 };
 
 TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
@@ -163,6 +180,49 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
         }
     }
     ExpectEveryFigure(savePath_);
+}
+
+// A save past the delay shows a window-modal progress dialog; Cancel there writes nothing:
+// the old file stays, and no temporary one is left. Before the delay no dialog shows.
+TEST_F(SheetPdfTest, ALongSaveShowsItsProgressAndCancelledWritesNothing) {
+    Calculate(60);
+    savePath_ = dir_.filePath(QStringLiteral("kept.pdf"));
+    {
+        QFile old(savePath_);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the earlier sheet");
+    }
+    const auto progressDialog = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) return d;
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QProgressDialog* d = progressDialog()) {
+            shown = true;
+            EXPECT_EQ(d->windowModality(), Qt::WindowModal);
+            EXPECT_EQ(d->parentWidget(), form1());
+            d->cancel();
+        }
+    });
+    watch.start(0);
+    SetSaveProgressDelay(0);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_TRUE(shown);
+    QFile kept(savePath_);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("the earlier sheet"));
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+
+    shown = false;
+    ActivateForm1();
+    SetSaveProgressDelay(3'600'000);
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    SetSaveProgressDelay(kSaveProgressDelayMs);
+    EXPECT_FALSE(shown);
+    EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {savePath_}).contains(QStringLiteral("Pages:")));
 }
 
 TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
@@ -289,6 +349,43 @@ TEST_F(SheetPdfTest, PrintToAFileOntoAFullDiskKeepsTheEarlierFileAndSaysWhy) {
     EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("printed.pdf")});
 }
 
+// The system's print dialog, asked to print to a file that cannot be written: the program
+// says why in its own words before the dialog's own check, and the dialog stays open for
+// another name; a good name then prints.
+TEST_F(SheetPdfTest, ThePrintDialogsPrintToAFileSaysTheProgramsCause) {
+    Calculate(1);
+    SheetDialogs real = SetSheetDialogs({});
+    const QString missing = dir_.filePath(QStringLiteral("нет такой папки/лист.pdf"));
+    const QString tooLong = dir_.filePath(QString(264, QLatin1Char('x')) + QStringLiteral(".pdf"));
+    const QString good = dir_.filePath(QStringLiteral("в файл.pdf"));
+    QStringList shown;
+    bool sawDialog = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        sawDialog = true;
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!printers || !file) return dialog->reject();
+        printers->setCurrentIndex(printers->count() - 1);  // "Print to File (PDF)"
+        for (const QString& path : {missing, tooLong}) {
+            file->setText(path);
+            dialog->accept();
+            shown << TakeErrors();
+            if (!dialog->isVisible()) return;
+        }
+        file->setText(good);
+        dialog->accept();
+    });
+    Press(QKeySequence(QStringLiteral("Ctrl+P")));
+    SetSheetDialogs(real);
+    ASSERT_TRUE(sawDialog);
+    EXPECT_EQ(shown, QStringList({Text("Расчет не сохранен в файл «%1»: такой папки нет.").arg(missing),
+                                  Text("Расчет не сохранен в файл «%1»: слишком длинное имя файла.").arg(tooLong)}));
+    EXPECT_TRUE(TakeErrors().isEmpty());
+    EXPECT_TRUE(QFile::exists(good));
+}
+
 // A printer that does not take the job is no success.
 TEST_F(SheetPdfTest, AFailedPrintJobIsReported) {
     Calculate(1);
@@ -330,6 +427,26 @@ TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
         EXPECT_TRUE(message.contains(Text("«Liberation Sans» (пакет fonts-liberation2)"))) << e.what();
     }
     EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace tpcalc::test
+
+namespace tpcalc::test {
+namespace {
+
+// The preview shows the pages the printer gets: as many as the saved PDF has; closed
+// without printing, nothing is said to have been printed.
+TEST_F(SheetPdfTest, ThePreviewShowsEveryPageOfTheSheet) {
+    Calculate(12);
+    form1()->commands().preview->trigger();
+    EXPECT_TRUE(form1()->statusBar()->currentMessage().isEmpty());
+    savePath_ = dir_.filePath(QStringLiteral("same.pdf"));
+    Press(QKeySequence(QStringLiteral("Ctrl+S")));
+    const QString info = Tool(QStringLiteral("pdfinfo"), {savePath_});
+    const int pdfPages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
+    EXPECT_GE(pdfPages, 2);
+    EXPECT_EQ(previewPages_, pdfPages);
 }
 
 }  // namespace

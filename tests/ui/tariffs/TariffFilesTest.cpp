@@ -11,8 +11,10 @@
 #include <unistd.h>
 
 #include "core/tariff/BuiltinTariffDigest.h"
+#include "core/tariff/TariffCheck.h"
 #include "core/tariff/Sha256.h"
 #include "tests/core/BuiltinTariffFile.h"
+#include "core/tariff/TariffsToday.h"
 #include "ui/tariffs/TariffFiles.h"
 
 namespace tpcalc {
@@ -71,9 +73,14 @@ TEST_F(TariffFiles, WhatIsIgnoredIsListed) {
     EXPECT_EQ(listing.notes[1].path, QDir(desks_.path()).filePath(QStringLiteral("tpcalc/tariff")).toStdString());
     EXPECT_NE(listing.notes[1].message.find("tariffs"), std::string::npos);
     // The built-in rates are then no quiet fall-back.
-    const auto tariffs = LoadTariffs(Date{2027, 3, 1});
+    const auto tariffs = LoadTariffs(Date{2027, 3, 1})->ReadInFull();
     EXPECT_TRUE(tariffs->InForceEntry().builtin);
     EXPECT_TRUE(tariffs->Status().warning);
+    // The check of the installed set says both, a warning each.
+    std::string said;
+    for (const CheckLine& line : CheckInstalledSet(*tariffs)) said += CheckLineText(line, Language::Russian) + "\n";
+    EXPECT_NE(said.find(txt.toStdString() + ": предупреждение: файл без окончания .toml"), std::string::npos) << said;
+    EXPECT_NE(said.find("/tpcalc/tariff: предупреждение: папка не просматривается"), std::string::npos) << said;
 }
 
 // Named like a tariff but no regular file: a pipe (which would block the start-up), a
@@ -99,7 +106,7 @@ TEST_F(TariffFiles, SpecialFilesNamedLikeATariffAreListed) {
     };
     EXPECT_EQ(notes, want);
     // Start-up reads the good one and is not held up by the pipe.
-    EXPECT_FALSE(LoadTariffs(Date{2027, 3, 1})->InForceEntry().builtin);
+    EXPECT_FALSE(LoadTariffs(Date{2027, 3, 1})->ReadInFull()->InForceEntry().builtin);
 }
 
 TEST_F(TariffFiles, AFolderThatCannotBeReadIsListed) {
@@ -119,14 +126,14 @@ TEST_F(TariffFiles, StartUpChoosesTheOneInForceAndNamesWhatWasRefused) {
     const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
     const QString good = Write(user_, QStringLiteral("2027.toml"), fixture);
     const QString bad = Write(desks_, QStringLiteral("broken.toml"), "title = \"x\n");
-    const auto tariffs = LoadTariffs(Date{2027, 3, 1});
+    const auto tariffs = LoadTariffs(Date{2027, 3, 1})->ReadInFull();
     EXPECT_EQ(tariffs->InForceEntry().source, good.toStdString());
     EXPECT_EQ(tariffs->InForce().organisational.rate, 52.18);
     EXPECT_NE(tariffs->Status().text.find("Не принят файл broken.toml"), std::string::npos) << tariffs->Status().text;
     EXPECT_FALSE(tariffs->Status().warning);
     (void)bad;
     // A year later the fixture stays in use, with the warning.
-    const auto later = LoadTariffs(Date{2028, 1, 1});
+    const auto later = LoadTariffs(Date{2028, 1, 1})->ReadInFull();
     EXPECT_EQ(later->InForceEntry().source, good.toStdString());
     EXPECT_TRUE(later->Status().warning);
 }
@@ -134,7 +141,7 @@ TEST_F(TariffFiles, StartUpChoosesTheOneInForceAndNamesWhatWasRefused) {
 TEST_F(TariffFiles, TheResourceIsTheRepositorysFile) {
     EXPECT_EQ(BuiltinTariffBytes(), BuiltinTariffText());
     EXPECT_EQ(BuiltinTariff()->identity.title, "Ставки, встроенные в программу");
-    const auto tariffs = LoadTariffs(Date{2027, 3, 1});
+    const auto tariffs = LoadTariffs(Date{2027, 3, 1})->ReadInFull();
     EXPECT_TRUE(tariffs->InForceEntry().builtin);
     EXPECT_FALSE(tariffs->Status().warning);
 }
@@ -142,6 +149,20 @@ TEST_F(TariffFiles, TheResourceIsTheRepositorysFile) {
 TEST_F(TariffFiles, TheDigestTheBuildComputedIsTheResourcesOwn) {
     EXPECT_EQ(kBuiltinTariffDigest, Sha256Hex(BuiltinTariffBytes()));
     EXPECT_EQ(BuiltinTariff()->identity.digest, kBuiltinTariffDigest);
+}
+
+// Start-up scans the heads; the full read, off the GUI thread, refuses what the head hid.
+TEST_F(TariffFiles, StartUpChoosesByTheHeadsAndTheFullReadDecides) {
+    Write(user_, QStringLiteral("2027.toml"), SourceFile("tests/tariffs/fixture-2027.toml") + "\nbroken = [\n");
+    const auto scanned = LoadTariffs(Date{2027, 3, 1});
+    EXPECT_FALSE(scanned->Read());
+    EXPECT_FALSE(scanned->Status().warning) << scanned->Status().text;
+    TariffsToday today(scanned, [] { return Date{2027, 3, 1}; });
+    today.StartFullRead();
+    EXPECT_TRUE(today.TakeFullRead(true));
+    EXPECT_TRUE(today.Now().Read());
+    EXPECT_TRUE(today.Now().InForceEntry().builtin);
+    EXPECT_NE(today.Now().Status().text.find("Не принят файл 2027.toml"), std::string::npos) << today.Now().Status().text;
 }
 
 }  // namespace

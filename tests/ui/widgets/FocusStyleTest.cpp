@@ -3,10 +3,16 @@
 // at 3:1 at least, along at least half of an outline round the changed area.
 #include <QComboBox>
 #include <QImage>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleFactory>
 #include <cmath>
+#include <memory>
 
 #include "tests/ui/Fixture.h"
+#include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test {
@@ -96,6 +102,60 @@ TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
         EXPECT_GE(i.strong, i.perimeter) << i.strong << " of the outline's " << 2 * i.perimeter << " pixels";
         EXPECT_GT(i.perimeter, 0);
     }
+}
+
+// The program draws Fusion's group frame from its own copy of the picture: the same pixels.
+TEST(FocusStyleFrame, AGroupsFrameIsFusionsOwn) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> focus(NewFocusStyle());
+    ASSERT_EQ(static_cast<QProxyStyle*>(focus.get())->baseStyle()->name().compare(QLatin1String("fusion"),
+                                                                                 Qt::CaseInsensitive), 0);
+    const auto render = [](QStyle* style) {
+        RadioGroup group(nullptr, QStringLiteral("RadioGroup1"), {QStringLiteral("0,4 кВ")}, 1);
+        group.setStyle(style);
+        group.resize(200, 60);
+        return group.grab().toImage();
+    };
+    EXPECT_EQ(render(focus.get()), render(fusion.get()));
+}
+
+// An unchecked radio button's ring, from the rendered pixels: at 3:1 against the window on a
+// dark palette; under the light one exactly Fusion's own.
+TEST(FocusStyleRadio, AnUncheckedRingReadsOnADarkWindowAndIsFusionsOnALightOne) {
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    std::unique_ptr<QStyle> focus(NewFocusStyle());
+    // The pixels of the radio's indicator, with its window colour round them.
+    const auto render = [](QStyle* style, const QPalette& palette) {
+        // As a desktop's palette reaches it: through the window it stands in.
+        QWidget host;
+        host.setStyle(style);
+        host.setPalette(palette);
+        host.setAutoFillBackground(true);
+        host.resize(120, 24);
+        QRadioButton radio(QStringLiteral("0,4 кВ"), &host);
+        radio.setStyle(style);
+        radio.resize(120, 24);
+        QStyleOptionButton option;
+        option.initFrom(&radio);
+        const QRect indicator = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &radio);
+        return radio.grab().toImage().copy(indicator.adjusted(-1, -1, 1, 1));
+    };
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::WindowText, QColor(0xE0, 0xE0, 0xE0));
+    dark.setColor(QPalette::Text, QColor(0xE0, 0xE0, 0xE0));
+    const QRgb window = dark.color(QPalette::Window).rgb();
+    const auto strongest = [window](const QImage& image) {
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) best = std::max(best, Contrast(image.pixel(x, y), window));
+        return best;
+    };
+    EXPECT_LT(strongest(render(fusion.get(), dark)), 3) << "the premise: Fusion's ring is faint there";
+    EXPECT_GE(strongest(render(focus.get(), dark)), 3);
+    const QPalette light = QApplication::palette();
+    EXPECT_EQ(render(focus.get(), light), render(fusion.get(), light));
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "core/tariff/TariffScan.h"
+
+#include <unistd.h>
+
+#include <cctype>
+
+#include "core/RegularFile.h"
+
+namespace tpcalc {
+namespace {
+
+constexpr std::size_t kHeadBytes = 4096;
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+void SkipBlanks(std::string_view line, std::size_t& i) {
+    while (i < line.size() && Blank(line[i])) ++i;
+}
+
+// Only blanks and a comment may follow a value.
+bool RestIsEmpty(std::string_view line, std::size_t i) {
+    SkipBlanks(line, i);
+    return i == line.size() || line[i] == '#';
+}
+
+std::optional<std::string> BasicString(std::string_view line, std::size_t& i) {
+    if (i >= line.size() || line[i] != '"') return std::nullopt;
+    std::string text;
+    for (++i; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            ++i;
+            return text;
+        }
+        if (c == '\\') {
+            if (++i >= line.size() || (line[i] != '"' && line[i] != '\\')) return std::nullopt;
+            text.push_back(line[i]);
+        } else {
+            text.push_back(c);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Date> DateValue(std::string_view line, std::size_t& i) {
+    const std::string_view d = line.substr(i, 10);
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') return std::nullopt;
+    const auto number = [&d](std::size_t from, std::size_t count) {
+        int n = 0;
+        for (std::size_t k = from; k < from + count; ++k) {
+            if (d[k] < '0' || d[k] > '9') return -1;
+            n = n * 10 + (d[k] - '0');
+        }
+        return n;
+    };
+    const Date date{number(0, 4), number(5, 2), number(8, 2)};
+    if (date.year < 0 || date.month < 0 || date.day < 0 || !date.Valid()) return std::nullopt;
+    i += 10;
+    return date;
+}
+
+}  // namespace
+
+std::optional<TariffIdentity> ScanTariffHead(std::string_view text, TariffOrigin origin) {
+    TariffIdentity id;
+    bool inDecision = false, ended = false;
+    bool title = false, company = false, name = false, number = false;
+    std::size_t at = 0;
+    while (at < text.size() && !ended) {
+        const std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) break;  // a line cut off: no end of the head in sight
+        const std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        std::size_t i = 0;
+        SkipBlanks(line, i);
+        if (RestIsEmpty(line, i)) continue;
+        if (line[i] == '[') {
+            if (line.substr(i, 10) == "[decision]" && !inDecision && RestIsEmpty(line, i + 10))
+                inDecision = true;
+            else
+                ended = true;
+            continue;
+        }
+        const std::size_t keyStart = i;
+        while (i < line.size() && (std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_')) ++i;
+        const std::string_view key = line.substr(keyStart, i - keyStart);
+        SkipBlanks(line, i);
+        if (key.empty() || i >= line.size() || line[i] != '=') return std::nullopt;
+        ++i;
+        SkipBlanks(line, i);
+        const auto textValue = [&](std::string& into, bool& seen) {
+            auto value = BasicString(line, i);
+            if (!value || seen) return false;
+            into = std::move(*value);
+            return seen = true;
+        };
+        const auto date = [&](std::optional<Date>& into) {
+            auto value = DateValue(line, i);
+            if (!value || into) return false;
+            into = value;
+            return true;
+        };
+        bool read = false;
+        if (!inDecision) {
+            if (key == "title") read = textValue(id.title, title);
+            else if (key == "grid_company") read = textValue(id.gridCompany, company);
+            else if (key == "valid_from") read = date(id.validFrom);
+            else if (key == "valid_to") read = date(id.validTo);
+        } else {
+            if (key == "name") read = textValue(id.decision.name, name);
+            else if (key == "number") read = textValue(id.decision.number, number);
+            else if (key == "date") read = date(id.decision.date);
+        }
+        if (!read || !RestIsEmpty(line, i)) return std::nullopt;
+    }
+    if (!ended || !title || (origin == TariffOrigin::Installed && !id.validFrom)) return std::nullopt;
+    return id;
+}
+
+std::optional<TariffIdentity> ScanTariffFile(const std::string& path, TariffOrigin origin) {
+    const OpenedFile file = OpenRegularFile(path);
+    if (file.fd < 0) return std::nullopt;
+    std::string head;
+    const bool read = ReadUpTo(file.fd, kHeadBytes, head);
+    close(file.fd);
+    if (!read) return std::nullopt;
+    return ScanTariffHead(head, origin);
+}
+
+}  // namespace tpcalc

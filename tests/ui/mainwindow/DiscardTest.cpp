@@ -1,0 +1,112 @@
+// Measures not saved are not lost to one click: "Новый расчет" and closing the main window
+// ask first, and only then; each answer does what it says. The status bar says what a
+// save did.
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "tests/ui/MeasureFixture.h"
+#include "ui/mainwindow/CalculationCommands.h"
+#include "ui/widgets/Text.h"
+
+namespace tpcalc::test {
+namespace {
+
+class DiscardTest : public MeasureFixture {
+protected:
+    void SetUp() override {
+        MeasureFixture::SetUp();
+        previous_ = SetSheetDialogs({
+            [this](QWidget*, const QString&) { return savePath_; },
+            [](QWidget*, QPrinter&) { return false; },
+            {},
+            {},
+            [this](QWidget*, bool closing) {
+                asked_ << (closing ? "close" : "new");
+                return answer_;
+            },
+        });
+    }
+    void TearDown() override {
+        SetSheetDialogs(previous_);
+        MeasureFixture::TearDown();
+    }
+    QTemporaryDir dir_;
+    QString savePath_;
+    Discard answer_ = Discard::Stay;
+    QStringList asked_;
+    SheetDialogs previous_;
+};
+
+enum class Way { Button, Menu, CloseBox, Quit };
+struct Case {
+    const char* what;
+    int measures;
+    bool savedAfter;
+    Discard answer;
+    bool saveCancelled;
+    Way way;
+    const char* asked;  // "" none
+    bool goes;          // a new instance started, or the program ended
+};
+const Case kCases[] = {
+    {"nothing added: not asked", 0, false, Discard::Stay, false, Way::Button, "", true},
+    {"nothing added, closed: not asked", 0, false, Discard::Stay, false, Way::CloseBox, "", true},
+    {"added, saved: not asked", 2, true, Discard::Stay, false, Way::Button, "", true},
+    {"added: Отмена stays", 1, false, Discard::Stay, false, Way::Button, "new", false},
+    {"added: Начать новый goes", 1, false, Discard::Go, false, Way::Menu, "new", true},
+    {"added: Сохранить… saves, then goes", 1, false, Discard::Save, false, Way::Button, "new", true},
+    {"added: Сохранить… cancelled stays", 1, false, Discard::Save, true, Way::Button, "new", false},
+    {"added, close box: Отмена stays", 1, false, Discard::Stay, false, Way::CloseBox, "close", false},
+    {"added, Выход: Закрыть ends", 1, false, Discard::Go, false, Way::Quit, "close", true},
+};
+
+TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        NewWindows();
+        form1()->show();
+        ActivateForm1();
+        asked_.clear();
+        Steps(1, "10", 0, 0);
+        for (int i = 0; i < c.measures; ++i) AddMeasure(4, 0, 0, QStringLiteral("10"));
+        if (c.savedAfter) {
+            savePath_ = dir_.filePath(QStringLiteral("before.pdf"));
+            form1()->commands().savePdf->trigger();
+            ASSERT_TRUE(QFile::exists(savePath_));
+        }
+        answer_ = c.answer;
+        savePath_ = c.saveCancelled ? QString() : dir_.filePath(QStringLiteral("asked.pdf"));
+        QFile::remove(dir_.filePath(QStringLiteral("asked.pdf")));
+        const qsizetype started = Started().size();
+        const int quits = Quits();
+        switch (c.way) {
+            case Way::Button: QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton); break;
+            case Way::Menu: form1()->commands().newCalculation->trigger(); break;
+            case Way::CloseBox: form1()->close(); break;
+            case Way::Quit: form1()->commands().quit->trigger(); break;
+        }
+        EXPECT_EQ(asked_.join(u','), QString::fromLatin1(c.asked));
+        const bool closing = c.way == Way::CloseBox || c.way == Way::Quit;
+        EXPECT_EQ(Quits() - quits, c.goes ? 1 : 0);
+        EXPECT_EQ(Started().size() - started, c.goes && !closing ? 1 : 0);
+        EXPECT_EQ(form1()->isVisible(), !(c.goes && closing));
+        EXPECT_EQ(QFile::exists(dir_.filePath(QStringLiteral("asked.pdf"))), c.answer == Discard::Save && !c.saveCancelled && *c.asked);
+        // What stays is the calculation as it was.
+        if (!c.goes) {
+            EXPECT_EQ(State().Measures.size(), static_cast<std::size_t>(c.measures));
+        }
+    }
+}
+
+TEST_F(DiscardTest, TheStatusBarSaysWhereTheSheetWasSaved) {
+    Steps(1, "10", 0, 0);
+    savePath_ = dir_.filePath(QStringLiteral("Расчет.pdf"));
+    form1()->commands().savePdf->trigger();
+    EXPECT_EQ(form1()->statusBar()->currentMessage(), Text("Сохранено: ") + QDir::toNativeSeparators(savePath_));
+    form1()->commands().copy->trigger();
+    EXPECT_EQ(form1()->statusBar()->currentMessage(), Text("Расчет скопирован в буфер обмена"));
+}
+
+}  // namespace
+}  // namespace tpcalc::test
