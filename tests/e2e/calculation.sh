@@ -29,7 +29,7 @@ click_at "$form1" 392 586   # "Добавить мероприятие"
 form2=$(wait_window '^Строительство воздушной линии по существующим опорам$')
 sleep 0.5
 screenshot form2-variant1
-choose_row "$form2" 253 80 1
+choose_row "$form2" 1
 type_into "$form2" 253 136 100
 click_at "$form2" 253 180    # "Добавить"
 

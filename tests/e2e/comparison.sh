@@ -42,7 +42,7 @@ xdotool key Down Down Down Down
 click_at "$form1" 392 586
 form12=$(wait_window '^Строительство кабельной линии в траншее$')
 sleep 0.5
-choose_row "$form12" 262 78 3
+choose_row "$form12" 3
 type_into "$form12" 261 140 35
 click_at "$form12" 261 190
 wait_no_window '^Строительство кабельной линии в траншее$'

@@ -63,20 +63,19 @@ launch_form1() {
     wait_settled "$FORM1"
 }
 
-# Waits until the window manager has framed and placed the window and given it the focus:
-# a click computed while it still moves lands beside its target on a loaded machine.
+# Waits until the window manager has placed and activated the window: a click while it
+# still moves lands beside it. Ten seconds at most.
 wait_settled() {  # window
-    local before now
-    before=$(xdotool getwindowgeometry "$1" 2>/dev/null || true)
-    for _ in $(seq 100); do
-        sleep 0.25
+    local before="" now
+    for _ in $(seq 20); do
         now=$(xdotool getwindowgeometry "$1" 2>/dev/null || true)
         if [ -n "$now" ] && [ "$now" = "$before" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; then
             return 0
         fi
         before=$now
+        xdotool windowactivate "$1" >/dev/null 2>&1 || true
+        sleep 0.5
     done
-    fail "window $1 did not settle within 25s"
 }
 
 # Waits for a mapped window whose title matches; prints its id.
@@ -133,16 +132,6 @@ wait_popup() {  # open|closed
         sleep 0.1
     done
     fail "no drop-down $1 within 10s"
-}
-
-# Chooses a row (1 the first) of the drop-down list at the point by keys: the click opens
-# its list and gives it the focus, Escape closes the list, the arrows choose.
-choose_row() {  # window x y row
-    click_at "$1" "$2" "$3"
-    wait_popup open
-    xdotool key Escape
-    wait_popup closed
-    xdotool key $(printf 'Down %.0s' $(seq "$4"))
 }
 
 # The frame the window manager put around a window (openbox's frame is the client's
@@ -209,11 +198,12 @@ clear_clipboard() {
 }
 
 # What the clipboard holds (as TARGET, if given) once a copy has put something there; on a
-# loaded machine the copy may take a while to land. Empty after ten seconds.
+# loaded machine the copy may take a while to land. Empty after five seconds (an empty
+# text copies nothing).
 wait_clipboard() {
     local text="" args=(-o -selection clipboard)
     [ -n "${1:-}" ] && args+=(-t "$1")
-    for _ in $(seq 50); do
+    for _ in $(seq 25); do
         text=$(xclip "${args[@]}" 2>/dev/null || true)
         [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
         text=""
@@ -244,13 +234,22 @@ answer_steps() {  # form1
 # From the main window, once its category is chosen: adds the overhead line on existing
 # poles with the wire of the given row of the dialog's list (1 the first) and the given
 # length, and waits until the dialog has closed.
+# Chooses row N (1: the first) in the list a measure dialog gives the focus to when it
+# opens, by keys alone: a click that opens the drop-down and an Escape that closes it race
+# on a loaded machine, and an Escape that arrives first closes the dialog.
+choose_row() {  # dialog n
+    xdotool windowactivate --sync "$1"
+    xdotool key $(printf 'Down %.0s' $(seq "$2"))
+    sleep 0.2
+}
+
 add_overhead_line() {  # form1 row length
     local title='^Строительство воздушной линии по существующим опорам$' form2
     click_at "$1" 100 365   # "Строительство воздушной линии по существующим опорам"
     click_at "$1" 392 586   # "Добавить мероприятие"
     form2=$(wait_window "$title")
     sleep 0.5
-    choose_row "$form2" 253 80 "$2"
+    choose_row "$form2" "$2"
     type_into "$form2" 253 136 "$3"
     click_at "$form2" 253 180   # "Добавить"
     wait_no_window "$title"

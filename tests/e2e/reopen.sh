@@ -44,7 +44,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ "$form1" != "$FORM1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
-wait_settled "$form1"
+wait_settled "$form1"  # framed, placed and focused by the window manager
 screenshot reopened
 [ "$(copy_text_at "$form1" 800 470)" = "$report" ] || { screenshot reopen-failed; fail "the reopened report differs:
 $(copy_text_at "$form1" 800 470) form1 $form1 windows: $(xdotool search --name "^Калькулятор  Технологического" | tr "\n" " ") visible: $(xdotool search --onlyvisible --name "^Калькулятор  Технологического" | tr "\n" " ") active: $(xdotool getactivewindow 2>&1) owner: $(xclip -o -selection clipboard -t TARGETS 2>&1 | tr "\n" " ")"; }

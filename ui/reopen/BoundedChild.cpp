@@ -43,6 +43,13 @@ bool memoryExhausted = false;
 // The child: the bounds set, the work done, one status byte and the text written, then out
 // without running the parent's exit handlers.
 [[noreturn]] void Child(int out, const std::function<std::string()>& work, const ChildBounds& bounds) {
+    // Nothing of the program's connections stays open here: the display's, the session
+    // bus's; only the pipe back.
+    if (out != 3) {
+        dup2(out, 3);
+        out = 3;
+    }
+    closefrom(4);
     const rlim_t memory = AddressSpace() + bounds.memoryGrowth;
     const rlimit as{memory, memory};
     setrlimit(RLIMIT_AS, &as);

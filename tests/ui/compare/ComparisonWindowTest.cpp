@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
@@ -14,6 +16,7 @@
 #include "tests/ui/MeasureFixture.h"
 #include "ui/compare/ComparisonText.h"
 #include "ui/compare/ComparisonWindow.h"
+#include "ui/compare/CostChart.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/reopen/Reopening.h"
 #include "ui/sheet/CalculationSheet.h"
@@ -196,6 +199,28 @@ TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRest
     ASSERT_NE(reopened, nullptr);
     EXPECT_TRUE(reopened->conditions()[0]->isChecked());
     EXPECT_FALSE(reopened->conditions()[1]->isChecked());
+}
+
+// On the laptop's 1366 x 768 screen the window opens whole on it, beside the main window;
+// what does not fit in it scrolls.
+TEST_F(ComparisonWindowTest, OnALaptopScreenTheWindowIsWholeOnIt) {
+    QScreen* laptop = nullptr;
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String("Laptop")) laptop = screen;
+    ASSERT_NE(laptop, nullptr);
+    form1()->move(laptop->geometry().topLeft() + QPoint(211, 100));
+    ASSERT_TRUE(WaitUntil([&] { return form1()->screen() == laptop; }));
+    Steps(1, "97.3", 0, 1);
+    AddMeasure(4, 0, 0, "100");
+    ComparisonWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return laptop->availableGeometry().contains(w->frameGeometry()); }))
+        << w->frameGeometry().x() << "," << w->frameGeometry().y() << " " << w->frameGeometry().width() << "x"
+        << w->frameGeometry().height();
+    // Over the category's range, a point every 0,1 kW, each in the table too.
+    EXPECT_EQ(w->curveTable()->rowCount(), 1351);
+    EXPECT_EQ(w->curveTable()->item(0, 0)->text(), QStringLiteral("15"));
+    EXPECT_EQ(w->chart()->curve().points.size(), 1351u);
 }
 
 TEST_F(ComparisonWindowTest, APerKwCalculationOffersAStandardizedOneWithTheSameSteps) {

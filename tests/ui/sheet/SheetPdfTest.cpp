@@ -1,5 +1,6 @@
 // The sheet on paper: a PDF through the save command, read back with poppler's tools, and
 // the print command into a PDF printer.
+#include <functional>
 #include <QComboBox>
 #include <QDir>
 #include <QPrintDialog>
@@ -95,19 +96,31 @@ protected:
         Steps(1, "10", 0, 0);
         for (int i = 0; i < count; ++i) AddMeasure(4, 0, i % 5, QString::number(10 + i));
     }
+    // The sheet names the minute it was made: the clock may pass a minute while a key
+    // runs, so the minutes before and after the last press are both right.
     void Press(const QKeySequence& keys) {
+        pressedAt_ = QDateTime::currentDateTime();
         QTest::keySequence(form1(), keys);
+        returnedAt_ = QDateTime::currentDateTime();
+    }
+    bool MadeByLastPress(const std::function<bool(const QDateTime&)>& holds) const {
+        return holds(pressedAt_) || holds(returnedAt_);
     }
     // The PDF's text, checked for every figure of the sheet the window holds now.
     void ExpectEveryFigure(const QString& pdf) {
         const QString text = Flat(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
-        for (const QString& figure : Figures(form1()->commands().Sheet()))
-            EXPECT_TRUE(text.contains(Flat(figure))) << figure.toStdString();
+        QStringList figures = Figures(form1()->commands().Sheet());
+        figures.removeLast();  // the minute it was made
+        for (const QString& figure : figures) EXPECT_TRUE(text.contains(Flat(figure))) << figure.toStdString();
+        EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) {
+            return text.contains(Flat(Text(sheet::kMadeAt) + form1()->commands().Sheet(t).madeAt));
+        }));
         EXPECT_TRUE(text.contains(Flat(form1()->commands().Sheet().measures.front().text)));
     }
 
     QTemporaryDir dir_;
     QString savePath_, printTo_, proposed_, printFolder_, printDocName_;
+    QDateTime pressedAt_, returnedAt_;
     SheetDialogs previousDialogs_;
     int previewPages_ = 0;
 };
@@ -117,7 +130,8 @@ TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
     savePath_ = dir_.filePath(QStringLiteral("расчет.pdf"));
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     ASSERT_TRUE(QFile::exists(savePath_));
-    EXPECT_EQ(QFileInfo(proposed_).fileName(), ProposedPdfName(QDateTime::currentDateTime()));
+    EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) { return QFileInfo(proposed_).fileName() == ProposedPdfName(t); }))
+        << proposed_.toStdString();
     EXPECT_TRUE(QFileInfo(proposed_).fileName().startsWith(Text("Расчет ТП ")));
     // In the documents folder, or at home where there is none.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -165,13 +179,14 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
     const int pages = info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed().toInt();
     ASSERT_GE(pages, 2) << info.toStdString();
     const QString header = Text(sheet::kMeasureColumns[1]);
-    const CalculationSheet sheet = form1()->commands().Sheet();
     for (int page = 1; page <= pages; ++page) {
         const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                                                QString::number(page), savePath_, QStringLiteral("-")});
         // Each page says which calculation it belongs to, which page it is, which program made it.
         const QString flat = Flat(text);
-        EXPECT_TRUE(flat.contains(Flat(Text(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt))) << "page " << page;
+        EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) {
+            return flat.contains(Flat(Text(sheet::kShortTitle) + QStringLiteral(", ") + form1()->commands().Sheet(t).madeAt));
+        })) << "page " << page;
         EXPECT_TRUE(flat.contains(Text("Страница %1 из %2").arg(page).arg(pages))) << "page " << page;
         EXPECT_TRUE(flat.contains(QStringLiteral("tpcalc " TPCALC_VERSION))) << "page " << page;
         // Every measure's text names its rate; the last page may hold only the result grid.
