@@ -60,7 +60,7 @@ launch() {
 launch_form1() {
     launch "$@"
     FORM1=$(wait_window '^Калькулятор  Технологического')
-    wait_settled "$FORM1"
+    sleep 0.5
 }
 
 # Waits until the window manager has placed and activated the window: a click while it
