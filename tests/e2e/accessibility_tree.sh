@@ -92,7 +92,7 @@ findings=$(check_tree closed)
 [ -z "$findings" ] || fail "the accessibility tree, list closed:
 $findings"
 xdotool windowactivate --sync "$form2" key alt+Down
-sleep 0.5
+wait_popup open
 findings=$(check_tree open)
 xdotool key Escape
 [ -z "$findings" ] || fail "the accessibility tree, list open:

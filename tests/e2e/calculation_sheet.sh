@@ -19,7 +19,7 @@ keys() {
 tables() { wait_clipboard text/tab-separated-values; }
 
 # Before the category step the sheet's commands are greyed: the clipboard stays as it is.
-echo before | xclip -selection clipboard
+set_clipboard before
 keys ctrl+shift+c
 [ "$(xclip -o -selection clipboard)" = before ] || fail "copied before the organisational row was charged"
 
@@ -38,9 +38,10 @@ esac
 
 # The report's context menu, then away from it: the second measure taken back.
 xdotool mousemove --window "$form1" 800 470 click 3
-sleep 0.5
+wait_popup open
 screenshot report-menu
 xdotool key Escape
+wait_popup closed
 keys ctrl+z
 clear_clipboard
 keys ctrl+shift+c

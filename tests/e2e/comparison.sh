@@ -22,19 +22,13 @@ tariff=$E2E_DIR/rule.toml
 
 start_display
 
-# The sheet as Ctrl+Shift+C copies it; the key again where the window did not take it (the
-# clipboard is emptied before each try).
+# The sheet as Ctrl+Shift+C copies it.
 sheet_text() {  # form1
-    local text=""
-    for _ in 1 2 3; do
-        printf '' | xclip -selection clipboard >/dev/null 2>&1
-        xdotool windowactivate --sync "$1"
-        click_at "$1" 800 470   # into the report: the window takes the keys
-        xdotool key ctrl+shift+c
-        text=$(clipboard text/plain)
-        [ -n "$text" ] && break
-    done
-    printf '%s' "$text"
+    clear_clipboard
+    xdotool windowactivate --sync "$1"
+    click_at "$1" 800 470   # into the report: the window takes the keys
+    xdotool key ctrl+shift+c
+    wait_clipboard text/plain
 }
 
 launch_form1 "$tpcalc" --tariff "$tariff"
@@ -48,8 +42,7 @@ xdotool key Down Down Down Down
 click_at "$form1" 392 586
 form12=$(wait_window '^Строительство кабельной линии в траншее$')
 sleep 0.5
-click_at "$form12" 262 78
-xdotool key Escape Down Down Down
+choose_row "$form12" 3
 type_into "$form12" 261 140 35
 click_at "$form12" 261 190
 wait_no_window '^Строительство кабельной линии в траншее$'

@@ -113,6 +113,27 @@ click_at() {
     sleep 0.2
 }
 
+# Whether the program has a drop-down open (a list's, a menu): a window the window manager
+# does not frame, other than a tooltip.
+popup_open() {
+    local w
+    for w in $(xdotool search --onlyvisible --pid "$LAUNCHED_PID" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Override Redirect State: yes' || continue
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q TOOLTIP || return 0
+    done
+    return 1
+}
+
+# Waits until a drop-down is open, or closed. A drop-down takes the keys while it is open,
+# and those that reach it as it closes are lost: keys wait for it.
+wait_popup() {  # open|closed
+    for _ in $(seq 100); do
+        if popup_open; then [ "$1" = open ] && return 0; else [ "$1" = closed ] && return 0; fi
+        sleep 0.1
+    done
+    fail "no drop-down $1 within 10s"
+}
+
 # The frame the window manager put around a window (openbox's frame is the client's
 # parent): its id.
 frame_window() {
@@ -147,6 +168,18 @@ wait_gone() {
     fail "process $pid still running after ${timeout}s"
 }
 
+# Puts a text on the clipboard and waits until it is there. xclip returns before the
+# clipboard is its own: a child it forks takes it, and on a loaded machine that child may
+# run only after the keys that follow, taking the clipboard back from the program.
+set_clipboard() {  # text
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
+    for _ in $(seq 100); do
+        [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the clipboard did not take the text within 10s"
+}
+
 # The text of a window's focused text widget, through the clipboard: clicks at the
 # point, selects everything and copies it.
 copy_text_at() {
@@ -158,11 +191,10 @@ copy_text_at() {
     wait_clipboard
 }
 
-# Puts a mark on the clipboard, so that what wait_clipboard reads is the next copy's. xclip
-# stays in the background to serve it: its output must not hold a command substitution open.
+# Puts a mark on the clipboard, so that what wait_clipboard reads is the next copy's.
 CLIPBOARD_MARK=tpcalc-e2e-nothing-copied-yet
 clear_clipboard() {
-    printf '%s' "$CLIPBOARD_MARK" | xclip -i -selection clipboard >/dev/null 2>&1
+    set_clipboard "$CLIPBOARD_MARK"
 }
 
 # What the clipboard holds (as TARGET, if given) once a copy has put something there; on a
@@ -175,18 +207,6 @@ wait_clipboard() {
         text=$(xclip "${args[@]}" 2>/dev/null || true)
         [ -n "$text" ] && [ "$text" != "$CLIPBOARD_MARK" ] && break
         text=""
-        sleep 0.2
-    done
-    printf '%s' "$text"
-}
-
-# The clipboard's contents of a type (plain text unless given): a program that has just
-# copied may take a moment under load to offer them, so an empty clipboard is read again.
-clipboard() {  # [type]
-    local text=""
-    for _ in $(seq 25); do
-        text=$(xclip -o -selection clipboard -t "${1:-UTF8_STRING}" 2>/dev/null || true)
-        [ -n "$text" ] && break
         sleep 0.2
     done
     printf '%s' "$text"

@@ -9,13 +9,6 @@ launch_form1 "$tpcalc"
 form1=$FORM1
 first=$LAUNCHED_PID
 
-# Serves the clipboard once with the given text.
-offer() {
-    printf '%s' "$1" | xclip -quiet -loops 1 -selection clipboard >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    sleep 0.3
-}
-
 # The error box is up, fits the screen, and its button lies inside it; then Enter closes it.
 box_fits() {
     local box x y w h
@@ -30,7 +23,7 @@ box_fits() {
 }
 
 click_at "$form1" 392 116   # "стандартизированная ставка"
-offer "$(printf '0%.0s' $(seq 40000))15"
+set_clipboard "$(printf '0%.0s' $(seq 40000))15"
 click_at "$form1" 388 156
 xdotool key shift+Insert
 box_fits paste-refused
@@ -45,7 +38,7 @@ wait_gone "$first"
 launch_form1 "$tpcalc"
 form1=$FORM1
 click_at "$form1" 392 116
-offer "$(printf '0%.0s' $(seq 32760))1x"
+set_clipboard "$(printf '0%.0s' $(seq 32760))1x"
 click_at "$form1" 388 156
 xdotool key shift+Insert
 click_at "$form1" 140 230   # "0,4 кВ"

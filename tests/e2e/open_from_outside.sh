@@ -21,8 +21,9 @@ xdotool windowactivate --sync "$FORM1"
 xdotool key --clearmodifiers alt+F4
 wait_gone "$LAUNCHED_PID" 10
 
-launch_form1 "$tpcalc" "$pdf"
-# The calculation's windows replace the empty ones once the file is read.
+# The calculation's windows replace the empty ones once the file is read: the first main
+# window never settles, the loop below waits for the one that comes after it.
+launch "$tpcalc" "$pdf"
 opened=""
 for _ in $(seq 20); do
     form1=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
@@ -36,7 +37,8 @@ kill "$LAUNCHED_PID"
 wait_gone "$LAUNCHED_PID" 10
 
 printf '%%PDF-1.4\nno calculation\n' >"$E2E_DIR/other.pdf"
-launch_form1 "$tpcalc" "$E2E_DIR/other.pdf"
+launch "$tpcalc" "$E2E_DIR/other.pdf"   # the box takes the focus from the main window
+FORM1=$(wait_window '^Калькулятор  Технологического')
 box=$(wait_window '^tpcalc$' 10)
 screenshot refused-file
 xdotool windowactivate --sync "$box" key Return

@@ -23,9 +23,10 @@ form1=$FORM1
 answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 add_overhead_line "$form1" 1 100
 add_overhead_line "$form1" 2 12,5
+clear_clipboard
 xdotool windowactivate --sync "$form1" key ctrl+shift+c
-sleep 0.3
-xclip -o -selection clipboard -t text/html >"$E2E_DIR/paste.html" 2>/dev/null || fail "no HTML on the clipboard"
+wait_clipboard text/html >"$E2E_DIR/paste.html"
+[ -s "$E2E_DIR/paste.html" ] || fail "no HTML on the clipboard"
 ssconvert "$E2E_DIR/paste.html" "$E2E_DIR/paste.gnumeric" >"$E2E_DIR/ssconvert.log" 2>&1 \
     || fail "ssconvert failed: $(cat "$E2E_DIR/ssconvert.log")"
 

@@ -59,10 +59,9 @@ xdotool windowactivate --sync "$form1" key ctrl+t
 window=$(wait_window '^Тарифы$')
 sleep 0.5
 screenshot tariffs-window
-echo none | xclip -selection clipboard
+clear_clipboard
 xdotool windowactivate --sync "$window" key ctrl+c
-sleep 0.3
-listed=$(xclip -o -selection clipboard)
+listed=$(wait_clipboard)
 case "$listed" in "Ставки, встроенные в программу"$'\t'"не применяется"*$'\n'"Ставки на e2e"$'\t'"этот расчет; в силе"$'\t'*"$folder/next.toml"*) ;;
     *) fail "the Тарифы window lists:
 $listed" ;; esac

@@ -23,10 +23,17 @@ void Replay(const Reopening& r, TForm1& form1, const std::function<MeasureDialog
     ui.RadioGroup2->Item(steps.category)->click();
     RadioGroup* list = steps.method == 1 ? ui.RadioGroup4 : ui.RadioGroup5;
     for (const ReplayStep& step : r.plan) {
+        MeasureDialog* dialog = dialogs(*step.dialog);
+        // Each dialog does its work unseen: a window shown and hidden at once still reaches
+        // the window manager, which, when slow, gives it the focus after it has gone, and
+        // the new main window then takes neither keys nor clicks.
+        if (dialog) dialog->setAttribute(Qt::WA_DontShowOnScreen, true);
         list->Item(step.measure)->click();
         ui.Button1->click();
-        if (MeasureDialog* dialog = dialogs(*step.dialog))
+        if (dialog) {
             dialog->AddAgain(*step.group, step.row, Text(step.length));
+            dialog->setAttribute(Qt::WA_DontShowOnScreen, false);
+        }
     }
 }
 
