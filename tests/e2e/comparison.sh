@@ -2,8 +2,8 @@
 # The comparison of methods in the real binary, by a tariff with a preferential rule: a
 # standardized calculation of three measures, Ctrl+M, two of the rule's conditions
 # confirmed; the sheet copied and saved gets the section with both totals and the
-# preferential figure, and the calculation the PDF carries records the conditions (the
-# widget tests open it again into fresh windows).
+# preferential figure, and the calculation the PDF carries records the conditions; opened
+# again by Ctrl+O in a new run, its sheet has them still.
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 export HOME=$E2E_DIR/home
@@ -81,4 +81,17 @@ pdfdetach -save 1 -o "$E2E_DIR/calculation.json" "$pdf" || fail "the PDF carries
 tr -d ' \n' <"$E2E_DIR/calculation.json" | grep -q '"comparison":{"confirmed":\[true,true\],"social":-1}' ||
     fail "the PDF's calculation does not record the conditions: $(cat "$E2E_DIR/calculation.json")"
 kill -0 "$LAUNCHED_PID" || fail "tpcalc ended"
-echo "PASS: the comparison's figures on the sheet and in the PDF, which records the conditions confirmed"
+
+# Opened again in a new run by the same tariff: the comparison and its conditions are back
+# on the sheet without the window being opened.
+xdotool windowactivate --sync "$form1"
+xdotool key --clearmodifiers alt+F4
+wait_gone "$LAUNCHED_PID" 10
+launch_form1 "$tpcalc" --tariff "$tariff"
+form1=$(open_by_ctrl_o "$FORM1" "$pdf")
+screenshot reopened
+text=$(sheet_text "$form1")
+expect $'По льготной ставке\t25000\t5000\t30000\tнаименьшая'
+expect "Подтверждено: третья категория надежности; не далее 300 м в городе / 500 м в сельской местности."
+expect "Дешевле всего — по льготной ставке: дешевле на 98732.31 руб., чем по стандартизированной ставке."
+echo "PASS: the comparison's figures on the sheet and in the PDF, which records the conditions confirmed and opens with them again"

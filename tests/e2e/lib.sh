@@ -78,6 +78,28 @@ wait_settled() {  # window
     done
 }
 
+# Opens the PDF through Ctrl+O's file dialog in the main window; prints the id of the main
+# window that replaces it, once the window manager has settled it.
+open_by_ctrl_o() {  # form1 pdf
+    local dialog form1
+    xdotool windowactivate --sync "$1" key ctrl+o
+    dialog=$(wait_window '^Открыть расчет$')
+    sleep 0.5
+    screenshot open-dialog
+    xdotool windowactivate --sync "$dialog" key ctrl+a
+    xdotool type --delay 10 "$2"
+    xdotool key Return
+    wait_no_window '^Открыть расчет$'
+    for _ in $(seq 50); do
+        form1=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
+        [ -n "$form1" ] && [ "$form1" != "$1" ] && break
+        sleep 0.1
+    done
+    [ "$form1" != "$1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
+    wait_settled "$form1"
+    echo "$form1"
+}
+
 # Waits for a mapped window whose title matches; prints its id.
 wait_window() {
     local title=$1 timeout=${2:-20} id

@@ -29,22 +29,7 @@ xdotool key --clearmodifiers alt+F4
 wait_gone "$LAUNCHED_PID" 10
 
 launch_form1 "$tpcalc"
-xdotool windowactivate --sync "$FORM1" key ctrl+o
-dialog=$(wait_window '^Открыть расчет$')
-sleep 0.5
-screenshot open-dialog
-xdotool windowactivate --sync "$dialog" key ctrl+a
-xdotool type --delay 10 "$pdf"
-xdotool key Return
-wait_no_window '^Открыть расчет$'
-# The windows of the fresh calculation replace those of the empty one.
-for _ in $(seq 50); do
-    form1=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
-    [ -n "$form1" ] && [ "$form1" != "$FORM1" ] && break
-    sleep 0.1
-done
-[ "$form1" != "$FORM1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
-wait_settled "$form1"  # framed, placed and focused by the window manager
+form1=$(open_by_ctrl_o "$FORM1" "$pdf")
 screenshot reopened
 [ "$(copy_text_at "$form1" 800 470)" = "$report" ] || { screenshot reopen-failed; fail "the reopened report differs:
 $(copy_text_at "$form1" 800 470) form1 $form1 windows: $(xdotool search --name "^Калькулятор  Технологического" | tr "\n" " ") visible: $(xdotool search --onlyvisible --name "^Калькулятор  Технологического" | tr "\n" " ") active: $(xdotool getactivewindow 2>&1) owner: $(xclip -o -selection clipboard -t TARGETS 2>&1 | tr "\n" " ")"; }
