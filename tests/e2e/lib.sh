@@ -78,17 +78,24 @@ wait_settled() {  # window
     done
 }
 
+# Presses KEYS in the main window and types PATH over the name in the file dialog titled
+# TITLE that they open (its screenshot as SHOT).
+answer_file_dialog() {  # form1 keys title shot path
+    local dialog
+    xdotool windowactivate --sync "$1" key "$2"
+    dialog=$(wait_window "^$3\$")
+    sleep 0.5
+    screenshot "$4"
+    xdotool windowactivate --sync "$dialog" key ctrl+a
+    xdotool type --delay 10 "$5"
+    xdotool key Return
+}
+
 # Opens the PDF through Ctrl+O's file dialog in the main window; prints the id of the main
 # window that replaces it, once the window manager has settled it.
 open_by_ctrl_o() {  # form1 pdf
-    local dialog form1
-    xdotool windowactivate --sync "$1" key ctrl+o
-    dialog=$(wait_window '^Открыть расчет$')
-    sleep 0.5
-    screenshot open-dialog
-    xdotool windowactivate --sync "$dialog" key ctrl+a
-    xdotool type --delay 10 "$2"
-    xdotool key Return
+    local form1
+    answer_file_dialog "$1" ctrl+o 'Открыть расчет' open-dialog "$2"
     wait_no_window '^Открыть расчет$'
     for _ in $(seq 50); do
         form1=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
@@ -280,15 +287,7 @@ add_overhead_line() {  # form1 row length
 # Saves the sheet as PDF by Ctrl+S from the main window, typing the path over the name the
 # save dialog proposes; fails unless the file is written.
 save_pdf() {  # form1 path
-    local dialog
-    xdotool windowactivate --sync "$1" key ctrl+s
-    sleep 0.3
-    dialog=$(wait_window '^Сохранить расчет в PDF$')
-    sleep 0.5
-    screenshot save-dialog
-    xdotool windowactivate --sync "$dialog" key ctrl+a
-    xdotool type --delay 10 "$2"
-    xdotool key Return
+    answer_file_dialog "$1" ctrl+s 'Сохранить расчет в PDF' save-dialog "$2"
     for _ in $(seq 100); do [ -s "$2" ] && break; sleep 0.1; done
     [ -s "$2" ] || fail "no PDF written"
 }
