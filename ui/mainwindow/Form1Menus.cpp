@@ -11,20 +11,20 @@
 namespace tpcalc {
 namespace {
 
-// An item: its text and the command it runs; no command, a separator.
-struct ItemSpec {
+// A menu's item: its text and the command it runs; no command, a separator.
+struct MenuItemRow {
     const char* text;
     QAction* CalculationCommands::*command;
 };
-constexpr ItemSpec kSeparator{nullptr, nullptr};
+constexpr MenuItemRow kSeparator{nullptr, nullptr};
 
-struct MenuSpec {
+struct MenuRow {
     const char* title;
     QMenu* Form1Menus::*menu;
-    std::initializer_list<ItemSpec> items;
+    std::initializer_list<MenuItemRow> items;
 };
 
-const MenuSpec kMenus[] = {
+const MenuRow kMenus[] = {
     {"&Файл",
      &Form1Menus::file,
      {{"&Открыть расчет…", &CalculationCommands::open},
@@ -81,16 +81,16 @@ void ShowCommandsMenu(CalculationCommands& commands, const QPoint& at) {
 
 Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationCommands& commands) {
     Form1Menus menus;
-    for (const MenuSpec& spec : kMenus) {
-        QMenu* menu = bar.addMenu(Text(spec.title));
+    for (const MenuRow& row : kMenus) {
+        QMenu* menu = bar.addMenu(Text(row.title));
         menu->setFont(bar.font());  // a menu is a window of its own: it inherits no font
-        for (const ItemSpec& item : spec.items) {
+        for (const MenuItemRow& item : row.items) {
             if (!item.command)
                 menu->addSeparator();
             else
                 AddCommandItem(*menu, item.text, commands.*item.command);
         }
-        menus.*spec.menu = menu;
+        menus.*row.menu = menu;
     }
     // As on other desktops: F10 opens the first menu, arrows walk on from there.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
