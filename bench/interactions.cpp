@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "bench/ShownGroup.h"
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/dialogs/MeasureDialog.h"
@@ -92,13 +93,9 @@ void AddMeasures(Windows& windows, int adds) {
         MeasureDialog* dialog = nullptr;
         Await([&dialog] { return (dialog = qobject_cast<MeasureDialog*>(QApplication::activeWindow())); },
               "no dialog opened");
-        const GroupSpec* group = nullptr;
-        for (const GroupSpec& g : dialog->table().groups)
-            if (g.variant == windows.State().VariantCode) group = &g;
+        const GroupSpec* group = ShownGroup(*dialog, windows.State().VariantCode);
         if (!group) Fail("the dialog has no group for its variant");
-        std::vector<int> rated;
-        for (std::size_t r = 0; r < group->rows.size(); ++r)
-            if (group->rows[r].basis != Basis::NoRate) rated.push_back(static_cast<int>(r));
+        const std::vector<int> rated = RatedRows(*group);
         dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo()))
             ->setCurrentIndex(rated[(i / measures.size()) % rated.size()]);
         if (group->edit())

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/NumberText.h"
+#include "bench/ShownGroup.h"
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/dialogs/MeasureDialog.h"
@@ -133,14 +134,10 @@ int main(int argc, char* argv[]) {
         if (!Await([&dialog] { return (dialog = qobject_cast<MeasureDialog*>(QApplication::activeWindow())); }))
             Fail("no dialog opened");
         openMs.push_back(opening.nsecsElapsed() / 1e6);
-        const GroupSpec* group = nullptr;
-        for (const GroupSpec& g : dialog->table().groups)
-            if (g.variant == windows.State().VariantCode) group = &g;
+        const GroupSpec* group = ShownGroup(*dialog, windows.State().VariantCode);
         if (!group) Fail("the dialog has no group for its variant");
         // A row that has a rate: every row in turn.
-        std::vector<int> rated;
-        for (std::size_t r = 0; r < group->rows.size(); ++r)
-            if (group->rows[r].basis != Basis::NoRate) rated.push_back(static_cast<int>(r));
+        const std::vector<int> rated = RatedRows(*group);
         const int row = rated[(i / measures.size()) % rated.size()];
         dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo()))->setCurrentIndex(row);
         if (group->edit())
