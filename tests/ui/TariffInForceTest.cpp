@@ -251,8 +251,11 @@ TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(list->placeholderText().contains(Text("нет расценок этой группы"))) << list->placeholderText().toStdString();
     const double before = State().TotalNet;
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->isVisible()) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        if (button->isVisible()) {
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+        }
+    }
     EXPECT_EQ(State().TotalNet, before);
     EXPECT_TRUE(State().Measures.empty());
 }
