@@ -12,8 +12,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/CalculationState.h"
 #include "core/Money.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/TariffReader.h"
 #include "tests/core/BuiltinTariffFile.h"

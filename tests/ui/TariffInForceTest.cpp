@@ -16,16 +16,14 @@
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/TariffStatusLine.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/tariffs/TariffsWindow.h"
-#include "ui/mainwindow/TariffStatusLine.h"
 #include <QStatusBar>
-#include "ui/widgets/RadioGroup.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
-#include "ui/tariffs/TariffFiles.h"
-#include "ui/tariffs/TariffsWindow.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {

@@ -16,22 +16,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "core/Errors.h"
+#include "core/Form1Texts.h"
 #include "core/NumberText.h"
 #include "core/tariff/Tariffs.h"
 #include "core/tariff/TariffsToday.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
+#include "ui/dialogs/Routing.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Form1Accessibility.h"
 #include "ui/mainwindow/Form1Layout.h"
-#include "ui/mainwindow/Form1Texts.h"
 #include "ui/mainwindow/ReportMarks.h"
 #include "ui/mainwindow/TariffStatusLine.h"
-#include "ui/mainwindow/Routing.h"
 #include "ui/tariffs/AboutTariff.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/tariffs/TariffsWindow.h"

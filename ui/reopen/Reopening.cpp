@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QDir>
 
-#include "core/CalculationState.h"
 #include "core/NumberText.h"
+#include "core/tariff/CalculationState.h"
 #include "ui/widgets/Text.h"
 
 namespace tpcalc {

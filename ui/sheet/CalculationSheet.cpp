@@ -1,9 +1,9 @@
 #include "ui/sheet/CalculationSheet.h"
 
+#include "core/Form1Texts.h"
 #include "core/NumberText.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/Tariff.h"
-#include "ui/mainwindow/Form1Texts.h"
 #include "ui/widgets/Text.h"
 
 namespace tpcalc {

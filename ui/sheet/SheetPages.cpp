@@ -8,11 +8,10 @@
 #include <algorithm>
 
 #include "ui/desktop/Version.h"
-#include "ui/widgets/Fonts.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {

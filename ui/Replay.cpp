@@ -1,16 +1,14 @@
-#include "ui/reopen/Replay.h"
+#include "ui/Replay.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "core/NumberText.h"
-#include "ui/mainwindow/Unit1.h"
-#include "ui/widgets/RadioGroup.h"
-#include "ui/widgets/Text.h"
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/mainwindow/Unit1.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 
