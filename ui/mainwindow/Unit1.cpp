@@ -18,8 +18,8 @@
 #include <QStatusBar>
 
 #include "core/Errors.h"
-#include "core/Form1Texts.h"
 #include "core/NumberText.h"
+#include "core/tariff/StepLines.h"
 #include "core/tariff/Tariffs.h"
 #include "core/tariff/TariffsToday.h"
 #include "ui/desktop/Accessibility.h"
@@ -223,7 +223,7 @@ void TForm1::RadioGroup3Click(int item) {
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
     ui_.RadioGroup5->setVisible(!standardized);
-    AppendReportLine(Text(form1::kMethodLines[item]));
+    AppendReportLine(Text(MethodLine(item)));
     ui_.Edit1->setFocus();  // the power is the next thing to answer
 }
 
@@ -242,8 +242,8 @@ void TForm1::RadioGroup1Click(int item) {
     state_.EchoedPower = power;
     state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString());
     state_.Inputs.voltage = item;
-    AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
-    AppendReportLine(Text(form1::kVoltageLines[item]));
+    AppendReportLine(Text(PowerLine(state_.EchoedPower)));
+    AppendReportLine(Text(VoltageLine(item)));
     ui_.RadioGroup2->FocusFirstEnabledItem();
 }
 
@@ -259,7 +259,7 @@ void TForm1::RadioGroup2Click(int item) {
         throw;
     }
     ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
-    AppendReportLine(Text(form1::kCategoryLines[item]));
+    AppendReportLine(Text(CategoryLine(item)));
     state_.Inputs.category = item;
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();
