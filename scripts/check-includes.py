@@ -22,10 +22,13 @@ def read_rules(path):
             if not line:
                 continue
             folder, colon, allowed = line.partition(':')
-            if not colon or folder.strip() in rules:
-                problems.append(f'{path}:{number}: expected one "folder: folders it may include" a folder')
-                continue
-            rules[folder.strip()] = set(allowed.split())
+            folder = folder.strip()
+            if not colon:
+                problems.append(f'{path}:{number}: expected "folder: the folders it may include"')
+            elif folder in rules:
+                problems.append(f'{path}:{number}: {folder} has a line already')
+            else:
+                rules[folder] = set(allowed.split())
     for folder, allowed in rules.items():
         for other in sorted(allowed - rules.keys() - {ANY}):
             problems.append(f'{path}: {folder} may include {other}, which has no line')
