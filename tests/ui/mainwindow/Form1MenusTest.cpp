@@ -105,22 +105,42 @@ TEST_F(Form1MenusTest, F10OpensTheFirstMenuAndEveryTitleHasItsLetter) {
 namespace tpcalc::test {
 namespace {
 
-// A right click on the result grid or the window's background, or Shift+F10 on a control
-// with no menu of its own, shows the commands; the buttons say what they do.
+// What a menu shows, item by item (the text before the key, a separator as ""), with
+// whether each is enabled.
+QStringList Shown(const QList<QAction*>& actions) {
+    QStringList shown;
+    for (QAction* a : actions)
+        shown << (a->isSeparator() ? QString() : a->text().section(QLatin1Char('\t'), 0, 0) +
+                                                     (a->isEnabled() ? QString() : QStringLiteral(" (off)")));
+    return shown;
+}
+
+// A right click on the result grid, the window's background or the report, or Shift+F10
+// on a control with no menu of its own, shows the menu bar's commands, all of them, in
+// its order and state; the buttons say what they do.
 TEST_F(Form1MenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips) {
-    CalculationCommands& c = form1()->commands();
     const Form1Ui& ui = form1()->ui();
-    for (QWidget* at : std::initializer_list<QWidget*>{ui.Panel[6], ui.StaticText6, ui.Button1, form1()->clientArea()}) {
+    Steps(1, "10", 0, 1);
+    QStringList bar;
+    for (QAction* title : form1()->menuBar()->actions()) {
+        if (!bar.isEmpty()) bar << QString();
+        bar << Shown(title->menu()->actions());
+    }
+    EXPECT_TRUE(bar.contains(Text("Пр&едварительный просмотр…")));
+    EXPECT_TRUE(bar.contains(Text("&Сравнение способов…")));
+    for (QWidget* at : std::initializer_list<QWidget*>{ui.Panel[6], ui.StaticText6, ui.Button1, form1()->clientArea(),
+                                                        ui.Memo1->viewport()}) {
         SCOPED_TRACE(at->objectName().toStdString());
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), at->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(at, &event);
         QMenu* menu = nullptr;
         ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
-        QList<QAction*> commands;
-        for (QAction* a : menu->actions())
-            if (!a->isSeparator()) commands << a;
-        EXPECT_EQ(commands, (QList<QAction*>{c.open, c.print, c.preview, c.savePdf, c.copy, c.takeBack, c.newCalculation,
-                                             c.tariffs, c.help, c.about}));
+        const QStringList shown = Shown(menu->actions());
+        // The report's own text commands come first.
+        EXPECT_EQ(shown.mid(shown.size() - bar.size()), bar);
+        if (at != ui.Memo1->viewport()) {
+            EXPECT_EQ(shown.size(), bar.size());
+        }
         menu->close();
     }
     for (QPushButton* button : {form1()->ui().Button1, form1()->ui().Button2}) {
