@@ -76,9 +76,14 @@ void AddItems(QMenu& menu, const MenuRow& row, const CalculationCommands& comman
 }  // namespace
 
 void AddEveryCommand(QMenu& menu, const CalculationCommands& commands) {
+    // The commands themselves: a context menu shows each with its key.
     for (const MenuRow& row : kMenus) {
         if (!menu.isEmpty()) menu.addSeparator();
-        AddItems(menu, row, commands);
+        for (const MenuItemRow& item : row.items)
+            if (!item.command)
+                menu.addSeparator();
+            else
+                menu.addAction(commands.*item.command);
     }
 }
 

@@ -165,7 +165,7 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     // The report's own undo and redo, greyed for good, are left out.
     for (QAction* a : menu->actions()) EXPECT_FALSE(QStringList({"edit-undo", "edit-redo"}).contains(a->objectName()));
     // The commands below the report's own are the menu bar's (tested in Form1MenusTest).
-    EXPECT_EQ(texts.last(), Text("&О программе"));
+    EXPECT_EQ(texts.last(), Text("О программе"));
     EXPECT_EQ(c.help->shortcut(), QKeySequence(Qt::Key_F1));
     menu->close();
 

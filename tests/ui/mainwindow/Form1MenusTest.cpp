@@ -33,8 +33,8 @@ const ItemCase kItems[] = {
     {"Файл", "Выход", "Ctrl+Q", &CalculationCommands::quit, true, true, true},
     {"Правка", "Отменить последнее мероприятие", "Ctrl+Z", &CalculationCommands::takeBack, false, false, true},
     {"Расчет", "Новый расчет", "Ctrl+N", &CalculationCommands::newCalculation, true, true, true},
-    {"Расчет", "Тарифы…", "Ctrl+T", &CalculationCommands::tariffs, true, true, true},
     {"Расчет", "Сравнение способов…", "Ctrl+M", &CalculationCommands::compare, false, true, true},
+    {"Расчет", "Тарифы…", "Ctrl+T", &CalculationCommands::tariffs, true, true, true},
     {"Справка", "Справка", "F1", &CalculationCommands::help, true, true, true},
     {"Справка", "О программе", "", &CalculationCommands::about, true, true, true},
 };
@@ -105,29 +105,13 @@ TEST_F(Form1MenusTest, F10OpensTheFirstMenuAndEveryTitleHasItsLetter) {
 namespace tpcalc::test {
 namespace {
 
-// What a menu shows, item by item (the text before the key, a separator as ""), with
-// whether each is enabled.
-QStringList Shown(const QList<QAction*>& actions) {
-    QStringList shown;
-    for (QAction* a : actions)
-        shown << (a->isSeparator() ? QString() : a->text().section(QLatin1Char('\t'), 0, 0) +
-                                                     (a->isEnabled() ? QString() : QStringLiteral(" (off)")));
-    return shown;
-}
-
 // A right click on the result grid, the window's background or the report, or Shift+F10
 // on a control with no menu of its own, shows the menu bar's commands, all of them, in
-// its order and state; the buttons say what they do.
+// its order; the buttons say what they do.
 TEST_F(Form1MenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips) {
     const Form1Ui& ui = form1()->ui();
-    Steps(1, "10", 0, 1);
-    QStringList bar;
-    for (QAction* title : form1()->menuBar()->actions()) {
-        if (!bar.isEmpty()) bar << QString();
-        bar << Shown(title->menu()->actions());
-    }
-    EXPECT_TRUE(bar.contains(Text("Пр&едварительный просмотр…")));
-    EXPECT_TRUE(bar.contains(Text("&Сравнение способов…")));
+    QList<QAction*> bar;
+    for (const ItemCase& c : kItems) bar << form1()->commands().*c.command;
     for (QWidget* at : std::initializer_list<QWidget*>{ui.Panel[6], ui.StaticText6, ui.Button1, form1()->clientArea(),
                                                         ui.Memo1->viewport()}) {
         SCOPED_TRACE(at->objectName().toStdString());
@@ -135,11 +119,13 @@ TEST_F(Form1MenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips
         QApplication::sendEvent(at, &event);
         QMenu* menu = nullptr;
         ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
-        const QStringList shown = Shown(menu->actions());
+        QList<QAction*> commands;
+        for (QAction* a : menu->actions())
+            if (!a->isSeparator()) commands << a;
         // The report's own text commands come first.
-        EXPECT_EQ(shown.mid(shown.size() - bar.size()), bar);
+        EXPECT_EQ(commands.mid(commands.size() - bar.size()), bar);
         if (at != ui.Memo1->viewport()) {
-            EXPECT_EQ(shown.size(), bar.size());
+            EXPECT_EQ(commands.size(), bar.size());
         }
         menu->close();
     }
