@@ -77,7 +77,16 @@ void TariffStatusLine::Fit() {
     const QMargins m = contentsMargins();
     const int natural = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2;
     const int width = std::min(natural, maxWidth_);
-    setFixedSize(width, heightForWidth(width));
+    fitted_ = QSize(width, QLabel::heightForWidth(width));
+    setFixedSize(fitted_);
+}
+
+QSize TariffStatusLine::sizeHint() const { return fitted_.isValid() ? fitted_ : QLabel::sizeHint(); }
+
+QSize TariffStatusLine::minimumSizeHint() const { return fitted_.isValid() ? fitted_ : QLabel::minimumSizeHint(); }
+
+int TariffStatusLine::heightForWidth(int width) const {
+    return fitted_.isValid() && width == fitted_.width() ? fitted_.height() : QLabel::heightForWidth(width);
 }
 
 void TariffStatusLine::Style() {
