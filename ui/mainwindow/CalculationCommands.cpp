@@ -300,7 +300,9 @@ void CalculationCommands::PrintOrPreview(bool preview) {
     RequireFontsFor(sheet);
     PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
                  Dialogs().print,
-                 [&sheet](const QString& path, const QPageLayout& layout) { tpcalc::SavePdf(sheet, path, &layout); },
+                 [this, &sheet](const QString& path, const QPageLayout& layout) {
+                     return tpcalc::SavePdfWithProgress(sheet, path, &window_, &layout);
+                 },
                  [](QWidget* dialog, const QString& path) {
                      // The same causes as Ctrl+S gives, in the same box.
                      return !RunHandler(dialog, [&] { RequireWritable(path); });
