@@ -238,6 +238,8 @@ TEST_F(TariffInForce, AScreenReaderReadsTheTariffsTableWithoutAWarning) {
             const auto headers = cell->tableCellInterface()->columnHeaderCells();
             ASSERT_EQ(headers.size(), 1);
             EXPECT_EQ(headers[0]->text(QAccessible::Name), list->headerItem()->text(c));
+            // The toolkit makes it anew for each question and leaves it to the asker.
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
             EXPECT_GE(table->indexOfChild(cell), 0);
         }
     for (QAccessibleInterface* selected : cells->selectedCells()) EXPECT_NE(selected, nullptr);
