@@ -377,6 +377,14 @@ const TariffEntry& Tariffs::InForceEntry() const {
     return entries_[used_];
 }
 
+std::shared_ptr<const Tariff> Tariffs::WithDigest(const std::string& digest) const {
+    if (digest.empty()) return nullptr;
+    if (const auto used = InForceShared(); used->identity.digest == digest) return used;
+    for (const TariffEntry& e : All())
+        if (e.tariff && e.tariff->identity.digest == digest) return e.tariff;
+    return nullptr;
+}
+
 const std::vector<TariffEntry>& Tariffs::All() const {
     RequireRead(*this);
     ReadBuiltin();
@@ -419,8 +427,14 @@ TariffStatus Tariffs::Status(const Tariff* calculation) const {
     const std::string today = today_.Text();
     TariffStatus status;
     if (calculation && calculation != UsedTariff()) {
-        // Charged by the choice of an earlier day: it keeps its rates.
+        // Charged by the choice of an earlier day, or an old calculation opened by its own
+        // tariff: it keeps its rates.
         const TariffIdentity& t = calculation->identity;
+        // The one in force by the dates, while the command line named another for new ones.
+        if (byDate_ && t.digest == Identity(entries_[*byDate_]).digest) {
+            status.text = Describe(t) + RefusedText();
+            return status;
+        }
         status.warning = true;
         if (UsedIsInForce() && now.validFrom)
             status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", а с " +

@@ -125,6 +125,10 @@ public:
     std::shared_ptr<const Tariff> InForceShared() const;
     // Its entry in All().
     const TariffEntry& InForceEntry() const;
+    // The tariff, built in or read from a file, whose file had these bytes (its SHA-256):
+    // what an old calculation was charged by, if this desk still has it. The one of a new
+    // calculation first; null when none.
+    std::shared_ptr<const Tariff> WithDigest(const std::string& digest) const;
 
     // The built-in one first, then every installed file in the folders' order, then the
     // chosen file when it is not one of them.
