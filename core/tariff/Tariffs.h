@@ -32,6 +32,7 @@ enum class TariffState {
 
 // The state as the "Тарифы" window writes it.
 const char* StateText(TariffState state);
+const char* StateEnglish(TariffState state);  // for the command line
 
 struct TariffEntry {
     std::string source;   // the file's path; for the built-in one, "встроенный"
@@ -44,6 +45,7 @@ struct TariffEntry {
     std::string shadowedBy;               // the file of the same name read instead
     TariffState state = TariffState::Error;
     std::string reason;   // Russian: the first problem, the tie, or what the dates say; may be empty
+    std::string reasonEnglish;  // the same for the command line
     bool used = false;    // the tariff of this calculation
     bool candidate = false;  // installed, good, no copy, not overridden: its dates decide
 };

@@ -24,6 +24,7 @@
 #include "ui/compare/ComparisonWindow.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/Version.h"
+#include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
 #include "ui/mainwindow/ReportMarks.h"
 #include "ui/widgets/RadioGroup.h"
@@ -395,17 +396,8 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
         if (i + 1 < items.size() && items[i + 1]->isSeparator() && name == QLatin1String("edit-redo"))
             menu->removeAction(items[i + 1]);
     }
-    // The tariffs belong to no one calculation: above the commands on this one.
     menu->addSeparator();
-    menu->addAction(tariffs);
-    menu->addSeparator();
-    menu->addAction(compare);
-    menu->addSeparator();
-    menu->addActions({open, print, savePdf, copy});
-    menu->addSeparator();
-    menu->addAction(takeBack);
-    menu->addSeparator();
-    menu->addActions({help, about});
+    AddEveryCommand(*menu, *this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(ui_.Memo1->viewport()->mapToGlobal(at));
 }
