@@ -19,16 +19,13 @@
 #include <QTest>
 
 #include "tests/ui/BuiltinRows.h"
-#include "ui/desktop/HandlerBoundary.h"
-#include "ui/desktop/ProgramControl.h"
-#include "ui/mainwindow/CalculationCommands.h"
-#include "ui/mainwindow/Unit1.h"
-#include "ui/widgets/Text.h"
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
+#include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Unit1.h"
+#include "ui/widgets/Text.h"
 
 // Failures show texts, not code units.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -81,7 +78,7 @@ protected:
         // (AnswerDiscard); else it fails the test, and never waits for a user.
         previousDialogs_ = SetSheetDialogs({});
         SheetDialogs dialogs = previousDialogs_;
-        dialogs.confirmDiscard = [this](QWidget*, bool) {
+        dialogs.confirmDiscard = [this](QWidget*, Leaving) {
             ++discardQuestions_;
             if (!discardAnswer_) errors_.push_back(QStringLiteral("unexpected question: measures not saved"));
             return discardAnswer_.value_or(Discard::Stay);

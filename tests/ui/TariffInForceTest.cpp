@@ -2,6 +2,7 @@
 // dialogs' lists show its rows, the charges and report lines follow its rates as MPFR
 // computes them, the sheet names it; Ctrl+T lists it beside the built-in one and choosing
 // that one starts a fresh calculation with it; start-up says once what it refused.
+#include <QAccessible>
 #include <QMessageBox>
 #include <QComboBox>
 #include <QMenu>
@@ -16,16 +17,14 @@
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/TariffStatusLine.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/tariffs/TariffsWindow.h"
-#include "ui/mainwindow/TariffStatusLine.h"
 #include <QStatusBar>
-#include "ui/widgets/RadioGroup.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
-#include "ui/tariffs/TariffFiles.h"
-#include "ui/tariffs/TariffsWindow.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -34,7 +33,7 @@ const char* kFixture = "/data/tpcalc/tariffs/2027.toml";
 
 std::shared_ptr<const Tariffs> WithFixture(std::vector<InstalledTariff> more = {}) {
     std::vector<InstalledTariff> files;
-    files.push_back({kFixture, ReadTariff(SourceFile("tests/tariffs/fixture-2027.toml"), kFixture)});
+    files.push_back({kFixture, ReadTariff(FixtureTariffText(), kFixture)});
     for (InstalledTariff& f : more) files.push_back(std::move(f));
     return std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), Date{2027, 3, 1});
 }
@@ -154,6 +153,104 @@ TEST_F(TariffInForce, CtrlTListsItBesideTheBuiltInOneAndChoosingThatStartsAFresh
     EXPECT_EQ(Quits(), 1);
 }
 
+// Every cell's whole text is on screen: the columns share the list's width (nothing to
+// scroll sideways) and a row is as tall as its cells' text wrapped in their columns, also
+// after the window is narrowed.
+TEST_F(TariffInForce, TheTariffsWindowWrapsEveryCellInsideItsWidth) {
+    std::vector<InstalledTariff> bad;
+    const std::string path = "/home/clerk/.local/share/tpcalc/tariffs/a-long-file-name-for-the-tariff-of-next-year.toml";
+    bad.push_back({path, ReadTariff("title = \"x\"\nvalid_from = 2027-01-01\n", path)});
+    Start(WithFixture(std::move(bad)));
+    TariffsWindow* window = OpenTariffs(form1());
+    ASSERT_NE(window, nullptr);
+    QTreeWidget* list = window->list();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    int tallest[2] = {0, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+        window->resize(pass == 0 ? 1100 : 700, 420);
+        QTest::qWait(50);
+        SCOPED_TRACE(window->width());
+        int widths = 0;
+        for (int c = 0; c < list->columnCount(); ++c) widths += list->columnWidth(c);
+        EXPECT_LE(widths, list->viewport()->width());
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = list->topLevelItem(r);
+            for (int c = 0; c < list->columnCount(); ++c) {
+                const QRect cell = list->visualItemRect(item);
+                const QRect text = QFontMetrics(item->font(c)).boundingRect(
+                    QRect(0, 0, list->columnWidth(c) - 2 * margin, 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere,
+                    item->text(c));
+                EXPECT_GE(cell.height(), text.height()) << item->text(c).toStdString();
+                tallest[pass] = std::max(tallest[pass], cell.height());
+            }
+        }
+    }
+    EXPECT_GT(tallest[1], tallest[0]);
+}
+
+// A screen reader reads the list as a table, every cell by its row and column under its
+// column's header, without one warning from the toolkit's accessibility (an index asked
+// beyond a table's range warns, and the reader gets nothing).
+QStringList g_warnings;
+void Collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (text.contains(QLatin1String("ccessib")) || text.contains(QLatin1String("nvalid"), Qt::CaseInsensitive)))
+        g_warnings << text;
+}
+
+TEST_F(TariffInForce, AScreenReaderReadsTheTariffsTableWithoutAWarning) {
+    std::vector<InstalledTariff> bad;
+    bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
+    Start(WithFixture(std::move(bad)));
+    // A reader running all along: told of every change, it looks up what changed.
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Collect);
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (QAccessibleInterface* about = event->accessibleInterface()) (void)about->text(QAccessible::Name);
+    });
+    QAccessible::setActive(true);
+    TariffsWindow* window = OpenTariffs(form1());
+    ASSERT_NE(window, nullptr);
+    QTreeWidget* list = window->list();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    EXPECT_EQ(cells->rowCount(), list->topLevelItemCount());
+    EXPECT_EQ(cells->columnCount(), list->columnCount());
+    // As a reader walks the tree: every child, its place and what it says.
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(table->indexOfChild(child), i);
+        (void)child->text(QAccessible::Name), (void)child->state(), (void)child->rect();
+    }
+    // As it reads a cell: by row and column, with its column's header.
+    for (int r = 0; r < cells->rowCount(); ++r)
+        for (int c = 0; c < cells->columnCount(); ++c) {
+            QAccessibleInterface* cell = cells->cellAt(r, c);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name), list->topLevelItem(r)->text(c));
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
+            const auto headers = cell->tableCellInterface()->columnHeaderCells();
+            ASSERT_EQ(headers.size(), 1);
+            EXPECT_EQ(headers[0]->text(QAccessible::Name), list->headerItem()->text(c));
+            // The toolkit makes it anew for each question and leaves it to the asker.
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+            EXPECT_GE(table->indexOfChild(cell), 0);
+        }
+    for (QAccessibleInterface* selected : cells->selectedCells()) EXPECT_NE(selected, nullptr);
+    // The keys move the current row, which the reader is told of.
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) QTest::keyClick(list, key);
+    window->resize(700, 420);
+    QTest::qWait(50);
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(bridge);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
+}
+
 TEST_F(TariffInForce, TheReportsMenuHasTariffs) {
     emit form1()->ui().Memo1->customContextMenuRequested(QPoint(5, 5));
     QMenu* menu = nullptr;
@@ -203,7 +300,7 @@ TEST_F(TariffInForce, TheStatusBarNamesItAndARefusedFile) {
 // Start-up chooses by the files' heads; read in full after the first paint, a file whose
 // head reads but whose rates do not is refused, and the status line says so.
 TEST_F(TariffInForce, TheFullReadAfterTheFirstPaintDecides) {
-    const std::string broken = SourceFile("tests/tariffs/fixture-2027.toml") + "\nbroken = [\n";
+    const std::string broken = FixtureTariffText() + "\nbroken = [\n";
     std::vector<InstalledTariff> heads;
     heads.push_back({kFixture, {}, 0, {}, ScanTariffHead(broken), true});
     ASSERT_TRUE(heads.back().scanned);
@@ -228,7 +325,7 @@ TEST_F(TariffInForce, TheFullReadAfterTheFirstPaintDecides) {
 // A tariff of an earlier release lacks Form2's first variant: its measure is not offered,
 // and the dialog shown at that variant lists nothing and charges nothing.
 TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
-    std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
+    std::string text = FixtureTariffText();
     const std::string head = "[[variant]]\ndialog = \"Form2\"\nvariant = 1\n";
     const auto begin = text.find(head);
     text.erase(begin, text.find("\n[[variant]]", begin + 1) + 1 - begin);

@@ -16,22 +16,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/tariff/StepLines.h"
 #include "core/tariff/Tariffs.h"
 #include "core/tariff/TariffsToday.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
+#include "ui/dialogs/Routing.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Form1Accessibility.h"
 #include "ui/mainwindow/Form1Layout.h"
-#include "ui/mainwindow/Form1Texts.h"
 #include "ui/mainwindow/ReportMarks.h"
 #include "ui/mainwindow/TariffStatusLine.h"
-#include "ui/mainwindow/Routing.h"
 #include "ui/tariffs/AboutTariff.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/tariffs/TariffsWindow.h"
@@ -99,9 +98,9 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
     commands_->showTariffs = [this] { ShowTariffs(); };
     commands_->aboutTariff = [this] { return AboutTariff(state_.tariff ? *state_.tariff : tariffs_->Now().InForce()); };
-    commands_->tariffOfNew = [this]() -> const Tariff& {
+    commands_->tariffsNow = [this]() -> const Tariffs& {
         RecheckTariff();
-        return tariffs_->Now().InForce();
+        return tariffs_->Now();
     };
     commands_->tariffStatus = [this] {
         RecheckTariff();
@@ -160,6 +159,13 @@ void TForm1::AppendMeasureLine(const QString& line) {
     commands_->MeasureAdded();
 }
 
+void TForm1::AppendMeasureLines(const MeasureLines& lines) {
+    if (lines.empty()) return;
+    tpcalc::AppendMeasureLines(*ui_.Memo1, lines);
+    commands_->MeasureAdded();
+    FormActivate();
+}
+
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -193,7 +199,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 // are not lost without asking.
 void TForm1::closeEvent(QCloseEvent* event) {
     bool go = restarting_;
-    if (!go) RunHandler(this, [&] { go = commands_->MayDiscard(true); });
+    if (!go) RunHandler(this, [&] { go = commands_->MayDiscard(Leaving::Closing); });
     if (!go) {
         event->ignore();
         return;
@@ -224,7 +230,7 @@ void TForm1::RadioGroup3Click(int item) {
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
     ui_.RadioGroup5->setVisible(!standardized);
-    AppendReportLine(Text(form1::kMethodLines[item]));
+    AppendReportLine(Text(MethodLine(item)));
     ui_.Edit1->setFocus();  // the power is the next thing to answer
 }
 
@@ -243,8 +249,8 @@ void TForm1::RadioGroup1Click(int item) {
     state_.EchoedPower = power;
     state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString());
     state_.Inputs.voltage = item;
-    AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
-    AppendReportLine(Text(form1::kVoltageLines[item]));
+    AppendReportLine(Text(PowerLine(state_.EchoedPower)));
+    AppendReportLine(Text(VoltageLine(item)));
     ui_.RadioGroup2->FocusFirstEnabledItem();
 }
 
@@ -254,13 +260,14 @@ void TForm1::RadioGroup2Click(int item) {
         // The charge takes the tariff in force at this moment, which the calculation keeps.
         tariffs_->Recheck();
         state_.ChargeOrganisational(
-            item, [this](const std::string& line) { AppendReportLine(Text(line)); }, tariffs_->Now().InForce());
+            item, [this](const std::string& line) { AppendReportLine(Text(line)); },
+            chargeBy_ ? *chargeBy_ : tariffs_->Now().InForce());
     } catch (...) {
         ui_.RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
         throw;
     }
     ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
-    AppendReportLine(Text(form1::kCategoryLines[item]));
+    AppendReportLine(Text(CategoryLine(item)));
     state_.Inputs.category = item;
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();
@@ -312,7 +319,7 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 // The fresh instance keeps the tariff this one was started with; without one it chooses
 // by the date again.
 void TForm1::Button2Click() {
-    if (restarting_ || !commands_->MayDiscard(false)) return;
+    if (restarting_ || !commands_->MayDiscard(Leaving::NewCalculation)) return;
     QStringList arguments;
     if (const auto& chosen = tariffs_->Now().ChosenArgument())
         arguments << QStringLiteral("--tariff") << Text(*chosen);
@@ -341,7 +348,7 @@ void TForm1::ShowTariffs() {
     auto* window = new TariffsWindow(
         tariffs_->Shared(),
         [this](const QString& argument) {
-            if (!restarting_ && commands_->MayDiscard(false)) StartFresh({QStringLiteral("--tariff"), argument});
+            if (!restarting_ && commands_->MayDiscard(Leaving::NewCalculation)) StartFresh({QStringLiteral("--tariff"), argument});
         },
         this);
     window->setAttribute(Qt::WA_DeleteOnClose);

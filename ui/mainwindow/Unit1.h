@@ -6,10 +6,11 @@
 #include <functional>
 #include <memory>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 #include "ui/desktop/ProgramControl.h"
 #include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
+#include "ui/mainwindow/ReportMarks.h"
 
 class QLabel;
 
@@ -19,6 +20,7 @@ class CalculationCommands;
 class TariffStatusLine;
 class TariffsToday;
 struct DialogSpec;
+struct Tariff;
 
 // The measure dialog built from this data, as the routing names it.
 using DialogLookup = std::function<QWidget*(const DialogSpec& table)>;
@@ -36,6 +38,9 @@ public:
     void AppendReportLine(const QString& line);
     // Appends the report line of the measure just added, marked as its own.
     void AppendMeasureLine(const QString& line);
+    // The lines of measures added at once (a calculation opened again), each marked as its
+    // own; the panels and commands then show the calculation.
+    void AppendMeasureLines(const MeasureLines& lines);
 
     // Print, PDF, copy and take-back: shortcuts and the report's context menu.
     CalculationCommands& commands() const { return *commands_; }
@@ -56,6 +61,10 @@ public:
     // Asks the clock again and shows the state: a calculation not charged yet takes the
     // tariff in force now, one in progress keeps its own.
     void RecheckTariff();
+
+    // The category step charges by `tariff` rather than by the one in force: an old
+    // calculation opened by the tariff it was made by. Set before the steps are answered.
+    void ChargeBy(std::shared_ptr<const Tariff> tariff) { chargeBy_ = std::move(tariff); }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -86,6 +95,7 @@ private:
     DialogLookup dialogs_;
     ProgramControl program_;
     std::shared_ptr<TariffsToday> tariffs_;
+    std::shared_ptr<const Tariff> chargeBy_;  // none: the tariff in force at the charge
     Form1Ui ui_;
     TariffStatusLine* tariffStatus_ = nullptr;
     QLabel* totalNotice_ = nullptr;  // the total, spoken when it changes

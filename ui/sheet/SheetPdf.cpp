@@ -14,14 +14,14 @@
 #include <memory>
 #include <thread>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "ui/desktop/Version.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/PdfInfo.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPages.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {
@@ -93,7 +93,8 @@ void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayo
 
 void SetSaveProgressDelay(int ms) { progressDelayMs = ms; }
 
-bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window) {
+bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window,
+                         const QPageLayout* layout) {
     RequireFontsFor(sheet);
     const QDateTime created = QDateTime::currentDateTime();
     std::atomic<int> drawn{0};
@@ -104,7 +105,7 @@ bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWi
     // change beside it, the file does not.
     std::thread worker([&] {
         try {
-            pdf = SheetPdf(sheet, created, nullptr, [&](int rows, int) {
+            pdf = SheetPdf(sheet, created, layout, [&](int rows, int) {
                 drawn = rows;
                 return !cancelled;
             });

@@ -3,12 +3,15 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QShortcut>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <numeric>
 
 #include "core/tariff/Tariffs.h"
 #include "ui/desktop/HandlerBoundary.h"
@@ -17,9 +20,68 @@
 namespace tpcalc {
 namespace {
 
-QString U(const std::string& text) { return Text(text); }
-
 enum Column { kTitle, kState, kValidity, kDecision, kSource, kColumns };
+
+// Each column's share of the list's width: every text wraps inside its column, so no
+// column is cut and nothing scrolls sideways, at any width the window gets.
+constexpr int kShares[kColumns] = {18, 28, 15, 17, 22};
+
+// A cell wraps its text at the width of its column. A tree view asks a row's height
+// without that width (so one line), and keeps it until it lays its rows out again: the
+// width is given here, and the rows laid out anew whenever a column's width changes.
+class WrappingCells : public QStyledItemDelegate {
+public:
+    explicit WrappingCells(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem sized(option);
+        // The style wraps only inside a valid rectangle: any height will do.
+        sized.rect.setSize({view_->columnWidth(index.column()), 1});
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A path has no blank to wrap at: it may break after a slash (a zero-width space,
+        // shown only; the cell's text stays the path).
+        option->text.replace(u'/', QStringLiteral("/\u200B"));
+    }
+
+private:
+    QTreeView* view_;
+};
+
+// Gives the columns their shares of the list's width whenever it changes.
+class ColumnShares : public QObject {
+public:
+    explicit ColumnShares(QTreeView* view) : QObject(view), view_(view) {
+        view->viewport()->installEventFilter(this);
+        // Dragging a column's edge: the rows take their new heights.
+        connect(view->header(), &QHeaderView::sectionResized, view, [view] { view->doItemsLayout(); },
+                Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Fit();
+        return false;
+    }
+
+private:
+    void Fit() {
+        const int width = view_->viewport()->width();
+        const int total = std::accumulate(std::begin(kShares), std::end(kShares), 0);
+        int given = 0;
+        for (int c = 0; c + 1 < kColumns; ++c) {
+            view_->setColumnWidth(c, width * kShares[c] / total);
+            given += view_->columnWidth(c);
+        }
+        view_->setColumnWidth(kColumns - 1, std::max(0, width - given));
+        view_->doItemsLayout();
+    }
+
+    QTreeView* view_;
+};
 
 }  // namespace
 
@@ -32,7 +94,7 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     auto* caption = new QLabel(
         Text("Тарифы, найденные программой, на %1. Расчет идет по отмеченному; "
                           "новый расчет начинается с выбранного.")
-            .arg(U(tariffs_->Today().Text())),
+            .arg(Text(tariffs_->Today().Text())),
         this);
     caption->setWordWrap(true);
     layout->addWidget(caption);
@@ -50,13 +112,13 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
         const TariffEntry& e = entries[i];
         auto* item = new QTreeWidgetItem(list_);
         QString state = Text(StateText(e.state));
-        if (!e.reason.empty()) state += QStringLiteral(": ") + U(e.reason);
+        if (!e.reason.empty()) state += QStringLiteral(": ") + Text(e.reason);
         if (e.used) state = Text("этот расчет; ") + state;
         if (e.tariff) {
             const TariffIdentity& id = e.tariff->identity;
-            item->setText(kTitle, U(id.title));
-            item->setText(kDecision, U(id.DecisionText()));
-            item->setText(kValidity, U(id.ValidityText()));
+            item->setText(kTitle, Text(id.title));
+            item->setText(kDecision, Text(id.DecisionText()));
+            item->setText(kValidity, Text(id.ValidityText()));
         } else {
             item->setText(kTitle, Text("(не прочитан)"));
         }
@@ -76,17 +138,19 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     for (const FolderNote& note : tariffs_->Notes()) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(kTitle, Text("(не читается)"));
-        item->setText(kState, U(note.message));
-        item->setToolTip(kState, U(note.message));
-        item->setText(kSource, U(note.path));
-        item->setToolTip(kSource, U(note.path));
+        item->setText(kState, Text(note.message));
+        item->setToolTip(kState, Text(note.message));
+        item->setText(kSource, Text(note.path));
+        item->setToolTip(kSource, Text(note.path));
         item->setData(kTitle, Qt::UserRole, -1);
     }
-    // Long reasons and paths are not to push the other columns out of sight: each column
-    // starts at a width of its own, the whole text in the tooltip and below the list.
-    const int widths[kColumns] = {230, 250, 190, 330, 200};
-    for (int c = 0; c < kColumns; ++c) list_->setColumnWidth(c, widths[c]);
-    list_->header()->setStretchLastSection(true);
+    // Long reasons and paths wrap in their columns; the current row's whole text is also
+    // below the list.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setItemDelegate(new WrappingCells(list_));
+    list_->header()->setStretchLastSection(false);
+    new ColumnShares(list_);
     layout->addWidget(list_);
     details_ = new QLabel(this);
     details_->setObjectName(QStringLiteral("TariffDetails"));
@@ -116,7 +180,7 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     list_->setFocus();
     UpdateButton();
     ShowDetails();
-    resize(1100, 360);
+    resize(1100, 420);
 }
 
 QString TariffsWindow::ListText() const {
@@ -143,14 +207,14 @@ void TariffsWindow::ShowDetails() {
     }
     const auto& e = tariffs_->All()[static_cast<std::size_t>(index)];
     QString text = item->text(kSource) + QStringLiteral(": ") + item->text(kState);
-    if (e.tariff && !e.builtin) text += Text("\nSHA-256: ") + U(e.tariff->identity.digest);
+    if (e.tariff && !e.builtin) text += Text("\nSHA-256: ") + Text(e.tariff->identity.digest);
     if (e.tariff)
         if (const std::vector<std::string> missing = e.tariff->MissingVariants(); !missing.empty()) {
             text += Text("\nНет расценок, эти мероприятия по тарифу недоступны:");
-            for (const std::string& m : missing) text += u'\n' + U(m);
+            for (const std::string& m : missing) text += u'\n' + Text(m);
         }
     constexpr std::size_t kShown = 8;
-    for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + U(e.problems[i].Text());
+    for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + Text(e.problems[i].Text());
     if (e.problems.size() > kShown)
         text += Text("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
     details_->setText(text);

@@ -63,8 +63,7 @@ struct CalculationState {
     double TotalVat = 0;
     double TotalGross = 0;
     std::vector<AddedMeasure> Measures;  // the charged rows, in the order added
-    // The tariff the organisational row was charged by; nullptr until then (and in a
-    // charge without a tariff, by the built-in figures below).
+    // The tariff the organisational row was charged by; nullptr until then.
     const Tariff* tariff = nullptr;
     StepInputs Inputs;                   // the main window's steps, each once answered
     // Set once the comparison of methods was opened for the calculation: what the clerk
