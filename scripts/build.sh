@@ -8,7 +8,9 @@ cd "$(dirname "$0")/.."
 type=${1:-Release}
 shift || true
 dir=build/$(echo "$type" | tr '[:upper:]' '[:lower:]')
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+# TPCALC_WERROR=ON (the test command sets it) makes warnings errors; unset, the cache keeps
+# whatever the directory was configured with.
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" ${TPCALC_WERROR:+-DTPCALC_WERROR=$TPCALC_WERROR} >/dev/null
 targets=()
 for t in "$@"; do targets+=(--target "$t"); done
 cmake --build "$dir" --parallel "${targets[@]}"

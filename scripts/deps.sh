@@ -20,6 +20,8 @@ if [ "${1:-}" = "--test" ]; then
     poppler-utils qpdf gnumeric locales)
   # lintian: the package is checked; man-db: the manual pages are rendered with warnings on
   packages+=(lintian man-db)
+  # the layout of the C++ files is checked with Debian 12's formatter
+  packages+=(clang-format-14)
   # the accessibility tree is read as a screen reader reads it: the bus, its launcher and
   # the Python bindings (Debian's own python3) on a session bus of the test's own
   packages+=(at-spi2-core python3-pyatspi dbus-daemon)
