@@ -153,10 +153,7 @@ void PrintChargeLimits(const Tariff& tariff) {
 
 // The validity in the command line's language (the windows write it in Russian).
 std::string Validity(const TariffIdentity& id) {
-    if (CommandLineLanguage() == Language::Russian) return id.ValidityText();
-    if (!id.validFrom) return "unlimited";
-    if (!id.validTo) return "from " + id.validFrom->Text() + ", no end";
-    return "from " + id.validFrom->Text() + " to " + id.validTo->Text();
+    return CommandLineLanguage() == Language::Russian ? id.ValidityText() : id.ValidityEnglish();
 }
 
 // Each file as the program reads it: its problems are errors; a good one's slips, against

@@ -31,6 +31,15 @@ std::optional<std::string> SpecialKind(const std::string& path) {
 
 std::string NotRegularText(const std::string& kind) { return "не обычный файл: " + kind; }
 
+std::string NotRegularEnglish(const std::string& kind) {
+    static const std::pair<const char*, const char*> kKinds[] = {
+        {"канал", "a pipe"},           {"папка", "a folder"},         {"сокет", "a socket"},
+        {"устройство", "a device"},    {"цикл ссылок", "a link loop"}, {"ссылка в никуда", "a dangling link"}};
+    for (const auto& [russian, english] : kKinds)
+        if (kind == russian) return std::string("not a regular file: ") + english;
+    return "not a regular file";
+}
+
 OpenedFile OpenRegularFile(const std::string& path) {
     OpenedFile opened;
     // Told before opening: opening a device may itself do something.

@@ -12,8 +12,9 @@ namespace tpcalc {
 // is not there at all.
 std::optional<std::string> SpecialKind(const std::string& path);
 
-// "не обычный файл: канал".
+// "не обычный файл: канал"; in English "not a regular file: a pipe", for the command line.
 std::string NotRegularText(const std::string& kind);
+std::string NotRegularEnglish(const std::string& kind);
 
 // An open regular file, or why not.
 struct OpenedFile {

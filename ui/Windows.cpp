@@ -30,6 +30,7 @@ Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<co
 void Windows::Build() {
     form1_ = new TForm1(
         state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, program_, tariffs_);
+    form1_->ChargeBy(chargeBy_);
     // Owned by the main window: one task-bar entry, and each dialog stays above it.
     for (const DialogSpec* table : DialogsInStartupOrder())
         dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
@@ -61,6 +62,7 @@ void Windows::Replace(const Reopening& reopening) {
     const std::vector<MeasureDialog*> oldDialogs = std::move(dialogs_);
     dialogs_.clear();
     state_ = CalculationState{};
+    chargeBy_ = reopening.tariff;
     Build();
     form1_->show();
     form1_->activateWindow();
@@ -92,7 +94,9 @@ DialogContext Windows::Context() {
                 form1_->activateWindow();
             },
         // A charged calculation's own tariff: never another's rows.
-        .tariff = [this]() -> const Tariff& { return state_.tariff ? *state_.tariff : tariffs_->Now().InForce(); },
+        .tariff = [this]() -> const Tariff& {
+            return state_.tariff ? *state_.tariff : chargeBy_ ? *chargeBy_ : tariffs_->Now().InForce();
+        },
     };
 }
 

@@ -67,6 +67,8 @@ private:
     ProgramControl program_;
     std::vector<QPointer<QWidget>> retired_;  // main windows replaced, until they are gone
     std::shared_ptr<TariffsToday> tariffs_;  // outlives the state and every window
+    // What this calculation charges by: an old one's own tariff; none: the one in force.
+    std::shared_ptr<const Tariff> chargeBy_;
     CalculationState state_;  // outlives every window
     TForm1* form1_ = nullptr;
     std::vector<MeasureDialog*> dialogs_;

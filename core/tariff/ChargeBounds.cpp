@@ -65,15 +65,16 @@ std::optional<double> FirstFailingPower(const OrganisationalRate& rate) {
     });
 }
 
-std::string QuantityText(double quantity) {
+std::string QuantityText(double quantity, char separator) {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", quantity);
     std::string s = text;
-    std::replace(s.begin(), s.end(), '.', ',');
+    std::replace(s.begin(), s.end(), '.', separator);
     return s;
 }
 
-std::string UnchargeableRate(const RateRow& row, Extended vatFactor) {
+std::string UnchargeableRate(const RateRow& row, Extended vatFactor, Language language) {
+    const bool ru = language == Language::Russian;
     if (row.basis == Basis::NoRate) return "";
     const bool perKw = row.basis == Basis::PerKw;
     const double bound = perKw ? kMaxChargedPower : kMaxChargedLength;
@@ -84,15 +85,22 @@ std::string UnchargeableRate(const RateRow& row, Extended vatFactor) {
     };
     if (!Fails(charge, row.basis == Basis::Fixed ? 0 : bound)) return "";
     if (row.basis == Basis::Fixed)
-        return "сумма слишком велика: ее стоимость с НДС не выражается в копейках; проверьте, нет ли в ней лишних цифр";
+        return ru ? "сумма слишком велика: ее стоимость с НДС не выражается в копейках; проверьте, нет ли в ней "
+                    "лишних цифр"
+                  : "the sum is too large: its cost with VAT cannot be written in kopecks; check it for extra digits";
     const auto first = FirstFailing(charge);
+    if (!ru)
+        return std::string("the rate is too large: its cost cannot be written in kopecks from ") +
+               (perKw ? "a power of " : "a length of ") + QuantityText(first.value_or(0), '.') +
+               (perKw ? " kW" : " m") + " on, and must be at any up to " + QuantityText(bound, '.') +
+               (perKw ? " kW" : " m") + "; check the rate for extra digits";
     const char* unit = perKw ? " кВт" : " м";
     return std::string("ставка слишком велика: ее стоимость не выражается в копейках уже при ") +
            (perKw ? "мощности " : "длине ") + QuantityText(first.value_or(0)) + unit + ", а должна — при любой до " +
            QuantityText(bound) + unit + "; проверьте, нет ли в ставке лишних цифр";
 }
 
-std::string UnchargeableRate(const OrganisationalRate& rate) {
+std::string UnchargeableRate(const OrganisationalRate& rate, Language language) {
     Tariff tariff;
     tariff.organisational = rate;
     const auto charge = [&](CalculationState& s, double q) {
@@ -101,6 +109,10 @@ std::string UnchargeableRate(const OrganisationalRate& rate) {
     };
     if (!Fails(charge, kMaxChargedPower)) return "";
     const auto first = FirstFailing(charge);
+    if (language != Language::Russian)
+        return "the rate is too large: the organisational charge cannot be written in kopecks from a power of " +
+               QuantityText(first.value_or(0), '.') + " kW on, and must be at any up to " +
+               QuantityText(kMaxChargedPower, '.') + " kW; check the rate for extra digits";
     return "ставка слишком велика: плата за организационные мероприятия не выражается в копейках уже при мощности " +
            QuantityText(first.value_or(0)) + " кВт, а должна — при любой до " + QuantityText(kMaxChargedPower) +
            " кВт; проверьте, нет ли в ставке лишних цифр";

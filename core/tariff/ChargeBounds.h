@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Extended.h"
+#include "core/Language.h"
 #include "core/RateRow.h"
 
 namespace tpcalc {
@@ -24,10 +25,10 @@ std::optional<double> FirstFailingQuantity(const RateRow& row, Extended vatFacto
 // The smallest power whose organisational charge fails; nothing where none does.
 std::optional<double> FirstFailingPower(const OrganisationalRate& rate);
 
-// What is wrong with the row's rate, in Russian ("" when it charges every length or power up
-// to the bounds): from which length or power it fails, and what to do.
-std::string UnchargeableRate(const RateRow& row, Extended vatFactor);
-std::string UnchargeableRate(const OrganisationalRate& rate);
+// What is wrong with the row's rate ("" when it charges every length or power up to the
+// bounds): from which length or power it fails, and what to do.
+std::string UnchargeableRate(const RateRow& row, Extended vatFactor, Language language = Language::Russian);
+std::string UnchargeableRate(const OrganisationalRate& rate, Language language = Language::Russian);
 
 // Up to which length and power every rate of the tariff charges.
 struct ChargeLimits {
@@ -35,7 +36,8 @@ struct ChargeLimits {
 };
 ChargeLimits ChargeLimitsOf(const Tariff& tariff);
 
-// A quantity as the tariff's messages write it: up to ten significant digits, a comma.
-std::string QuantityText(double quantity);
+// A quantity as the tariff's messages write it: up to ten significant digits, a comma (a
+// point for the command line's English).
+std::string QuantityText(double quantity, char separator = ',');
 
 }  // namespace tpcalc

@@ -103,6 +103,7 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
         }
         if (c == '}') {
             out.problem = "одиночная «}»: фигурная скобка в тексте пишется двумя: }}";
+            out.problemEnglish = "a lone '}': a brace in the text is written twice: }}";
             return out;
         }
         if (c != '{') {
@@ -112,14 +113,18 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
         const std::size_t close = text.find('}', i);
         const std::string_view name = close == std::string_view::npos ? text.substr(i + 1) : text.substr(i + 1, close - i - 1);
         if (close == std::string_view::npos || (name != kRate && name != kRateKm)) {
-            out.problem = "неизвестная подстановка «{" + std::string(name.substr(0, 20)) +
-                          (close == std::string_view::npos ? "" : "}") +
+            const std::string unknown = "{" + std::string(name.substr(0, 20)) + (close == std::string_view::npos ? "" : "}");
+            out.problem = "неизвестная подстановка «" + unknown +
                           "»: допустимы {rate} (ставка, как написана) и {rate_km} (ставка, сдвинутая на три "
                           "знака: за км), фигурная скобка пишется двумя: {{";
+            out.problemEnglish = "unknown placeholder '" + unknown +
+                                 "': known are {rate} (the rate as written) and {rate_km} (the rate shifted by three "
+                                 "places: per km); a brace is written twice: {{";
             return out;
         }
         if (rate.empty()) {
             out.problem = "у строки без ставки нет {" + std::string(name) + "}";
+            out.problemEnglish = "a row without a rate has no {" + std::string(name) + "}";
             return out;
         }
         out.text += name == kRate ? std::string(rate) : PerKmText(rate);

@@ -19,6 +19,7 @@ std::string PerKmText(std::string_view rate);
 struct ExpandedReport {
     std::string text;     // with the placeholders filled in
     std::string problem;  // Russian; empty when the text is good
+    std::string problemEnglish = {};  // the same for the command line
 };
 
 // The text with the placeholders filled in from `rate` (empty: the row has no rate).

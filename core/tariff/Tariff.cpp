@@ -45,6 +45,12 @@ std::string TariffIdentity::ValidityText() const {
     return "с " + validFrom->Text() + " по " + validTo->Text();
 }
 
+std::string TariffIdentity::ValidityEnglish() const {
+    if (!validFrom) return "unlimited";
+    if (!validTo) return "from " + validFrom->Iso() + ", no end";
+    return "from " + validFrom->Iso() + " to " + validTo->Iso();
+}
+
 std::string TariffIdentity::DecisionText() const {
     if (decision.name.empty() && decision.number.empty() && !decision.date) return "Решение не указано";
     std::string text = decision.name;

@@ -54,6 +54,7 @@ struct TariffIdentity {
     bool ValidOn(const Date& day) const;
     // "с 01.01.2027 по 31.12.2027", "с 01.01.2027, без окончания", "не ограничен" (the built-in).
     std::string ValidityText() const;
+    std::string ValidityEnglish() const;  // the command line's, dates as YYYY-MM-DD
     // "Постановление ... от 20.12.2026 № 45-э/2"; "Решение не указано" when none is named.
     std::string DecisionText() const;
 };

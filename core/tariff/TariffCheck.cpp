@@ -148,7 +148,7 @@ std::vector<CheckLine> CheckInstalledSet(const Tariffs& tariffs) {
         switch (e.state) {
             case TariffState::Error:
                 if (e.problems.empty()) {
-                    lines.push_back({e.source, 0, 0, Severity::Error, e.reason, {}});
+                    lines.push_back({e.source, 0, 0, Severity::Error, e.reason, e.reasonEnglish});
                 } else {
                     for (const TariffProblem& p : e.problems) lines.push_back(LineOf(p, Severity::Error));
                 }
@@ -160,8 +160,10 @@ std::vector<CheckLine> CheckInstalledSet(const Tariffs& tariffs) {
             default: {
                 const TariffIdentity& id = e.tariff->identity;
                 std::string ru = state + (e.used ? " (применяется)" : "") + ": " + id.title + "; " + id.ValidityText();
-                if (!e.reason.empty()) ru += "; " + e.reason;
-                lines.push_back({e.source, 0, 0, Severity::Note, ru, {}});
+                std::string en = std::string(StateEnglish(e.state)) + (e.used ? " (used)" : "") + ": " + id.title +
+                                 "; " + id.ValidityEnglish();
+                if (!e.reason.empty()) ru += "; " + e.reason, en += "; " + e.reasonEnglish;
+                lines.push_back({e.source, 0, 0, Severity::Note, ru, en});
                 for (const TariffProblem& w : [&] {
                          return ReadTariffFile(e.source, TariffOrigin::Installed).warnings;
                      }())

@@ -139,26 +139,52 @@ bool AllZero(std::string_view text) {
 
 std::string Quoted(std::string_view text) { return "«" + std::string(text) + "»"; }
 
+// A problem's text in both of the command line's languages; the windows show the Russian.
+struct Words {
+    std::string ru, en;
+};
+Words operator+(Words a, const Words& b) { return {a.ru + b.ru, a.en + b.en}; }
+// Text the same in both: a key list, a number, a quoted value.
+Words Same(const std::string& text) { return {text, text}; }
+Words Key(std::string_view key) { return {Quoted(key), "'" + std::string(key) + "'"}; }
+Words InSection(const std::string& section) { return {" в разделе " + section, " in section " + section}; }
+const Words kTop{" в начале файла", " at the top of the file"};
+
+Words TooManyDigits(const char* key) {
+    const std::string digits = std::to_string(extended_detail::kMaxDecimalDigits);
+    return Key(key) + Words{": в числе больше " + digits + " значащих цифр: оно не читается точно",
+                            ": the number has more than " + digits + " significant digits: it is not read exactly"};
+}
+
+Words HiddenIn(const HiddenCharacter& hidden) {
+    return {": в тексте " + HiddenCharacterText(hidden) +
+                " — такие символы не видны или меняют порядок текста; уберите его",
+            ": the text holds the control character " + CodeText(hidden.code) + " (character " +
+                std::to_string(hidden.position) + "), invisible or reordering the text; remove it"};
+}
+
 class Reader {
 public:
     Reader(const std::string& file, TariffOrigin origin) : file_(file), origin_(origin) {}
 
     TariffReading Read(std::string_view bytes, std::string_view knownDigest) {
         if (bytes.size() > kMaxTariffBytes) {
-            Problem({}, "файл больше 1 МБ: такой файл не читается");
+            Problem({}, {"файл больше 1 МБ: такой файл не читается", "the file is larger than 1 MB: it is not read"});
             return Finish(std::nullopt);
         }
         if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-            Problem({}, "в начале файла метка порядка байтов (BOM): сохраните файл в UTF-8 без BOM",
-                    "the file starts with a byte order mark (BOM): save it as UTF-8 without a BOM");
+            Problem({}, {"в начале файла метка порядка байтов (BOM): сохраните файл в UTF-8 без BOM",
+                         "the file starts with a byte order mark (BOM): save it as UTF-8 without a BOM"});
             return Finish(std::nullopt);
         }
         if (const auto bad = FirstInvalidUtf8(bytes)) {
-            Problem(*bad, "текст не в кодировке UTF-8: файл надо сохранить в UTF-8");
+            Problem(*bad, {"текст не в кодировке UTF-8: файл надо сохранить в UTF-8",
+                           "the text is not UTF-8: save the file as UTF-8"});
             return Finish(std::nullopt);
         }
         if (const auto bare = FirstBareNonAscii(bytes)) {
-            Problem(*bare, "буквы и знаки вне кавычек: текст пишется в кавычках, пояснение — после #");
+            Problem(*bare, {"буквы и знаки вне кавычек: текст пишется в кавычках, пояснение — после #",
+                            "letters outside quotes: a text is written in quotes, a comment after #"});
             return Finish(std::nullopt);
         }
         toml::table root;
@@ -167,7 +193,7 @@ public:
         } catch (const toml::parse_error& error) {
             const Place at = PlaceOf(error.source());
             const TomlSlip slip = SlipAt(bytes, at.line, std::string(error.description()));
-            Problem(at, slip.russian, slip.english);
+            Problem(at, {slip.russian, slip.english});
             return Finish(std::nullopt);
         }
         Tariff tariff;
@@ -189,9 +215,9 @@ private:
         return reading;
     }
 
-    void Problem(Place place, std::string message, std::string english = {}) {
+    void Problem(Place place, const Words& message) {
         // A key or a text quoted from the file is shown with its hidden characters named.
-        problems_.push_back({file_, place.line, place.column, ShownSafely(message), ShownSafely(english)});
+        problems_.push_back({file_, place.line, place.column, ShownSafely(message.ru), ShownSafely(message.en)});
     }
 
     void Mark(const std::string& key, const toml::node* node) {
@@ -199,58 +225,58 @@ private:
     }
 
     // Every key of `table` must be one of `known`.
-    void OnlyKnownKeys(const toml::table& table, std::initializer_list<const char*> known, const std::string& where) {
+    void OnlyKnownKeys(const toml::table& table, std::initializer_list<const char*> known, const Words& where) {
         for (auto&& entry : table) {
             const toml::key& key = entry.first;
             if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key.str() == k; })) {
                 std::string list;
                 for (const char* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-                Problem(PlaceOf(key.source()),
-                        "неизвестный ключ " + Quoted(key.str()) + where + "; допустимы: " + list);
+                Problem(PlaceOf(key.source()), Words{"неизвестный ключ ", "unknown key "} + Key(key.str()) + where +
+                                                   Words{"; допустимы: ", "; known keys: "} + Same(list));
             }
         }
     }
 
     // A required or optional text; nothing (after a problem, if required) when absent or bad.
-    std::optional<std::string> Text(const toml::table& table, const char* key, bool required, const std::string& where) {
+    std::optional<std::string> Text(const toml::table& table, const char* key, bool required, const Words& where) {
         const toml::node* node = table.get(key);
         if (!node) {
-            if (required) Problem(PlaceOf(table.source()), "нет ключа " + Quoted(key) + where);
+            if (required) Problem(PlaceOf(table.source()), Words{"нет ключа ", "no key "} + Key(key) + where);
             return std::nullopt;
         }
         const auto* text = node->as_string();
         if (!text) {
-            Problem(PlaceOf(node->source()), Quoted(key) + ": нужен текст в кавычках");
+            Problem(PlaceOf(node->source()), Key(key) + Words{": нужен текст в кавычках", ": a text in quotes is needed"});
             return std::nullopt;
         }
         const std::string& value = text->get();
         if (const auto hidden = FirstHiddenCharacter(value)) {
-            Problem(PlaceOf(node->source()), Quoted(key) + ": в тексте " + HiddenCharacterText(*hidden) +
-                                                 " — такие символы не видны или меняют порядок текста; уберите его");
+            Problem(PlaceOf(node->source()), Key(key) + HiddenIn(*hidden));
             return std::nullopt;
         }
         if (value.find_first_not_of(" \t") == std::string::npos) {
-            Problem(PlaceOf(node->source()), Quoted(key) + ": пустой текст");
+            Problem(PlaceOf(node->source()), Key(key) + Words{": пустой текст", ": the text is empty"});
             return std::nullopt;
         }
         return value;
     }
 
-    std::optional<Date> DateOf(const toml::table& table, const char* key, bool required, const std::string& where) {
+    std::optional<Date> DateOf(const toml::table& table, const char* key, bool required, const Words& where) {
         const toml::node* node = table.get(key);
         if (!node) {
-            if (required) Problem(PlaceOf(table.source()), "нет ключа " + Quoted(key) + where);
+            if (required) Problem(PlaceOf(table.source()), Words{"нет ключа ", "no key "} + Key(key) + where);
             return std::nullopt;
         }
         const auto* date = node->as_date();
         if (!date) {
             Problem(PlaceOf(node->source()),
-                    Quoted(key) + ": нужна дата ГГГГ-ММ-ДД без кавычек и без времени, например 2027-01-01");
+                    Key(key) + Words{": нужна дата ГГГГ-ММ-ДД без кавычек и без времени, например 2027-01-01",
+                                     ": a date YYYY-MM-DD is needed, without quotes and time, e.g. 2027-01-01"});
             return std::nullopt;
         }
         const Date d{date->get().year, date->get().month, date->get().day};
         if (!d.Valid()) {
-            Problem(PlaceOf(node->source()), Quoted(key) + ": такой даты нет в календаре");
+            Problem(PlaceOf(node->source()), Key(key) + Words{": такой даты нет в календаре", ": no such date in the calendar"});
             return std::nullopt;
         }
         return d;
@@ -259,38 +285,44 @@ private:
     const toml::table* Table(const toml::table& table, const char* key, bool required) {
         const toml::node* node = table.get(key);
         if (!node) {
-            if (required) Problem(PlaceOf(table.source()), "нет раздела [" + std::string(key) + "]");
+            if (required) Problem(PlaceOf(table.source()), Words{"нет раздела [", "no section ["} + Same(key) + Same("]"));
             return nullptr;
         }
         const auto* t = node->as_table();
-        if (!t) Problem(PlaceOf(node->source()), Quoted(key) + ": нужен раздел [" + std::string(key) + "]");
+        if (!t)
+            Problem(PlaceOf(node->source()),
+                    Key(key) + Words{": нужен раздел [", ": a section is needed: ["} + Same(key) + Same("]"));
         return t;
     }
 
     // A decimal string; `what` names it in problems. Checked to be plain, and positive unless
     // zero is allowed.
     std::optional<std::string> Decimal(const toml::table& table, const char* key, bool required, bool zeroAllowed,
-                                       const std::string& where, Place* place = nullptr) {
+                                       const Words& where, Place* place = nullptr) {
         const toml::node* node = table.get(key);
         if (!node) {
-            if (required) Problem(PlaceOf(table.source()), "нет ключа " + Quoted(key) + where);
+            if (required) Problem(PlaceOf(table.source()), Words{"нет ключа ", "no key "} + Key(key) + where);
             return std::nullopt;
         }
         if (place) *place = PlaceOf(node->source());
         const auto* text = node->as_string();
         if (!text) {
-            Problem(PlaceOf(node->source()), Quoted(key) + ": число пишется строкой в кавычках, например \"371.32203\"");
+            Problem(PlaceOf(node->source()), Key(key) + Words{": число пишется строкой в кавычках, например \"371.32203\"",
+                                                              ": a number is written as a quoted string, e.g. \"371.32203\""});
             return std::nullopt;
         }
         const std::string& value = text->get();
         if (!PlainDecimal(value)) {
             Problem(PlaceOf(node->source()),
-                    Quoted(key) + ": " + Quoted(value) +
-                        " — не десятичное число: нужны цифры и, если есть дробная часть, точка, без знака, пробелов и показателя степени");
+                    Key(key) + Same(": ") + Key(value) +
+                        Words{" — не десятичное число: нужны цифры и, если есть дробная часть, точка, без знака, "
+                              "пробелов и показателя степени",
+                              " is not a decimal number: digits are needed and, for a fraction, a point; no sign, "
+                              "blanks or exponent"});
             return std::nullopt;
         }
         if (!zeroAllowed && AllZero(value)) {
-            Problem(PlaceOf(node->source()), Quoted(key) + ": ставка должна быть больше нуля");
+            Problem(PlaceOf(node->source()), Key(key) + Words{": ставка должна быть больше нуля", ": the rate must be above zero"});
             return std::nullopt;
         }
         return value;
@@ -300,8 +332,7 @@ private:
         try {
             return NearestExtended(text);
         } catch (const std::invalid_argument&) {
-            Problem(place, Quoted(key) + ": в числе больше " + std::to_string(extended_detail::kMaxDecimalDigits) +
-                               " значащих цифр: оно не читается точно");
+            Problem(place, TooManyDigits(key));
             return std::nullopt;
         }
     }
@@ -310,26 +341,26 @@ private:
         double value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e300) {
-            Problem(place, Quoted(key) + ": число вне допустимых пределов");
+            Problem(place, Key(key) + Words{": число вне допустимых пределов", ": the number is out of range"});
             return std::nullopt;
         }
         if (text.size() - (text.find('.') != std::string::npos ? 1 : 0) > extended_detail::kMaxDecimalDigits) {
-            Problem(place, Quoted(key) + ": в числе больше " + std::to_string(extended_detail::kMaxDecimalDigits) +
-                               " значащих цифр: оно не читается точно");
+            Problem(place, TooManyDigits(key));
             return std::nullopt;
         }
         return value;
     }
 
     // A VAT factor: a decimal below 1.
-    std::optional<Extended> Vat(const toml::table& table, bool required, const std::string& where, std::string* text) {
+    std::optional<Extended> Vat(const toml::table& table, bool required, const Words& where, std::string* text) {
         Place place;
         const auto value = Decimal(table, "vat", required, true, where, &place);
         if (!value) return std::nullopt;
         const auto factor = ExactExtended(*value, place, "vat");
         if (!factor) return std::nullopt;
         if (!(*factor < Extended{1})) {
-            Problem(place, "\"vat\": коэффициент НДС должен быть меньше 1: 20 % пишется как \"0.2\"");
+            Problem(place, {"\"vat\": коэффициент НДС должен быть меньше 1: 20 % пишется как \"0.2\"",
+                            "\"vat\": the VAT factor must be below 1: 20 % is written \"0.2\""});
             return std::nullopt;
         }
         if (text) *text = *value;
@@ -337,11 +368,13 @@ private:
     }
 
     // A block's own VAT factor, or the file's when it states none; one of them is required.
-    std::optional<Extended> VatOrDefault(const toml::table& table, const std::string& where, std::string* text) {
+    std::optional<Extended> VatOrDefault(const toml::table& table, const Words& where, std::string* text) {
         if (table.get("vat") || !defaultVat_) {
             if (!table.get("vat") && !defaultVat_) {
-                Problem(PlaceOf(table.source()), "нет ключа «vat»" + where +
-                                                     " и нет «vat» в начале файла: НДС пишется, например, vat = \"0.2\"");
+                Problem(PlaceOf(table.source()),
+                        Words{"нет ключа «vat»", "no key 'vat'"} + where +
+                            Words{" и нет «vat» в начале файла: НДС пишется, например, vat = \"0.2\"",
+                                  " and no 'vat' at the top of the file: VAT is written e.g. vat = \"0.2\""});
                 return std::nullopt;
             }
             return Vat(table, true, where, text);
@@ -354,9 +387,9 @@ private:
         OnlyKnownKeys(root,
                       {"title", "grid_company", "vat", "valid_from", "valid_to", "decision", "organisational",
                        "preferential", "variant"},
-                      " в начале файла");
+                      kTop);
         const bool installed = origin_ == TariffOrigin::Installed;
-        const std::string top = " в начале файла";
+        const Words top = kTop;
         if (auto v = Text(root, "title", true, top)) t.identity.title = *v;
         if (auto v = Text(root, "grid_company", true, top)) t.identity.gridCompany = *v;
         // The file's VAT factor: of the organisational block and of every variant that
@@ -367,27 +400,33 @@ private:
             Mark("vat", root.get("vat"));
         }
         if (installed && !root.get("valid_from"))
-            Problem({}, "нет ключа «valid_from»: с какого дня действует тариф, например valid_from = 2027-01-01");
+            Problem({}, {"нет ключа «valid_from»: с какого дня действует тариф, например valid_from = 2027-01-01",
+                         "no key 'valid_from': the day the tariff takes effect, e.g. valid_from = 2027-01-01"});
         t.identity.validFrom = DateOf(root, "valid_from", false, top);
         t.identity.validTo = DateOf(root, "valid_to", false, top);
         if (t.identity.validTo && !root.get("valid_from"))
-            Problem(PlaceOf(root.get("valid_to")->source()), "\"valid_to\" без \"valid_from\"");
+            Problem(PlaceOf(root.get("valid_to")->source()),
+                    {"\"valid_to\" без \"valid_from\"", "\"valid_to\" without \"valid_from\""});
         if (t.identity.validFrom && t.identity.validTo && *t.identity.validTo < *t.identity.validFrom)
             Problem(PlaceOf(root.get("valid_to")->source()),
-                    "\"valid_to\" (" + t.identity.validTo->Text() + ") раньше \"valid_from\" (" +
-                        t.identity.validFrom->Text() + ")");
+                    {"\"valid_to\" (" + t.identity.validTo->Text() + ") раньше \"valid_from\" (" +
+                         t.identity.validFrom->Text() + ")",
+                     "\"valid_to\" (" + t.identity.validTo->Iso() + ") is before \"valid_from\" (" +
+                         t.identity.validFrom->Iso() + ")"});
         if (installed && !root.get("decision"))
-            Problem({}, "нет раздела [decision]: решение регулятора, по которому утверждены ставки "
-                        "(name, number, date)");
+            Problem({}, {"нет раздела [decision]: решение регулятора, по которому утверждены ставки "
+                         "(name, number, date)",
+                         "no section [decision]: the regulator's decision that approved the rates "
+                         "(name, number, date)"});
         if (const toml::table* decision = Table(root, "decision", false)) {
-            const std::string where = " в разделе [decision]";
+            const Words where = InSection("[decision]");
             OnlyKnownKeys(*decision, {"name", "number", "date"}, where);
             if (auto v = Text(*decision, "name", true, where)) t.identity.decision.name = *v;
             if (auto v = Text(*decision, "number", true, where)) t.identity.decision.number = *v;
             t.identity.decision.date = DateOf(*decision, "date", true, where);
         }
         if (const toml::table* org = Table(root, "organisational", true)) {
-            const std::string where = " в разделе [organisational]";
+            const Words where = InSection("[organisational]");
             OnlyKnownKeys(*org, {"rate", "vat"}, where);
             Place place;
             if (auto text = Decimal(*org, "rate", true, false, where, &place)) {
@@ -401,11 +440,12 @@ private:
             Mark("organisational.vat", org->get("vat") ? org->get("vat") : root.get("vat"));
             if (!t.organisational.rateText.empty()) {
                 if (const std::string why = UnchargeableRate(t.organisational); !why.empty())
-                    Problem(place, "«rate»: " + why);
+                    Problem(place, Words{"«rate»: " + why,
+                                         "'rate': " + UnchargeableRate(t.organisational, Language::English)});
             }
         }
         if (const toml::table* pref = Table(root, "preferential", true)) {
-            const std::string where = " в разделе [preferential]";
+            const Words where = InSection("[preferential]");
             OnlyKnownKeys(*pref,
                           {"text", "categories", "rate", "rate_includes_vat", "vat", "power_limit", "voltages",
                            "conditions", "social"},
@@ -420,11 +460,13 @@ private:
 
     // The rule's keys: all of them with "rate", none without it.
     void ReadPreferentialRule(const toml::table& pref, Tariff& t) {
-        const std::string where = " в разделе [preferential]";
+        const Words where = InSection("[preferential]");
         if (!pref.get("rate")) {
             for (const char* key : {"rate_includes_vat", "vat", "power_limit", "voltages", "conditions", "social"})
                 if (const toml::node* node = pref.get(key))
-                    Problem(PlaceOf(node->source()), Quoted(key) + " без «rate»: льготное правило задается ставкой");
+                    Problem(PlaceOf(node->source()),
+                            Key(key) + Words{" без «rate»: льготное правило задается ставкой",
+                                             " without 'rate': a preferential rule is given by its rate"});
             return;
         }
         PreferentialRule rule;
@@ -435,22 +477,27 @@ private:
             if (auto rate = ExactExtended(*text, place, "rate")) rule.rate = *rate, rule.rateText = *text;
         if (const toml::node* node = pref.get("rate_includes_vat"); !node || !node->as_boolean())
             Problem(node ? PlaceOf(node->source()) : PlaceOf(pref.source()),
-                    "«rate_includes_vat»: нужно true (ставка с НДС) или false (без НДС)" + where);
+                    Words{"«rate_includes_vat»: нужно true (ставка с НДС) или false (без НДС)",
+                          "'rate_includes_vat': true (the rate includes VAT) or false (it does not) is needed"} +
+                        where);
         else
             rule.includesVat = node->as_boolean()->get();
         if (pref.get("vat"))
             if (auto vat = Vat(pref, false, where, &rule.vatText)) rule.vatFactor = *vat;
         if (auto text = Decimal(pref, "power_limit", true, false, where, &place))
             if (auto limit = NearestDouble(*text, place, "power_limit")) rule.powerLimit = *limit, rule.powerLimitText = *text;
-        for (int item : Numbers(pref, "voltages", 2, "«voltages»: напряжение — число 1 (0,4 кВ) или 2 (6-10 кВ)"))
+        for (int item : Numbers(pref, "voltages", 2,
+                                {"«voltages»: напряжение — число 1 (0,4 кВ) или 2 (6-10 кВ)",
+                                 "'voltages': a voltage is the number 1 (0.4 kV) or 2 (6-10 kV)"}))
             rule.voltages[static_cast<std::size_t>(item - 1)] = true;
         rule.conditions = Texts(pref, "conditions", where);
         if (const toml::node* node = pref.get("social")) {
             const auto* list = node->as_array();
             if (!list || !list->is_array_of_tables()) {
-                Problem(PlaceOf(node->source()), "«social»: категории пишутся разделами [[preferential.social]]");
+                Problem(PlaceOf(node->source()), {"«social»: категории пишутся разделами [[preferential.social]]",
+                                                  "'social': categories are written as [[preferential.social]] sections"});
             } else {
-                const std::string inSocial = " в разделе [[preferential.social]]";
+                const Words inSocial = InSection("[[preferential.social]]");
                 for (const toml::node& item : *list) {
                     const toml::table& table = *item.as_table();
                     OnlyKnownKeys(table, {"text", "rate"}, inSocial);
@@ -466,7 +513,7 @@ private:
     }
 
     // A required list of whole numbers 1..max.
-    std::vector<int> Numbers(const toml::table& table, const char* key, int max, const std::string& message) {
+    std::vector<int> Numbers(const toml::table& table, const char* key, int max, const Words& message) {
         std::vector<int> numbers;
         const toml::node* node = table.get(key);
         const auto* list = node ? node->as_array() : nullptr;
@@ -485,19 +532,21 @@ private:
     }
 
     // An optional list of texts in quotes.
-    std::vector<std::string> Texts(const toml::table& table, const char* key, const std::string& where) {
+    std::vector<std::string> Texts(const toml::table& table, const char* key, const Words& where) {
         std::vector<std::string> texts;
         const toml::node* node = table.get(key);
         if (!node) return texts;
         const auto* list = node->as_array();
         if (!list) {
-            Problem(PlaceOf(node->source()), Quoted(key) + ": нужен список текстов в кавычках" + where);
+            Problem(PlaceOf(node->source()),
+                    Key(key) + Words{": нужен список текстов в кавычках", ": a list of quoted texts is needed"} + where);
             return texts;
         }
         for (const toml::node& item : *list) {
             const auto* text = item.as_string();
             if (!text || text->get().find_first_not_of(" \t") == std::string::npos)
-                Problem(PlaceOf(item.source()), Quoted(key) + ": нужен непустой текст в кавычках");
+                Problem(PlaceOf(item.source()),
+                        Key(key) + Words{": нужен непустой текст в кавычках", ": a text in quotes, not empty, is needed"});
             else
                 texts.push_back(text->get());
         }
@@ -511,9 +560,10 @@ private:
             for (int voltage = 0; voltage < 2; ++voltage)
                 for (int category : {0, 2})
                     if (!PerKwCounterpart(t, text, voltage, category)) {
-                        Problem(place, "«per_kw»: " + Quoted(text) +
-                                           " — нет такой строки в списках окон ставок за единицу мощности (Form7, "
-                                           "Form9, Form11)");
+                        Problem(place, Words{"«per_kw»: ", "'per_kw': "} + Key(text) +
+                                           Words{" — нет такой строки в списках окон ставок за единицу мощности "
+                                                 "(Form7, Form9, Form11)",
+                                                 " is no row of the lists of the per-kW windows (Form7, Form9, Form11)"});
                         voltage = 2;
                         break;
                     }
@@ -522,19 +572,23 @@ private:
     void ReadCategories(const toml::table& pref, PreferentialNotice& notice) {
         const toml::node* node = pref.get("categories");
         if (!node) {
-            Problem(PlaceOf(pref.source()), "нет ключа «categories» в разделе [preferential]");
+            Problem(PlaceOf(pref.source()),
+                    {"нет ключа «categories» в разделе [preferential]", "no key 'categories' in section [preferential]"});
             return;
         }
         const auto* list = node->as_array();
         if (!list) {
-            Problem(PlaceOf(node->source()), "«categories»: нужен список категорий, например [1]");
+            Problem(PlaceOf(node->source()),
+                    {"«categories»: нужен список категорий, например [1]", "'categories': a list of categories is needed, e.g. [1]"});
             return;
         }
         for (const toml::node& item : *list) {
             const auto* number = item.as_integer();
             if (!number || number->get() < 1 || number->get() > 3) {
                 Problem(PlaceOf(item.source()),
-                        "«categories»: категория — число 1 (до 15 кВт), 2 (свыше 15 до 150 кВт) или 3 (более 150 кВт)");
+                        {"«categories»: категория — число 1 (до 15 кВт), 2 (свыше 15 до 150 кВт) или 3 (более 150 кВт)",
+                         "'categories': a category is the number 1 (up to 15 kW), 2 (over 15 up to 150 kW) or 3 "
+                         "(over 150 kW)"});
                 continue;
             }
             notice.shows[static_cast<std::size_t>(number->get() - 1)] = true;
@@ -545,7 +599,8 @@ private:
         const toml::node* node = root.get("variant");
         const auto* list = node ? node->as_array() : nullptr;
         if (node && (!list || !list->is_array_of_tables())) {
-            Problem(PlaceOf(node->source()), "«variant»: варианты пишутся разделами [[variant]]");
+            Problem(PlaceOf(node->source()),
+                    {"«variant»: варианты пишутся разделами [[variant]]", "'variant': variants are written as [[variant]] sections"});
             return;
         }
         Place first;
@@ -563,7 +618,7 @@ private:
                 const std::string what = "dialog = \"" + std::string(v.dialog) + "\", variant = " +
                                          std::to_string(v.variant) + " (" + v.about + ")";
                 if (origin_ == TariffOrigin::Builtin)
-                    Problem(first, "нет варианта " + what);
+                    Problem(first, Words{"нет варианта ", "no variant "} + Same(what));
                 else
                     warnings_.push_back({file_, first.line, first.column,
                                          "нет варианта " + what + ": по этому тарифу мероприятие недоступно",
@@ -576,14 +631,15 @@ private:
 
     void ReadVariant(const toml::table& table, std::map<std::pair<std::string, int>, std::pair<MeasureVariant, Place>>& found) {
         const Place at = PlaceOf(table.source());
-        const std::string where = " в разделе [[variant]]";
+        const Words where = InSection("[[variant]]");
         OnlyKnownKeys(table, {"dialog", "variant", "vat", "per_kw", "row"}, where);
         MeasureVariant v;
         const auto dialog = Text(table, "dialog", true, where);
         const toml::node* number = table.get("variant");
-        if (!number) Problem(at, "нет ключа «variant»" + where);
+        if (!number) Problem(at, Words{"нет ключа «variant»", "no key 'variant'"} + where);
         else if (!number->as_integer())
-            Problem(PlaceOf(number->source()), "«variant»: нужно целое число без кавычек, например 1");
+            Problem(PlaceOf(number->source()),
+                    {"«variant»: нужно целое число без кавычек, например 1", "'variant': a whole number without quotes is needed, e.g. 1"});
         if (const auto vat = VatOrDefault(table, where, &v.vatText)) v.vatFactor = *vat;
         if (!dialog || !number || !number->as_integer()) return;
         v.dialog = *dialog;
@@ -594,7 +650,9 @@ private:
             // One of a later release: reported, not read.
             const std::string what = Quoted(v.dialog) + " с вариантом " + std::to_string(v.variant);
             if (origin_ == TariffOrigin::Builtin)
-                Problem(at, "лишний вариант: в программе нет окна " + what);
+                Problem(at, {"лишний вариант: в программе нет окна " + what,
+                             "variant too many: the program has no window '" + v.dialog + "' with variant " +
+                                 std::to_string(v.variant)});
             else
                 warnings_.push_back({file_, at.line, at.column,
                                      "вариант не читается: в этой версии программы нет окна " + what,
@@ -603,8 +661,10 @@ private:
             return;
         }
         if (auto it = found.find({v.dialog, v.variant}); it != found.end()) {
-            Problem(at, "вариант dialog = \"" + v.dialog + "\", variant = " + std::to_string(v.variant) +
-                            " уже описан в строке " + std::to_string(it->second.second.line));
+            const std::string variant = "dialog = \"" + v.dialog + "\", variant = " + std::to_string(v.variant);
+            const std::string line = std::to_string(it->second.second.line);
+            Problem(at, {"вариант " + variant + " уже описан в строке " + line,
+                         "variant " + variant + " is already given on line " + line});
             return;
         }
         const std::string marked = v.dialog + "." + std::to_string(v.variant) + ".";
@@ -612,9 +672,10 @@ private:
         const toml::node* rowsNode = table.get("row");
         const auto* rows = rowsNode ? rowsNode->as_array() : nullptr;
         if (rowsNode && (!rows || !rows->is_array_of_tables())) {
-            Problem(PlaceOf(rowsNode->source()), "«row»: строки пишутся разделами [[variant.row]]");
+            Problem(PlaceOf(rowsNode->source()),
+                    {"«row»: строки пишутся разделами [[variant.row]]", "'row': rows are written as [[variant.row]] sections"});
         } else if (!rows || rows->empty()) {
-            Problem(at, "в варианте нет ни одной строки [[variant.row]]");
+            Problem(at, {"в варианте нет ни одной строки [[variant.row]]", "the variant has no [[variant.row]] row"});
         } else {
             const auto perKw = Counterpart(table, where);
             for (const toml::node& item : *rows) {
@@ -629,14 +690,14 @@ private:
 
     // A standardized row's per-kW counterpart: its own, or its variant's; checked once
     // every variant is read.
-    std::optional<std::string> Counterpart(const toml::table& table, const std::string& where) {
+    std::optional<std::string> Counterpart(const toml::table& table, const Words& where) {
         auto text = Text(table, "per_kw", false, where);
         if (text) counterparts_.emplace(*text, PlaceOf(table.get("per_kw")->source()));
         return text;
     }
 
     void ReadRow(const toml::table& table, MeasureVariant& v, const std::optional<std::string>& variantPerKw) {
-        const std::string where = " в разделе [[variant.row]]";
+        const Words where = InSection("[[variant.row]]");
         OnlyKnownKeys(table, {"list", "rate", "basis", "report", "vat", "per_kw"}, where);
         RateRow row{};
         if (auto own = Counterpart(table, where)) row.perKw = *own;
@@ -650,8 +711,8 @@ private:
                                          [&](Basis b) { return *basis == BasisName(b); });
             if (it == std::end(kAll)) {
                 Problem(PlaceOf(table.get("basis")->source()),
-                        "«basis»: неизвестная основа " + Quoted(*basis) +
-                            "; допустимы: per_metre, cable_per_metre, per_kw, lump_sum, no_rate");
+                        Words{"«basis»: неизвестная основа ", "'basis': unknown basis "} + Key(*basis) +
+                            Words{"; допустимы: ", "; known: "} + Same("per_metre, cable_per_metre, per_kw, lump_sum, no_rate"));
             } else {
                 row.basis = *it;
                 basisRead = true;
@@ -660,7 +721,8 @@ private:
         const bool noRate = basisRead && row.basis == Basis::NoRate;
         if (noRate) {
             if (const toml::node* rate = table.get("rate"))
-                Problem(PlaceOf(rate->source()), "у строки без ставки (basis = \"no_rate\") не пишется «rate»");
+                Problem(PlaceOf(rate->source()), {"у строки без ставки (basis = \"no_rate\") не пишется «rate»",
+                                                  "a row without a rate (basis = \"no_rate\") takes no 'rate'"});
         }
         Place place;
         bool rateRead = false;
@@ -678,7 +740,8 @@ private:
         if (auto text = Text(table, "report", !noRate, where)) {
             ExpandedReport report = ExpandReport(*text, row.rateText);
             const Place at = PlaceOf(table.get("report")->source());
-            if (!report.problem.empty()) Problem(at, "«report»: " + report.problem);
+            if (!report.problem.empty())
+                Problem(at, Words{"«report»: " + report.problem, "'report': " + report.problemEnglish});
             // A literal text is the administrator's to keep right: one that names another
             // rate was most likely left as it was when the rate changed.
             if (text->find('{') == std::string::npos && !row.rateText.empty())
@@ -696,8 +759,9 @@ private:
             if (auto vat = Vat(table, false, where, nullptr)) row.vatFactor = *vat;
         }
         if (rateRead && basisRead) {
-            if (const std::string why = UnchargeableRate(row, row.vatFactor.value_or(v.vatFactor)); !why.empty())
-                Problem(place, "«rate»: " + why);
+            const Extended vat = row.vatFactor.value_or(v.vatFactor);
+            if (const std::string why = UnchargeableRate(row, vat); !why.empty())
+                Problem(place, Words{"«rate»: " + why, "'rate': " + UnchargeableRate(row, vat, Language::English)});
         }
         v.rows.push_back(std::move(row));
     }
@@ -734,19 +798,23 @@ TariffReading ReadTariff(std::string_view bytes, const std::string& file, Tariff
 }
 
 TariffReading ReadTariffFile(const std::string& path, TariffOrigin origin) {
-    const auto refused = [&](std::string message) {
+    const auto refused = [&](std::string message, std::string english) {
         TariffReading reading;
-        reading.problems.push_back({path, 1, 1, std::move(message)});
+        reading.problems.push_back({path, 1, 1, std::move(message), std::move(english)});
         return reading;
     };
     const OpenedFile file = OpenRegularFile(path);
-    if (!file.special.empty()) return refused(NotRegularText(file.special) + " — тариф читается только из обычного файла");
-    if (file.fd < 0) return refused(std::string("файл не открывается: ") + std::strerror(file.error));
+    if (!file.special.empty())
+        return refused(NotRegularText(file.special) + " — тариф читается только из обычного файла",
+                       NotRegularEnglish(file.special) + ": a tariff is read from a regular file only");
+    if (file.fd < 0)
+        return refused(std::string("файл не открывается: ") + std::strerror(file.error),
+                       std::string("the file does not open: ") + std::strerror(file.error));
     // One byte more than allowed tells a file that is too large.
     std::string bytes;
     const bool read = ReadUpTo(file.fd, kMaxTariffBytes + 1, bytes);
     close(file.fd);
-    if (!read) return refused("файл не читается");
+    if (!read) return refused("файл не читается", "the file cannot be read");
     return ReadTariff(bytes, path, origin);
 }
 

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/Language.h"
 #include "core/RegularFile.h"
 #include "core/tariff/BuiltinTariffDigest.h"
 #include "core/tariff/Sha256.h"
@@ -40,18 +41,24 @@ void StateByDate(TariffEntry& entry, const Date& today) {
     } else if (id.validFrom && today < *id.validFrom) {
         entry.state = TariffState::NotYet;
         entry.reason = "вступает в силу " + id.validFrom->Text();
+        entry.reasonEnglish = "takes effect on " + id.validFrom->Iso();
     } else {
         entry.state = TariffState::Expired;
         entry.reason = id.validTo ? "действовал по " + id.validTo->Text() : "";
+        entry.reasonEnglish = id.validTo ? "was in force to " + id.validTo->Iso() : "";
     }
 }
 
-std::string ProblemReason(const std::vector<TariffProblem>& problems) {
+std::string ProblemReason(const std::vector<TariffProblem>& problems, Language language = Language::Russian) {
     if (problems.empty()) return {};
     const TariffProblem& p = problems.front();
-    std::string reason = "строка " + std::to_string(p.line) + ", позиция " + std::to_string(p.column) + ": " + p.message;
-    if (problems.size() > 1) reason += " (и еще " + std::to_string(problems.size() - 1) + ")";
-    return reason;
+    const std::string line = std::to_string(p.line), column = std::to_string(p.column);
+    const std::string more = std::to_string(problems.size() - 1);
+    if (language == Language::English)
+        return "line " + line + ", column " + column + ": " + (p.english.empty() ? p.message : p.english) +
+               (problems.size() > 1 ? " (and " + more + " more)" : "");
+    return "строка " + line + ", позиция " + column + ": " + p.message +
+           (problems.size() > 1 ? " (и еще " + more + ")" : "");
 }
 
 TariffEntry EntryOf(InstalledTariff file) {
@@ -84,6 +91,18 @@ struct Tariffs::Builtin {
     std::shared_ptr<const Tariff> tariff;  // once read
     std::optional<TariffIdentity> head;    // its head, scanned for a status before it is read
 };
+
+const char* StateEnglish(TariffState state) {
+    switch (state) {
+        case TariffState::InForce: return "in force";
+        case TariffState::Expired: return "expired";
+        case TariffState::NotYet: return "not yet in force";
+        case TariffState::Error: return "error";
+        case TariffState::Standby: return "not used";
+        case TariffState::Shadowed: return "shadowed";
+    }
+    return "";
+}
 
 const char* StateText(TariffState state) {
     switch (state) {
@@ -204,17 +223,21 @@ void Tariffs::Decide() {
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         TariffEntry& e = entries_[i];
         e.reason.clear();
+        e.reasonEnglish.clear();
         e.used = false;
         if (!e.shadowedBy.empty()) {
             e.state = TariffState::Shadowed;
             e.reason = "вместо него читается файл с тем же именем " + e.shadowedBy;
+            e.reasonEnglish = "the file of the same name " + e.shadowedBy + " is read instead";
         } else if (e.unread) {
             // Its head says nothing this scan reads: the full read tells what it is.
             e.state = TariffState::Error;
             e.reason = "файл еще читается";
+            e.reasonEnglish = "the file is still being read";
         } else if (!e.tariff && !e.scanned) {
             e.state = TariffState::Error;
             e.reason = ProblemReason(e.problems);
+            e.reasonEnglish = ProblemReason(e.problems, Language::English);
         } else {
             StateByDate(e, today_);
         }
@@ -232,6 +255,7 @@ void Tariffs::Decide() {
             if (!candidate[j] || digest.empty() || Identity(entries_[j]).digest != digest) continue;
             e.state = TariffState::Standby;
             e.reason = "копия файла " + entries_[j].source;
+            e.reasonEnglish = "a copy of " + entries_[j].source;
             candidate[i] = false;
             break;
         }
@@ -254,12 +278,16 @@ void Tariffs::Decide() {
                 e.state = TariffState::Standby;
                 e.reason = "с того же дня (" + start.Text() + ") применяется " + entries_[group.front()].source +
                            " из папки, которая просматривается раньше";
+                e.reasonEnglish = "from the same day (" + start.Iso() + ") " + entries_[group.front()].source +
+                                  " is used, from a folder searched earlier";
                 candidate[i] = false;
             } else if (firstFolder.size() > 1) {
                 const std::size_t other = firstFolder[firstFolder[0] == i ? 1 : 0];
                 e.state = TariffState::Error;
                 e.reason = "с тем же днем начала действия (" + start.Text() + "), что и " + entries_[other].source +
                            ": неясно, какой применять";
+                e.reasonEnglish = "takes effect on the same day (" + start.Iso() + ") as " + entries_[other].source +
+                                  ": which one to use is unclear";
                 candidate[i] = false;
             }
         }
@@ -278,6 +306,8 @@ void Tariffs::Decide() {
         e.state = TariffState::Standby;
         e.reason = "заменен тарифом " + entries_[*byDate_].source + " с " +
                    Identity(entries_[*byDate_]).validFrom->Text();
+        e.reasonEnglish = "replaced by " + entries_[*byDate_].source + " from " +
+                          Identity(entries_[*byDate_]).validFrom->Iso();
     }
     // None in force: the one in force most recently, never older rates than that.
     used_ = 0;
@@ -292,16 +322,21 @@ void Tariffs::Decide() {
             };
             if (used_ == 0 || key(used_) < key(i)) used_ = i;
         }
-        if (used_ != 0) entries_[used_].reason += "; применяется, пока нет действующего";
+        if (used_ != 0) {
+            entries_[used_].reason += "; применяется, пока нет действующего";
+            entries_[used_].reasonEnglish += "; used while none is in force";
+        }
     }
     TariffEntry& b = entries_[0];
     b.used = false;
     if (used_ == 0) {
         b.state = TariffState::InForce;
         b.reason = installedPresent_ ? "ни один установленный тариф не действует на " + today_.Text() : "";
+        b.reasonEnglish = installedPresent_ ? "no installed tariff is in force on " + today_.Iso() : "";
     } else {
         b.state = TariffState::Standby;
         b.reason = "применяется установленный тариф";
+        b.reasonEnglish = "an installed tariff is used";
     }
 
     if (chosenArgument_) {
@@ -377,6 +412,14 @@ const TariffEntry& Tariffs::InForceEntry() const {
     return entries_[used_];
 }
 
+std::shared_ptr<const Tariff> Tariffs::WithDigest(const std::string& digest) const {
+    if (digest.empty()) return nullptr;
+    if (const auto used = InForceShared(); used->identity.digest == digest) return used;
+    for (const TariffEntry& e : All())
+        if (e.tariff && e.tariff->identity.digest == digest) return e.tariff;
+    return nullptr;
+}
+
 const std::vector<TariffEntry>& Tariffs::All() const {
     RequireRead(*this);
     ReadBuiltin();
@@ -419,8 +462,14 @@ TariffStatus Tariffs::Status(const Tariff* calculation) const {
     const std::string today = today_.Text();
     TariffStatus status;
     if (calculation && calculation != UsedTariff()) {
-        // Charged by the choice of an earlier day: it keeps its rates.
+        // Charged by the choice of an earlier day, or an old calculation opened by its own
+        // tariff: it keeps its rates.
         const TariffIdentity& t = calculation->identity;
+        // The one in force by the dates, while the command line named another for new ones.
+        if (byDate_ && t.digest == Identity(entries_[*byDate_]).digest) {
+            status.text = Describe(t) + RefusedText();
+            return status;
+        }
         status.warning = true;
         if (UsedIsInForce() && now.validFrom)
             status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", а с " +

@@ -32,6 +32,7 @@ enum class TariffState {
 
 // The state as the "Тарифы" window writes it.
 const char* StateText(TariffState state);
+const char* StateEnglish(TariffState state);  // for the command line
 
 struct TariffEntry {
     std::string source;   // the file's path; for the built-in one, "встроенный"
@@ -44,6 +45,7 @@ struct TariffEntry {
     std::string shadowedBy;               // the file of the same name read instead
     TariffState state = TariffState::Error;
     std::string reason;   // Russian: the first problem, the tie, or what the dates say; may be empty
+    std::string reasonEnglish;  // the same for the command line
     bool used = false;    // the tariff of this calculation
     bool candidate = false;  // installed, good, no copy, not overridden: its dates decide
 };
@@ -125,6 +127,10 @@ public:
     std::shared_ptr<const Tariff> InForceShared() const;
     // Its entry in All().
     const TariffEntry& InForceEntry() const;
+    // The tariff, built in or read from a file, whose file had these bytes (its SHA-256):
+    // what an old calculation was charged by, if this desk still has it. The one of a new
+    // calculation first; null when none.
+    std::shared_ptr<const Tariff> WithDigest(const std::string& digest) const;
 
     // The built-in one first, then every installed file in the folders' order, then the
     // chosen file when it is not one of them.

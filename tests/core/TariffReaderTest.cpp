@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/tariff/Sha256.h"
+#include "core/tariff/TariffCheck.h"
 #include "core/tariff/TariffReader.h"
 #include "tests/core/BuiltinTariffFile.h"
 
@@ -175,6 +176,53 @@ TEST_P(BadTariffFile, IsRefusedNamingTheLineInRussian) {
         EXPECT_EQ(p.Text().rfind("next.toml:" + std::to_string(p.line) + ":" + std::to_string(p.column) + ": ", 0), 0u);
     }
     EXPECT_TRUE(found) << "no problem says \"" << c.message << "\"; the first: " << reading.problems.front().Text();
+}
+
+// The command line's English: every problem has its own, with no Russian but what it
+// quotes from the file.
+TEST_P(BadTariffFile, HasItsEnglishForTheCommandLine) {
+    for (const TariffProblem& p : ReadTariff(GetParam().text, "next.toml").problems) {
+        std::string own = p.english;
+        for (std::size_t open = own.find('\''); open != std::string::npos; open = own.find('\'', open)) {
+            const std::size_t close = own.find('\'', open + 1);
+            own.erase(open, close == std::string::npos ? std::string::npos : close - open + 1);
+        }
+        EXPECT_FALSE(p.english.empty()) << p.Text();
+        EXPECT_EQ(own.find_first_of("\xD0\xD1"), std::string::npos) << p.english;
+        EXPECT_EQ(own.find("«"), std::string::npos) << p.english;
+    }
+}
+
+// A few whole lines as --check-tariff prints them, in each language.
+TEST(BadTariffFile, TheCommandLineSaysItInItsLanguage) {
+    const std::string& f = Fixture();
+    const struct {
+        std::string text, marker, russian, english;
+    } cases[] = {
+        {Replaced(f, "valid_from = 2027-01-01\n", ""), "",
+         "ошибка: нет ключа «valid_from»: с какого дня действует тариф, например valid_from = 2027-01-01",
+         "error: no key 'valid_from': the day the tariff takes effect, e.g. valid_from = 2027-01-01"},
+        {Replaced(f, "number = \"99-э/1\"\n", ""), "[decision]", "ошибка: нет ключа «number» в разделе [decision]",
+         "error: no key 'number' in section [decision]"},
+        {Replaced(f, "title = \"Тестовый тариф", "title = \"\\u001b[31mТестовый тариф"), "title = ",
+         "ошибка: «title»: в тексте управляющий символ U+001B (знак 1) — такие символы не видны или меняют порядок "
+         "текста; уберите его",
+         "error: 'title': the text holds the control character U+001B (character 1), invisible or reordering the "
+         "text; remove it"},
+        {Replaced(f, "rate = \"402.11871\"", "rate = \"0.000\""), "rate = \"0.000\"",
+         "ошибка: «rate»: ставка должна быть больше нуля", "error: 'rate': the rate must be above zero"},
+    };
+    for (const auto& c : cases) {
+        const TariffReading reading = ReadTariff(c.text, "next.toml");
+        ASSERT_FALSE(reading.problems.empty()) << c.english;  // the first is the one
+        const CheckLine line = LineOf(reading.problems.front(), Severity::Error);
+        const std::string at = "next.toml:" + std::to_string(c.marker.empty() ? 1 : LineOf(c.text, c.marker)) + ":" +
+                               std::to_string(line.column) + ": ";
+        EXPECT_EQ(CheckLineText(line, Language::Russian), at + c.russian);
+        EXPECT_EQ(CheckLineText(line, Language::English), at + c.english);
+        // The windows show the Russian whatever the locale.
+        EXPECT_EQ(reading.problems.front().Text(), at + c.russian.substr(c.russian.find(": ") + 2));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadTariffFile, ::testing::ValuesIn(BadCases()),

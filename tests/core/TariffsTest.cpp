@@ -275,6 +275,21 @@ TEST_F(ChosenTariff, TheBuiltInOneOverTheOneInForce) {
     EXPECT_TRUE(tariffs.Status().warning);
     EXPECT_NE(tariffs.Status().text.find("а на 01.06.2027 действует тариф «a»"), std::string::npos)
         << tariffs.Status().text;
+    // A calculation by «a» (an old one opened by its own tariff) is by the rates in force.
+    const TariffStatus byA = tariffs.Status(tariffs.All()[1].tariff.get());
+    EXPECT_FALSE(byA.warning) << byA.text;
+    EXPECT_EQ(byA.text.rfind("Тариф: «a».", 0), 0u) << byA.text;
+}
+
+// The tariff an old calculation was charged by, found by its file's digest: installed, in
+// force or not, or built in; none for a digest this desk has no file of.
+TEST(TariffChoice, ATariffIsFoundByItsDigest) {
+    std::vector<InstalledTariff> files{Installed(k2026), Installed(k2027)};
+    const Tariffs tariffs([] { return BuiltinTariffText(); }, std::move(files), On("2027-06-01"));
+    for (const TariffEntry& e : tariffs.All()) EXPECT_EQ(tariffs.WithDigest(e.tariff->identity.digest), e.tariff);
+    EXPECT_EQ(tariffs.WithDigest(tariffs.All()[0].tariff->identity.digest)->identity.title, "Ставки, встроенные в программу");
+    EXPECT_EQ(tariffs.WithDigest(std::string(64, '0')), nullptr);
+    EXPECT_EQ(tariffs.WithDigest(""), nullptr);
 }
 
 TEST_F(ChosenTariff, AFileNotInstalledEvenExpired) {

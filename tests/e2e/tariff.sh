@@ -31,6 +31,12 @@ sed '0,/^rate = "371.32203"/s//rate = "371,32203"/' "$folder/next.toml" >"$E2E_D
 line=$(grep -n '^rate = "371,32203"' "$E2E_DIR/broken.toml" | cut -d: -f1)
 if out=$("$tpcalc" --check-tariff "$E2E_DIR/broken.toml"); then fail "--check-tariff passed a broken file"; fi
 case "$out" in "$E2E_DIR/broken.toml:$line:8: "*) ;; *) fail "--check-tariff does not name line $line: $out" ;; esac
+# Its words are the locale's: English under C, Russian under a Russian locale.
+case "$out" in *":$line:8: error: 'rate': '371,32203' is not a decimal number: digits are needed"*) ;;
+    *) fail "--check-tariff under C says: $out" ;; esac
+out=$(LC_ALL=ru_RU.UTF-8 "$tpcalc" --check-tariff "$E2E_DIR/broken.toml") && fail "--check-tariff passed a broken file"
+case "$out" in *":$line:8: ошибка: «rate»: «371,32203» — не десятичное число: нужны цифры"*) ;;
+    *) fail "--check-tariff under ru_RU says: $out" ;; esac
 
 start_display
 sheet() {  # the copied sheet of the calculation in the window

@@ -81,7 +81,7 @@ protected:
         // (AnswerDiscard); else it fails the test, and never waits for a user.
         previousDialogs_ = SetSheetDialogs({});
         SheetDialogs dialogs = previousDialogs_;
-        dialogs.confirmDiscard = [this](QWidget*, bool) {
+        dialogs.confirmDiscard = [this](QWidget*, Leaving) {
             ++discardQuestions_;
             if (!discardAnswer_) errors_.push_back(QStringLiteral("unexpected question: measures not saved"));
             return discardAnswer_.value_or(Discard::Stay);

@@ -154,6 +154,41 @@ TEST_F(TariffInForce, CtrlTListsItBesideTheBuiltInOneAndChoosingThatStartsAFresh
     EXPECT_EQ(Quits(), 1);
 }
 
+// Every cell's whole text is on screen: the columns share the list's width (nothing to
+// scroll sideways) and a row is as tall as its cells' text wrapped in their columns, also
+// after the window is narrowed.
+TEST_F(TariffInForce, TheTariffsWindowWrapsEveryCellInsideItsWidth) {
+    std::vector<InstalledTariff> bad;
+    const std::string path = "/home/clerk/.local/share/tpcalc/tariffs/a-long-file-name-for-the-tariff-of-next-year.toml";
+    bad.push_back({path, ReadTariff("title = \"x\"\nvalid_from = 2027-01-01\n", path)});
+    Start(WithFixture(std::move(bad)));
+    TariffsWindow* window = OpenTariffs(form1());
+    ASSERT_NE(window, nullptr);
+    QTreeWidget* list = window->list();
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    int tallest[2] = {0, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+        window->resize(pass == 0 ? 1100 : 700, 420);
+        QTest::qWait(50);
+        SCOPED_TRACE(window->width());
+        int widths = 0;
+        for (int c = 0; c < list->columnCount(); ++c) widths += list->columnWidth(c);
+        EXPECT_LE(widths, list->viewport()->width());
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            QTreeWidgetItem* item = list->topLevelItem(r);
+            for (int c = 0; c < list->columnCount(); ++c) {
+                const QRect cell = list->visualItemRect(item);
+                const QRect text = QFontMetrics(item->font(c)).boundingRect(
+                    QRect(0, 0, list->columnWidth(c) - 2 * margin, 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere,
+                    item->text(c));
+                EXPECT_GE(cell.height(), text.height()) << item->text(c).toStdString();
+                tallest[pass] = std::max(tallest[pass], cell.height());
+            }
+        }
+    }
+    EXPECT_GT(tallest[1], tallest[0]);
+}
+
 TEST_F(TariffInForce, TheReportsMenuHasTariffs) {
     emit form1()->ui().Memo1->customContextMenuRequested(QPoint(5, 5));
     QMenu* menu = nullptr;

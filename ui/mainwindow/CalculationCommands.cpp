@@ -24,6 +24,7 @@
 #include "ui/compare/ComparisonWindow.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/Version.h"
+#include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
 #include "ui/mainwindow/ReportMarks.h"
 #include "ui/widgets/RadioGroup.h"
@@ -74,24 +75,38 @@ bool AskStartStandardized(QWidget* parent) {
     return box.clickedButton() == start;
 }
 
-bool AskReplay(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Information, Text("Открыть расчет"), text, QMessageBox::NoButton, parent);
+ReopenAnswer AskReplay(QWidget* parent, const ReopenQuestion& question) {
+    QMessageBox box(QMessageBox::Question, Text("Открыть расчет"), question.text, QMessageBox::NoButton, parent);
     // The tariff's names come from the file: never markup.
     box.setTextFormat(Qt::PlainText);
-    QPushButton* replay = box.addButton(Text("Пересчитать"), QMessageBox::AcceptRole);
-    box.addButton(Text("Отмена"), QMessageBox::RejectRole);
-    box.setDefaultButton(replay);
+    QPushButton* own = question.byOwnTariff ? box.addButton(Text("Открыть по его тарифу"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* replay = question.recompute ? box.addButton(Text("Пересчитать"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* cancel = box.addButton(Text("Отмена"), QMessageBox::RejectRole);
+    // Looking at it as it was changes nothing: that comes first where it can be had.
+    box.setDefaultButton(own ? own : replay);
+    box.setEscapeButton(cancel);
     box.exec();
-    return box.clickedButton() == replay;
+    if (own && box.clickedButton() == own) return ReopenAnswer::OwnTariff;
+    if (replay && box.clickedButton() == replay) return ReopenAnswer::Recompute;
+    return ReopenAnswer::Cancel;
 }
 
-Discard AskDiscard(QWidget* parent, bool closing) {
-    QMessageBox box(QMessageBox::Question, Text("Калькулятор"),
-                    Text(closing ? "Закрыть расчет? Добавленные мероприятия не сохранены."
-                                 : "Начать новый расчет? Добавленные мероприятия не сохранены."),
-                    QMessageBox::NoButton, parent);
+// The question and the button that lets the measures go, by why they would go.
+struct LeavingTexts {
+    const char* question;
+    const char* go;
+};
+constexpr LeavingTexts kLeaving[] = {
+    {"Начать новый расчет? Добавленные мероприятия не сохранены.", "Начать новый"},
+    {"Закрыть расчет? Добавленные мероприятия не сохранены.", "Закрыть"},
+    {"Открыть расчет из файла вместо текущего? Добавленные мероприятия не сохранены.", "Открыть"},
+};
+
+Discard AskDiscard(QWidget* parent, Leaving why) {
+    const LeavingTexts& texts = kLeaving[static_cast<int>(why)];
+    QMessageBox box(QMessageBox::Question, Text("Калькулятор"), Text(texts.question), QMessageBox::NoButton, parent);
     QPushButton* save = box.addButton(Text("Сохранить…"), QMessageBox::AcceptRole);
-    QPushButton* go = box.addButton(Text(closing ? "Закрыть" : "Начать новый"), QMessageBox::DestructiveRole);
+    QPushButton* go = box.addButton(Text(texts.go), QMessageBox::DestructiveRole);
     QPushButton* stay = box.addButton(Text("Отмена"), QMessageBox::RejectRole);
     // Enter keeps the work: the measures are lost only by choosing so.
     box.setDefaultButton(save);
@@ -187,9 +202,9 @@ void CalculationCommands::MeasureAdded() {
 
 void CalculationCommands::MarkSaved() { unsaved_ = false; }
 
-bool CalculationCommands::MayDiscard(bool closing) {
+bool CalculationCommands::MayDiscard(Leaving why) {
     if (!unsaved_ || state_.Measures.empty()) return true;
-    switch (Dialogs().confirmDiscard(&window_, closing)) {
+    switch (Dialogs().confirmDiscard(&window_, why)) {
         case Discard::Save: return SaveAsked();
         case Discard::Go: return true;
         case Discard::Stay: break;
@@ -235,9 +250,19 @@ void CalculationCommands::Open() {
 void CalculationCommands::OpenFile(const QString& path) {
     const SheetModule& module = LoadSheetModule();
     if (!reopen_) return;
-    const Reopening reopening = PrepareReopening(path, module.readAttachment, tariffOfNew());
-    if (!reopening.Unchanged() && !Dialogs().confirmReplay(&window_, DifferenceText(reopening))) return;
-    reopen_(reopening);
+    const ReopenChoice choice = PrepareReopening(path, module.readAttachment, tariffsNow());
+    const Reopening* chosen = choice.Plain() ? &*choice.recomputed : nullptr;
+    if (!chosen) {
+        const ReopenAnswer answer =
+            Dialogs().confirmReplay(&window_, {ReopenText(choice), choice.own.has_value(), choice.recomputed.has_value()});
+        if (answer == ReopenAnswer::OwnTariff && choice.own) chosen = &*choice.own;
+        if (answer == ReopenAnswer::Recompute && choice.recomputed) chosen = &*choice.recomputed;
+        if (!chosen) return;
+    }
+    // The calculation in progress goes only now that the other one is sure to come, and
+    // not unasked.
+    if (!MayDiscard(Leaving::Opening)) return;
+    reopen_(*chosen);
 }
 
 CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
@@ -273,7 +298,9 @@ void CalculationCommands::PrintOrPreview(bool preview) {
     RequireFontsFor(sheet);
     PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
                  Dialogs().print,
-                 [&sheet](const QString& path, const QPageLayout& layout) { tpcalc::SavePdf(sheet, path, &layout); },
+                 [this, &sheet](const QString& path, const QPageLayout& layout) {
+                     return tpcalc::SavePdfWithProgress(sheet, path, &window_, &layout);
+                 },
                  [](QWidget* dialog, const QString& path) {
                      // The same causes as Ctrl+S gives, in the same box.
                      return !RunHandler(dialog, [&] { RequireWritable(path); });
@@ -366,17 +393,8 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
         if (i + 1 < items.size() && items[i + 1]->isSeparator() && name == QLatin1String("edit-redo"))
             menu->removeAction(items[i + 1]);
     }
-    // The tariffs belong to no one calculation: above the commands on this one.
     menu->addSeparator();
-    menu->addAction(tariffs);
-    menu->addSeparator();
-    menu->addAction(compare);
-    menu->addSeparator();
-    menu->addActions({open, print, savePdf, copy});
-    menu->addSeparator();
-    menu->addAction(takeBack);
-    menu->addSeparator();
-    menu->addActions({help, about});
+    AddEveryCommand(*menu, *this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(ui_.Memo1->viewport()->mapToGlobal(at));
 }

@@ -5,6 +5,7 @@
 // organisational row is charged, the take-back until a measure has been added. F1 opens
 // the help from every window of the program.
 #include <QDateTime>
+#include <QString>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -22,6 +23,7 @@ namespace tpcalc {
 
 struct CalculationSheet;
 struct Reopening;
+class Tariffs;
 struct SavedCalculation;
 struct Tariff;
 struct TariffStatus;
@@ -32,6 +34,18 @@ struct Form1Ui;
 
 // The answers to "the added measures are not saved": save them first, go on without, stay.
 enum class Discard { Save, Go, Stay };
+// Why the calculation in progress would go: a new one started, the program closed, another
+// opened from its PDF.
+enum class Leaving { NewCalculation, Closing, Opening };
+
+// The box of a calculation that does not simply come back: what it says, and which ways
+// are open besides cancelling.
+struct ReopenQuestion {
+    QString text;
+    bool byOwnTariff = false;  // as it was, by the tariff it was made by
+    bool recompute = false;    // by the tariff of a new calculation
+};
+enum class ReopenAnswer { OwnTariff, Recompute, Cancel };
 
 // The modal dialogs the commands open; tests put their own answers in.
 struct SheetDialogs {
@@ -41,11 +55,10 @@ struct SheetDialogs {
     std::function<bool(QWidget* parent, QPrinter& printer)> print;
     // The PDF to open a calculation from, starting in `folder`; empty when cancelled.
     std::function<QString(QWidget* parent, const QString& folder)> openPath;
-    // The information box of a calculation that comes back otherwise: true to recompute
-    // it by the rates in force.
-    std::function<bool(QWidget* parent, const QString& text)> confirmReplay;
-    // Measures not saved would be lost: starting a new calculation, or closing the program.
-    std::function<Discard(QWidget* parent, bool closing)> confirmDiscard = {};
+    // The box of a calculation that comes back otherwise: by its own tariff, recomputed, or not.
+    std::function<ReopenAnswer(QWidget* parent, const ReopenQuestion& question)> confirmReplay;
+    // Measures not saved would be lost.
+    std::function<Discard(QWidget* parent, Leaving why)> confirmDiscard = {};
     // Whether to close the calculation for a new one by the standardized rate; empty: asked
     // in a question box.
     std::function<bool(QWidget* parent)> confirmStartStandardized = {};
@@ -81,10 +94,9 @@ public:
     void MeasureAdded();
     // What the calculation holds is in a file (a reopened one): nothing to lose.
     void MarkSaved();
-    // Before the calculation goes (a new one, the program closed): with measures not saved
-    // or printed since they were added, asks whether to save them; false to stay.
-    // `closing`: the program ends, rather than starting afresh.
-    bool MayDiscard(bool closing);
+    // Before the calculation goes: with measures not saved or printed since they were
+    // added, asks whether to save them; false to stay.
+    bool MayDiscard(Leaving why);
 
     // The sheet as of `madeAt` (by default now).
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
@@ -108,9 +120,9 @@ public:
     // A new calculation by the standardized rate with these steps' power, voltage and
     // category, in place of this one; the composition sets it.
     std::function<void(const StepInputs&)> startStandardized;
-    // The tariff a fresh calculation charges by, which an opened one is replayed with; the
-    // main window sets it.
-    std::function<const Tariff&()> tariffOfNew;
+    // Every tariff as of now: an opened calculation is replayed by the one of a fresh
+    // calculation, or by its own where it is among them; the main window sets it.
+    std::function<const Tariffs&()> tariffsNow;
     // The state of the calculation's tariff as of now, which a sheet warns of when its
     // rates are not in force; the main window sets it.
     std::function<TariffStatus()> tariffStatus;

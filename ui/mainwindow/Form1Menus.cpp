@@ -63,19 +63,35 @@ QAction* AddCommandItem(QMenu& menu, const char* text, QAction* command) {
     return item;
 }
 
+namespace {
+
+void AddItems(QMenu& menu, const MenuRow& row, const CalculationCommands& commands) {
+    for (const MenuItemRow& item : row.items)
+        if (!item.command)
+            menu.addSeparator();
+        else
+            AddCommandItem(menu, item.text, commands.*item.command);
+}
+
+}  // namespace
+
+void AddEveryCommand(QMenu& menu, const CalculationCommands& commands) {
+    // The commands themselves: a context menu shows each with its key.
+    for (const MenuRow& row : kMenus) {
+        if (!menu.isEmpty()) menu.addSeparator();
+        for (const MenuItemRow& item : row.items)
+            if (!item.command)
+                menu.addSeparator();
+            else
+                menu.addAction(commands.*item.command);
+    }
+}
+
 void ShowCommandsMenu(CalculationCommands& commands, const QPoint& at) {
     commands.Update();
     auto* menu = new QMenu;
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(commands.open);
-    menu->addSeparator();
-    menu->addActions({commands.print, commands.preview, commands.savePdf, commands.copy});
-    menu->addSeparator();
-    menu->addAction(commands.takeBack);
-    menu->addSeparator();
-    menu->addActions({commands.newCalculation, commands.tariffs});
-    menu->addSeparator();
-    menu->addActions({commands.help, commands.about});
+    AddEveryCommand(*menu, commands);
     menu->popup(at);
 }
 
@@ -84,12 +100,7 @@ Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationComm
     for (const MenuRow& row : kMenus) {
         QMenu* menu = bar.addMenu(Text(row.title));
         menu->setFont(bar.font());  // a menu is a window of its own: it inherits no font
-        for (const MenuItemRow& item : row.items) {
-            if (!item.command)
-                menu->addSeparator();
-            else
-                AddCommandItem(*menu, item.text, commands.*item.command);
-        }
+        AddItems(*menu, row, commands);
         menus.*row.menu = menu;
     }
     // As on other desktops: F10 opens the first menu, arrows walk on from there.

@@ -24,6 +24,10 @@ struct Form1Menus {
 // Fills `bar` with the commands, in its font; F10 on `window` opens the first menu.
 Form1Menus BuildForm1Menus(QMenuBar& bar, QWidget& window, const CalculationCommands& commands);
 
+// Appends the menu bar's items, from the same table, each menu's after a separator: a
+// context menu lists exactly the commands the menu bar does.
+void AddEveryCommand(QMenu& menu, const CalculationCommands& commands);
+
 // The window's own context menu (the result grid's, the client area's): the commands on
 // the whole calculation, at `at` on the screen.
 void ShowCommandsMenu(CalculationCommands& commands, const QPoint& at);

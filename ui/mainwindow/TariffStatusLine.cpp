@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/tariff/Tariffs.h"
+#include "ui/widgets/BuildInFont.h"
 #include "ui/widgets/Text.h"
 
 namespace tpcalc {
@@ -44,7 +45,13 @@ void TariffStatusLine::Show(const TariffStatus& status) {
     const QString shown = Text(status.text);
     if (shown == text() && status.warning == warning_) return;
     warning_ = status.warning;
-    setText(shown);
+    // The first text builds the label's text control (the line is selectable), whose document
+    // is laid out at first in the application's font, the desktop's, whose face nothing else
+    // on the first paint loads (4 M instructions): it is built in the line's own.
+    if (text().isEmpty())
+        BuildInFont(font(), [&] { setText(shown); });
+    else
+        setText(shown);
     setAccessibleName(Text("Тариф"));
     setAccessibleDescription(shown);
     Style();
@@ -70,7 +77,16 @@ void TariffStatusLine::Fit() {
     const QMargins m = contentsMargins();
     const int natural = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2;
     const int width = std::min(natural, maxWidth_);
-    setFixedSize(width, heightForWidth(width));
+    fitted_ = QSize(width, QLabel::heightForWidth(width));
+    setFixedSize(fitted_);
+}
+
+QSize TariffStatusLine::sizeHint() const { return fitted_.isValid() ? fitted_ : QLabel::sizeHint(); }
+
+QSize TariffStatusLine::minimumSizeHint() const { return fitted_.isValid() ? fitted_ : QLabel::minimumSizeHint(); }
+
+int TariffStatusLine::heightForWidth(int width) const {
+    return fitted_.isValid() && width == fitted_.width() ? fitted_.height() : QLabel::heightForWidth(width);
 }
 
 void TariffStatusLine::Style() {

@@ -20,6 +20,12 @@ public:
     void Show(const TariffStatus& status);
     bool Warning() const { return warning_; }
 
+    // The size fitted to the text: the status bar's layout asks for it again and again, and
+    // a word-wrapped label lays its text out anew for every answer.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -30,6 +36,7 @@ private:
 
     int maxWidth_;
     bool warning_ = false;
+    QSize fitted_;
 };
 
 // The warning's text and background colours for a palette: dark on light under a light

@@ -99,9 +99,9 @@ TForm1::TForm1(CalculationState& state, DialogLookup dialogs, ProgramControl pro
     commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
     commands_->showTariffs = [this] { ShowTariffs(); };
     commands_->aboutTariff = [this] { return AboutTariff(state_.tariff ? *state_.tariff : tariffs_->Now().InForce()); };
-    commands_->tariffOfNew = [this]() -> const Tariff& {
+    commands_->tariffsNow = [this]() -> const Tariffs& {
         RecheckTariff();
-        return tariffs_->Now().InForce();
+        return tariffs_->Now();
     };
     commands_->tariffStatus = [this] {
         RecheckTariff();
@@ -193,7 +193,7 @@ void TForm1::paintEvent(QPaintEvent* event) {
 // are not lost without asking.
 void TForm1::closeEvent(QCloseEvent* event) {
     bool go = restarting_;
-    if (!go) RunHandler(this, [&] { go = commands_->MayDiscard(true); });
+    if (!go) RunHandler(this, [&] { go = commands_->MayDiscard(Leaving::Closing); });
     if (!go) {
         event->ignore();
         return;
@@ -254,7 +254,8 @@ void TForm1::RadioGroup2Click(int item) {
         // The charge takes the tariff in force at this moment, which the calculation keeps.
         tariffs_->Recheck();
         state_.ChargeOrganisational(
-            item, [this](const std::string& line) { AppendReportLine(Text(line)); }, tariffs_->Now().InForce());
+            item, [this](const std::string& line) { AppendReportLine(Text(line)); },
+            chargeBy_ ? *chargeBy_ : tariffs_->Now().InForce());
     } catch (...) {
         ui_.RadioGroup2->ClearItemIndex();  // so that the category can be clicked again
         throw;
@@ -312,7 +313,7 @@ void TForm1::ShowDialog(QWidget* dialog, int variant) {
 // The fresh instance keeps the tariff this one was started with; without one it chooses
 // by the date again.
 void TForm1::Button2Click() {
-    if (restarting_ || !commands_->MayDiscard(false)) return;
+    if (restarting_ || !commands_->MayDiscard(Leaving::NewCalculation)) return;
     QStringList arguments;
     if (const auto& chosen = tariffs_->Now().ChosenArgument())
         arguments << QStringLiteral("--tariff") << Text(*chosen);
@@ -341,7 +342,7 @@ void TForm1::ShowTariffs() {
     auto* window = new TariffsWindow(
         tariffs_->Shared(),
         [this](const QString& argument) {
-            if (!restarting_ && commands_->MayDiscard(false)) StartFresh({QStringLiteral("--tariff"), argument});
+            if (!restarting_ && commands_->MayDiscard(Leaving::NewCalculation)) StartFresh({QStringLiteral("--tariff"), argument});
         },
         this);
     window->setAttribute(Qt::WA_DeleteOnClose);

@@ -19,6 +19,7 @@ class CalculationCommands;
 class TariffStatusLine;
 class TariffsToday;
 struct DialogSpec;
+struct Tariff;
 
 // The measure dialog built from this data, as the routing names it.
 using DialogLookup = std::function<QWidget*(const DialogSpec& table)>;
@@ -57,6 +58,10 @@ public:
     // tariff in force now, one in progress keeps its own.
     void RecheckTariff();
 
+    // The category step charges by `tariff` rather than by the one in force: an old
+    // calculation opened by the tariff it was made by. Set before the steps are answered.
+    void ChargeBy(std::shared_ptr<const Tariff> tariff) { chargeBy_ = std::move(tariff); }
+
 protected:
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -86,6 +91,7 @@ private:
     DialogLookup dialogs_;
     ProgramControl program_;
     std::shared_ptr<TariffsToday> tariffs_;
+    std::shared_ptr<const Tariff> chargeBy_;  // none: the tariff in force at the charge
     Form1Ui ui_;
     TariffStatusLine* tariffStatus_ = nullptr;
     QLabel* totalNotice_ = nullptr;  // the total, spoken when it changes

@@ -27,8 +27,8 @@ struct PrintJob {
     QString creator;       // the program and its version
     PrinterQuestion ask;
     // A print to a file: the same PDF as saved, written whole or not at all (throws with
-    // the real cause).
-    std::function<void(const QString& path, const QPageLayout& layout)> toFile;
+    // the real cause); false when the user cancelled it while it was written.
+    std::function<bool(const QString& path, const QPageLayout& layout)> toFile;
     // Asked when the system's dialog is accepted with a print to a file, before the
     // dialog's own check: true when the file cannot be written, after the program has said
     // why (the dialog then stays open for another name).
@@ -37,7 +37,7 @@ struct PrintJob {
     std::function<bool(QDialog& preview)> showPreview;
 };
 
-inline constexpr int kSheetModuleVersion = 5;
+inline constexpr int kSheetModuleVersion = 6;
 // The module's file, and the function that hands out its table.
 inline constexpr const char* kSheetModuleFile = "libtpcalc_sheet.so";
 inline constexpr const char* kSheetModuleEntry = "tpcalc_sheet_module";

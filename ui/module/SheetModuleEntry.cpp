@@ -68,12 +68,15 @@ void SetUp(QPrinter& printer, const PrintJob& job) {
     printer.setDocName(job.proposedFile);
 }
 
+// The print to a file: what was done, for the status bar; empty when cancelled.
+QString ToFile(const QPrinter& printer, const PrintJob& job) {
+    if (!job.toFile(printer.outputFileName(), printer.pageLayout())) return {};
+    return Text("Сохранено: ") + QDir::toNativeSeparators(printer.outputFileName());
+}
+
 // The printer set up: to the file the user named, or on paper.
 QString PrintOn(QPrinter& printer, const CalculationSheet& sheet, const PrintJob& job) {
-    if (PrintsToFile(printer)) {
-        job.toFile(printer.outputFileName(), printer.pageLayout());
-        return Text("Сохранено: ") + QDir::toNativeSeparators(printer.outputFileName());
-    }
+    if (PrintsToFile(printer)) return ToFile(printer, job);
     // On paper the job bears the document's title, as the saved PDF does.
     printer.setDocName(job.title);
     if (!PrintSheet(sheet, printer) || printer.printerState() == QPrinter::Error ||
@@ -114,8 +117,7 @@ QString Preview(const CalculationSheet& sheet, QWidget* parent, const PrintJob& 
         throw std::runtime_error("Расчет не напечатан: принтер сообщил об ошибке");
     if (!PrintsToFile(printer)) return Text("Отправлено на печать: ") + printer.printerName();
     // Printed to a file: the file becomes the PDF a save writes, its calculation attached.
-    job.toFile(printer.outputFileName(), printer.pageLayout());
-    return Text("Сохранено: ") + QDir::toNativeSeparators(printer.outputFileName());
+    return ToFile(printer, job);
 }
 
 const SheetModule kModule{kSheetModuleVersion, Print, Preview, ReadAttachedCalculation};

@@ -1,6 +1,5 @@
 #include "ui/sheet/SheetPages.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -12,6 +11,7 @@
 #include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
+#include "ui/sheet/WrappedText.h"
 #include "ui/widgets/Fonts.h"
 
 namespace tpcalc {
@@ -27,20 +27,30 @@ QFont Font(qreal points, bool bold = false) {
     return font;
 }
 
-// The height of each text laid out in a font and a width: counting the pages and drawing them
-// measure the same texts, and a long sheet's rows repeat their measures' texts.
-using Heights = QHash<QString, qreal>;
+// Each text laid out in a font and a width: counting the pages and drawing them lay out the
+// same texts, and a long sheet's rows repeat their measures' texts.
+struct LayoutKey {
+    QString text;
+    int font, width;
+    bool operator==(const LayoutKey&) const = default;
+};
+size_t qHash(const LayoutKey& key, size_t seed) { return qHashMulti(seed, key.text, key.font, key.width); }
+
+struct Layouts {
+    QHash<LayoutKey, WrappedText> texts;
+    QHash<int, LineMetrics> fonts;
+};
 
 // Lays the sheet out page by page; without a painter it only counts the pages. Every page
 // carries a running head (which calculation, when, which page) and a foot (which program).
 class Pages {
 public:
-    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount, const CalculationSheet& sheet, Heights& heights,
+    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount, const CalculationSheet& sheet, Layouts& layouts,
           const SheetProgress& progress)
         : device_(device),
           painter_(painter),
           pageCount_(pageCount),
-          heights_(heights),
+          layouts_(layouts),
           progress_(progress),
           total_(static_cast<int>(sheet.measures.size())),
           head_(Text(sheet::kShortTitle) + QStringLiteral(", ") + sheet.madeAt),
@@ -109,24 +119,21 @@ private:
     qreal Pad() const { return Mm(1.2); }
 
     // One of the sheet's fonts, told cheaply: their size and weight.
-    static QString FontCode(const QFont& font) {
-        return QString::number(font.pointSizeF()) + (font.bold() ? QLatin1Char('b') : QLatin1Char('r'));
+    static int FontCode(const QFont& font) { return qRound(font.pointSizeF() * 4) * 2 + (font.bold() ? 1 : 0); }
+
+    const WrappedText& Laid(const QString& text, const QFont& font, qreal width) const {
+        LayoutKey key{text, FontCode(font), LineWidthKey(width)};
+        const auto known = layouts_.texts.constFind(key);
+        if (known != layouts_.texts.cend()) return *known;
+        auto metrics = layouts_.fonts.constFind(key.font);
+        if (metrics == layouts_.fonts.cend()) metrics = layouts_.fonts.insert(key.font, LineMetricsOf(font, device_));
+        return *layouts_.texts.insert(std::move(key), WrappedText(text, font, width, device_, *metrics));
     }
 
-    qreal Height(const QString& text, const QFont& font, qreal width) const {
-        const QString key = FontCode(font) + QString::number(width, 'g', 17) + QChar(0x1f) + text;
-        const auto known = heights_.constFind(key);
-        if (known != heights_.cend()) return *known;
-        const QFontMetricsF metrics(font, &device_);
-        const qreal height = metrics.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, text).height();
-        heights_.insert(key, height);
-        return height;
-    }
+    qreal Height(const QString& text, const QFont& font, qreal width) const { return Laid(text, font, width).Height(); }
 
     void Draw(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align) {
-        if (!painter_) return;
-        painter_->setFont(font);
-        painter_->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+        if (painter_) Laid(text, font, rect.width()).Draw(*painter_, rect, align);
     }
 
     qreal ColumnWidth(const SheetTable& table, std::size_t c) const { return device_.width() * table.columns[c].share; }
@@ -178,7 +185,7 @@ private:
     QPagedPaintDevice& device_;
     QPainter* painter_;
     int pageCount_;
-    Heights& heights_;
+    Layouts& layouts_;
     const SheetProgress& progress_;
     const int total_;
     int drawn_ = 0;
@@ -190,9 +197,9 @@ private:
 
 // The same layout serves to count the pages and to draw them.
 // The page count; -1 when `progress` stopped the drawing.
-int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount, Heights& heights,
+int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount, Layouts& layouts,
         const SheetProgress& progress = {}) {
-    Pages pages(device, painter, pageCount, sheet, heights, progress);
+    Pages pages(device, painter, pageCount, sheet, layouts, progress);
     pages.Paragraph(sheet.title, pages.title_, 2);
     pages.Paragraph(Text(sheet::kMadeAt) + sheet.madeAt, pages.body_);
     if (!sheet.warning.isEmpty()) pages.Paragraph(sheet.warning, pages.heading_, 2);
@@ -236,11 +243,11 @@ void SetSheetPage(QPagedPaintDevice& device) {
 }
 
 bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device, const SheetProgress& progress) {
-    Heights heights;
-    const int pageCount = Lay(sheet, device, nullptr, 0, heights);
+    Layouts layouts;
+    const int pageCount = Lay(sheet, device, nullptr, 0, layouts);
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    const bool drawn = Lay(sheet, device, &painter, pageCount, heights, progress) >= 0;
+    const bool drawn = Lay(sheet, device, &painter, pageCount, layouts, progress) >= 0;
     return painter.end() && drawn;
 }
 

@@ -93,7 +93,8 @@ void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayo
 
 void SetSaveProgressDelay(int ms) { progressDelayMs = ms; }
 
-bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window) {
+bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window,
+                         const QPageLayout* layout) {
     RequireFontsFor(sheet);
     const QDateTime created = QDateTime::currentDateTime();
     std::atomic<int> drawn{0};
@@ -104,7 +105,7 @@ bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWi
     // change beside it, the file does not.
     std::thread worker([&] {
         try {
-            pdf = SheetPdf(sheet, created, nullptr, [&](int rows, int) {
+            pdf = SheetPdf(sheet, created, layout, [&](int rows, int) {
                 drawn = rows;
                 return !cancelled;
             });

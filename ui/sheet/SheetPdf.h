@@ -33,10 +33,12 @@ void SavePdf(const CalculationSheet& sheet, const QString& path, const QPageLayo
 // How long a save may take before it shows its progress.
 inline constexpr int kSaveProgressDelayMs = 500;
 
-// SavePdf of Ctrl+S: the sheet drawn on a thread of its own; a save that takes longer than
-// the delay shows a window-modal progress dialog over `window` with "Отмена", and cancelled
-// it writes nothing (the old file stays as it was). False when cancelled.
-bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window);
+// SavePdf of Ctrl+S and of a print to a file: the sheet drawn on a thread of its own; a save
+// that takes longer than the delay shows a window-modal progress dialog over `window` with
+// "Отмена", and cancelled it writes nothing (the old file stays as it was). False when
+// cancelled.
+bool SavePdfWithProgress(const CalculationSheet& sheet, const QString& path, QWidget* window,
+                         const QPageLayout* layout = nullptr);
 // The delay before the progress shows (kSaveProgressDelayMs; tests set it).
 void SetSaveProgressDelay(int ms);
 

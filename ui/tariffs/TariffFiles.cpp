@@ -40,7 +40,8 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
         const std::string path = Native(file.filePath());
         if (file.suffix() == QLatin1String("toml")) {
             if (const auto kind = SpecialKind(path))
-                listing.notes.push_back({path, NotRegularText(*kind) + " — тариф читается только из обычного файла"});
+                listing.notes.push_back({path, NotRegularText(*kind) + " — тариф читается только из обычного файла",
+                                         NotRegularEnglish(*kind) + ": a tariff is read from a regular file only"});
             else
                 listing.files.push_back({path, order});
         } else if (file.isFile()) {

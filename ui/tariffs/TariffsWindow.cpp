@@ -3,12 +3,15 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
-#include <QShortcut>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <numeric>
 
 #include "core/tariff/Tariffs.h"
 #include "ui/desktop/HandlerBoundary.h"
@@ -20,6 +23,67 @@ namespace {
 QString U(const std::string& text) { return Text(text); }
 
 enum Column { kTitle, kState, kValidity, kDecision, kSource, kColumns };
+
+// Each column's share of the list's width: every text wraps inside its column, so no
+// column is cut and nothing scrolls sideways, at any width the window gets.
+constexpr int kShares[kColumns] = {18, 28, 15, 17, 22};
+
+// A cell wraps its text at the width of its column. A tree view asks a row's height
+// without that width (so one line), and keeps it until it lays its rows out again: the
+// width is given here, and the rows laid out anew whenever a column's width changes.
+class WrappingCells : public QStyledItemDelegate {
+public:
+    explicit WrappingCells(QTreeView* view) : QStyledItemDelegate(view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem sized(option);
+        // The style wraps only inside a valid rectangle: any height will do.
+        sized.rect.setSize({view_->columnWidth(index.column()), 1});
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A path has no blank to wrap at: it may break after a slash (a zero-width space,
+        // shown only; the cell's text stays the path).
+        option->text.replace(u'/', QStringLiteral("/\u200B"));
+    }
+
+private:
+    QTreeView* view_;
+};
+
+// Gives the columns their shares of the list's width whenever it changes.
+class ColumnShares : public QObject {
+public:
+    explicit ColumnShares(QTreeView* view) : QObject(view), view_(view) {
+        view->viewport()->installEventFilter(this);
+        // Dragging a column's edge: the rows take their new heights.
+        connect(view->header(), &QHeaderView::sectionResized, view, [view] { view->doItemsLayout(); },
+                Qt::QueuedConnection);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) Fit();
+        return false;
+    }
+
+private:
+    void Fit() {
+        const int width = view_->viewport()->width();
+        const int total = std::accumulate(std::begin(kShares), std::end(kShares), 0);
+        int given = 0;
+        for (int c = 0; c + 1 < kColumns; ++c) {
+            view_->setColumnWidth(c, width * kShares[c] / total);
+            given += view_->columnWidth(c);
+        }
+        view_->setColumnWidth(kColumns - 1, std::max(0, width - given));
+        view_->doItemsLayout();
+    }
+
+    QTreeView* view_;
+};
 
 }  // namespace
 
@@ -82,11 +146,14 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
         item->setToolTip(kSource, U(note.path));
         item->setData(kTitle, Qt::UserRole, -1);
     }
-    // Long reasons and paths are not to push the other columns out of sight: each column
-    // starts at a width of its own, the whole text in the tooltip and below the list.
-    const int widths[kColumns] = {230, 250, 190, 330, 200};
-    for (int c = 0; c < kColumns; ++c) list_->setColumnWidth(c, widths[c]);
-    list_->header()->setStretchLastSection(true);
+    // Long reasons and paths wrap in their columns; the current row's whole text is also
+    // below the list.
+    list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setItemDelegate(new WrappingCells(list_));
+    list_->header()->setStretchLastSection(false);
+    new ColumnShares(list_);
     layout->addWidget(list_);
     details_ = new QLabel(this);
     details_->setObjectName(QStringLiteral("TariffDetails"));
@@ -116,7 +183,7 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     list_->setFocus();
     UpdateButton();
     ShowDetails();
-    resize(1100, 360);
+    resize(1100, 420);
 }
 
 QString TariffsWindow::ListText() const {

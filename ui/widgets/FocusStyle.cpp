@@ -5,11 +5,14 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QtWidgets/qdrawutil.h>
 #include <cmath>
+
+#include "ui/widgets/DeferredIcon.h"
 
 namespace tpcalc {
 namespace {
@@ -108,6 +111,17 @@ public:
                             const QWidget* widget) const override {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         if (control == CC_ComboBox && (option->state & State_HasFocus)) DrawOutline(painter, option, option->rect);
+    }
+
+    // Every menu bar builds its overflow button with this picture, which shows only when the
+    // menus do not fit: it is loaded then (asking every image plugin, 2.6 M instructions).
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton) return QProxyStyle::standardIcon(icon, option, widget);
+        QStyleOption copy;
+        if (option) copy = *option;
+        return DeferredIcon([base = QPointer<QStyle>(baseStyle()), icon, copy] {
+            return (base ? base.data() : QApplication::style())->standardIcon(icon, &copy, nullptr);
+        });
     }
 
 private:

@@ -183,10 +183,10 @@ TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRest
 
     // The file carries what was confirmed; opened again, the comparison is back as it was.
     const std::string json = sheet.calculation.toStdString();
-    const Reopening reopening = PrepareReopening(
-        QStringLiteral("saved.pdf"), [&](const QString&) { return json; }, tariffs->InForce());
-    ASSERT_TRUE(reopening.Unchanged());
-    App().Reopen(reopening);
+    const ReopenChoice reopening = PrepareReopening(
+        QStringLiteral("saved.pdf"), [&](const QString&) { return json; }, *tariffs);
+    ASSERT_TRUE(reopening.Plain());
+    App().Reopen(*reopening.recomputed);
     ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); }));
     ASSERT_TRUE(State().Compared);
     EXPECT_EQ(State().Compared->confirmed, (std::vector<bool>{true, false}));

@@ -54,7 +54,8 @@ TEST_F(ProgramStart, FailsForAMissingOrUnstartableExecutable) {
 TEST_F(ProgramStart, OnlyAShownWindowCounts) {
     const QByteArray out = QFile::encodeName(dir_.path());
     const QString shows = Program("shows", "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out + "/args'\n"
-                                           "printf x >&\"$TPCALC_SHOWN_FD\"\n");
+                                           // by path: dash takes no fd above 9 after >&
+                                           "printf x > \"/proc/self/fd/$TPCALC_SHOWN_FD\"\n");
     EXPECT_EQ(StartAndWaitUntilShown(shows, {QStringLiteral("a b"), QStringLiteral("ä")}, 5s), StartResult::Shown);
     EXPECT_EQ(Read("args"), QByteArray("a b|ä|"));
 

@@ -1,7 +1,8 @@
-// Measures not saved are not lost to one click: "Новый расчет" and closing the main window
-// ask first, and only then; each answer does what it says. The status bar says what a
-// save did.
+// Measures not saved are not lost to one click: "Новый расчет", closing the main window and
+// opening another calculation ask first, and only then; each answer does what it says. The
+// status bar says what a save did.
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -19,10 +20,10 @@ protected:
         previous_ = SetSheetDialogs({
             [this](QWidget*, const QString&) { return savePath_; },
             [](QWidget*, QPrinter&) { return false; },
+            [this](QWidget*, const QString&) { return openPath_; },
             {},
-            {},
-            [this](QWidget*, bool closing) {
-                asked_ << (closing ? "close" : "new");
+            [this](QWidget*, Leaving why) {
+                asked_ << (why == Leaving::Closing ? "close" : why == Leaving::Opening ? "open" : "new");
                 return answer_;
             },
         });
@@ -32,13 +33,14 @@ protected:
         MeasureFixture::TearDown();
     }
     QTemporaryDir dir_;
-    QString savePath_;
+    QString savePath_, openPath_;
     Discard answer_ = Discard::Stay;
     QStringList asked_;
     SheetDialogs previous_;
 };
 
-enum class Way { Button, Menu, CloseBox, Quit };
+// Ctrl+O; the path the command line and a dropped file take; Ctrl+O of a file that is refused.
+enum class Way { Button, Menu, CloseBox, Quit, Open, FromOutside, OpenRefused };
 struct Case {
     const char* what;
     int measures;
@@ -47,7 +49,7 @@ struct Case {
     bool saveCancelled;
     Way way;
     const char* asked;  // "" none
-    bool goes;          // a new instance started, or the program ended
+    bool goes;          // a new instance started, the program ended, or the other calculation opened
 };
 const Case kCases[] = {
     {"nothing added: not asked", 0, false, Discard::Stay, false, Way::Button, "", true},
@@ -59,9 +61,23 @@ const Case kCases[] = {
     {"added: Сохранить… cancelled stays", 1, false, Discard::Save, true, Way::Button, "new", false},
     {"added, close box: Отмена stays", 1, false, Discard::Stay, false, Way::CloseBox, "close", false},
     {"added, Выход: Закрыть ends", 1, false, Discard::Go, false, Way::Quit, "close", true},
+    {"nothing added, opened: not asked", 0, false, Discard::Stay, false, Way::Open, "", true},
+    {"added, saved, opened: not asked", 2, true, Discard::Stay, false, Way::Open, "", true},
+    {"added, opened: Отмена stays", 1, false, Discard::Stay, false, Way::Open, "open", false},
+    {"added, opened from outside: Открыть opens", 1, false, Discard::Go, false, Way::FromOutside, "open", true},
+    {"added, opened: Сохранить… saves, then opens", 1, false, Discard::Save, false, Way::Open, "open", true},
+    {"added, opened: Сохранить… cancelled stays", 1, false, Discard::Save, true, Way::Open, "open", false},
+    {"added, a refused file: its box, not asked", 1, false, Discard::Go, false, Way::OpenRefused, "", false},
 };
 
 TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays) {
+    // Another calculation to open: two measures of another power.
+    Steps(1, "25", 0, 1);
+    AddMeasure(4, 0, 0, QStringLiteral("40"));
+    AddMeasure(4, 12, 0, QString());
+    const QString other = savePath_ = dir_.filePath(QStringLiteral("other.pdf"));
+    form1()->commands().savePdf->trigger();
+    ASSERT_TRUE(QFile::exists(other));
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         NewWindows();
@@ -80,17 +96,28 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
         QFile::remove(dir_.filePath(QStringLiteral("asked.pdf")));
         const qsizetype started = Started().size();
         const int quits = Quits();
+        const QPointer<TForm1> before = form1();
+        openPath_ = c.way == Way::OpenRefused ? dir_.filePath(QStringLiteral("missing.pdf")) : other;
         switch (c.way) {
             case Way::Button: QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton); break;
             case Way::Menu: form1()->commands().newCalculation->trigger(); break;
             case Way::CloseBox: form1()->close(); break;
             case Way::Quit: form1()->commands().quit->trigger(); break;
+            case Way::Open:
+            case Way::OpenRefused: form1()->commands().open->trigger(); break;
+            case Way::FromOutside: form1()->OpenFile(other); break;
         }
         EXPECT_EQ(asked_.join(u','), QString::fromLatin1(c.asked));
+        EXPECT_EQ(TakeErrors().size(), c.way == Way::OpenRefused ? 1 : 0);
         const bool closing = c.way == Way::CloseBox || c.way == Way::Quit;
-        EXPECT_EQ(Quits() - quits, c.goes ? 1 : 0);
-        EXPECT_EQ(Started().size() - started, c.goes && !closing ? 1 : 0);
-        EXPECT_EQ(form1()->isVisible(), !(c.goes && closing));
+        const bool opening = c.way == Way::Open || c.way == Way::FromOutside || c.way == Way::OpenRefused;
+        EXPECT_EQ(Quits() - quits, c.goes && !opening ? 1 : 0);
+        EXPECT_EQ(Started().size() - started, c.goes && !closing && !opening ? 1 : 0);
+        EXPECT_EQ(form1() != before, c.goes && opening);
+        if (c.goes && opening) {
+            EXPECT_EQ(State().RequestedPower, 25);
+        }
+        EXPECT_EQ(before && before->isVisible(), !(c.goes && (closing || opening)));
         EXPECT_EQ(QFile::exists(dir_.filePath(QStringLiteral("asked.pdf"))), c.answer == Discard::Save && !c.saveCancelled && *c.asked);
         // What stays is the calculation as it was.
         if (!c.goes) {

@@ -33,8 +33,8 @@ const ItemCase kItems[] = {
     {"Файл", "Выход", "Ctrl+Q", &CalculationCommands::quit, true, true, true},
     {"Правка", "Отменить последнее мероприятие", "Ctrl+Z", &CalculationCommands::takeBack, false, false, true},
     {"Расчет", "Новый расчет", "Ctrl+N", &CalculationCommands::newCalculation, true, true, true},
-    {"Расчет", "Тарифы…", "Ctrl+T", &CalculationCommands::tariffs, true, true, true},
     {"Расчет", "Сравнение способов…", "Ctrl+M", &CalculationCommands::compare, false, true, true},
+    {"Расчет", "Тарифы…", "Ctrl+T", &CalculationCommands::tariffs, true, true, true},
     {"Справка", "Справка", "F1", &CalculationCommands::help, true, true, true},
     {"Справка", "О программе", "", &CalculationCommands::about, true, true, true},
 };
@@ -105,12 +105,15 @@ TEST_F(Form1MenusTest, F10OpensTheFirstMenuAndEveryTitleHasItsLetter) {
 namespace tpcalc::test {
 namespace {
 
-// A right click on the result grid or the window's background, or Shift+F10 on a control
-// with no menu of its own, shows the commands; the buttons say what they do.
+// A right click on the result grid, the window's background or the report, or Shift+F10
+// on a control with no menu of its own, shows the menu bar's commands, all of them, in
+// its order; the buttons say what they do.
 TEST_F(Form1MenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips) {
-    CalculationCommands& c = form1()->commands();
     const Form1Ui& ui = form1()->ui();
-    for (QWidget* at : std::initializer_list<QWidget*>{ui.Panel[6], ui.StaticText6, ui.Button1, form1()->clientArea()}) {
+    QList<QAction*> bar;
+    for (const ItemCase& c : kItems) bar << form1()->commands().*c.command;
+    for (QWidget* at : std::initializer_list<QWidget*>{ui.Panel[6], ui.StaticText6, ui.Button1, form1()->clientArea(),
+                                                        ui.Memo1->viewport()}) {
         SCOPED_TRACE(at->objectName().toStdString());
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), at->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(at, &event);
@@ -119,8 +122,11 @@ TEST_F(Form1MenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips
         QList<QAction*> commands;
         for (QAction* a : menu->actions())
             if (!a->isSeparator()) commands << a;
-        EXPECT_EQ(commands, (QList<QAction*>{c.open, c.print, c.preview, c.savePdf, c.copy, c.takeBack, c.newCalculation,
-                                             c.tariffs, c.help, c.about}));
+        // The report's own text commands come first.
+        EXPECT_EQ(commands.mid(commands.size() - bar.size()), bar);
+        if (at != ui.Memo1->viewport()) {
+            EXPECT_EQ(commands.size(), bar.size());
+        }
         menu->close();
     }
     for (QPushButton* button : {form1()->ui().Button1, form1()->ui().Button2}) {

@@ -6,6 +6,7 @@
 #include "core/CalculationFile.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/ui/MeasureFixture.h"
+#include "tests/ui/YearTariffs.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/TariffStatusLine.h"
 #include "ui/sheet/CalculationSheet.h"
@@ -15,25 +16,6 @@
 
 namespace tpcalc::test {
 namespace {
-
-// The fixture with another title, validity and organisational rate.
-InstalledTariff Year(const std::string& title, const std::string& from, const std::string& to,
-                     const std::string& orgRate) {
-    std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
-    const auto replace = [&](const std::string& a, const std::string& b) { text.replace(text.find(a), a.size(), b); };
-    replace("title = \"Тестовый тариф на 2027 год\"", "title = \"" + title + "\"");
-    replace("valid_from = 2027-01-01\nvalid_to = 2027-12-31\n", "valid_from = " + from + "\nvalid_to = " + to + "\n");
-    replace("rate = \"52.18\"", "rate = \"" + orgRate + "\"");
-    const std::string path = "/data/tpcalc/tariffs/" + title + ".toml";
-    return {path, ReadTariff(text, path)};
-}
-
-std::vector<InstalledTariff> TwoYears() {
-    std::vector<InstalledTariff> files;
-    files.push_back(Year("y2026", "2026-01-01", "2026-12-31", "50"));
-    files.push_back(Year("y2027", "2027-01-01", "2027-12-31", "60"));
-    return files;
-}
 
 class TariffStatusLineTest : public MeasureFixture {
 protected:

@@ -100,7 +100,7 @@ protected:
             [](QWidget*, const QString&) { return QString(); },
             [](QWidget*, QPrinter&) { return false; },
             [this](QWidget*, const QString&) { return openPath_; },
-            [](QWidget*, const QString&) { return false; },
+            [](QWidget*, const ReopenQuestion&) { return ReopenAnswer::Cancel; },
         });
     }
     void TearDown() override {

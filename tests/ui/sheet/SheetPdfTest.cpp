@@ -118,6 +118,41 @@ protected:
         EXPECT_TRUE(text.contains(Flat(form1()->commands().Sheet().measures.front().text)));
     }
 
+    // The keys pressed with the progress shown after `delayMs`; true when it showed, as a
+    // window-modal dialog over the main window, and was cancelled.
+    bool ProgressShownOn(const QKeySequence& keys, int delayMs) {
+        bool shown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QProgressDialog*>(w);
+                if (!dialog || !dialog->isVisible()) continue;
+                shown = true;
+                EXPECT_EQ(dialog->windowTitle(), Text("Сохранение расчета"));
+                EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+                EXPECT_EQ(dialog->parentWidget(), form1());
+                dialog->cancel();
+            }
+        });
+        watch.start(0);
+        SetSaveProgressDelay(delayMs);
+        Press(keys);
+        SetSaveProgressDelay(kSaveProgressDelayMs);
+        return shown;
+    }
+    void WriteEarlierSheet(const QString& path) {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("the earlier sheet");
+    }
+    // The earlier file as it was, and no temporary one beside it.
+    void ExpectOnlyTheEarlierSheet(const QString& path) {
+        QFile kept(path);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("the earlier sheet"));
+        EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+    }
+
     QTemporaryDir dir_;
     QString savePath_, printTo_, proposed_, printFolder_, printDocName_;
     QDateTime pressedAt_, returnedAt_;
@@ -202,42 +237,24 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
 TEST_F(SheetPdfTest, ALongSaveShowsItsProgressAndCancelledWritesNothing) {
     Calculate(60);
     savePath_ = dir_.filePath(QStringLiteral("kept.pdf"));
-    {
-        QFile old(savePath_);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("the earlier sheet");
-    }
-    const auto progressDialog = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible()) return d;
-        return static_cast<QProgressDialog*>(nullptr);
-    };
-    bool shown = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QProgressDialog* d = progressDialog()) {
-            shown = true;
-            EXPECT_EQ(d->windowModality(), Qt::WindowModal);
-            EXPECT_EQ(d->parentWidget(), form1());
-            d->cancel();
-        }
-    });
-    watch.start(0);
-    SetSaveProgressDelay(0);
-    Press(QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_TRUE(shown);
-    QFile kept(savePath_);
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), QByteArray("the earlier sheet"));
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.pdf")});
+    WriteEarlierSheet(savePath_);
+    EXPECT_TRUE(ProgressShownOn(QKeySequence(QStringLiteral("Ctrl+S")), 0));
+    ExpectOnlyTheEarlierSheet(savePath_);
 
-    shown = false;
     ActivateForm1();
-    SetSaveProgressDelay(3'600'000);
-    Press(QKeySequence(QStringLiteral("Ctrl+S")));
-    SetSaveProgressDelay(kSaveProgressDelayMs);
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(ProgressShownOn(QKeySequence(QStringLiteral("Ctrl+S")), 3'600'000));
     EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {savePath_}).contains(QStringLiteral("Pages:")));
+}
+
+// A long print to a file shows the same progress as Ctrl+S; cancelled, it writes nothing
+// and says nothing was saved.
+TEST_F(SheetPdfTest, ALongPrintToAFileShowsTheSavesProgressAndCancelledWritesNothing) {
+    Calculate(60);
+    printTo_ = dir_.filePath(QStringLiteral("kept.pdf"));
+    WriteEarlierSheet(printTo_);
+    EXPECT_TRUE(ProgressShownOn(QKeySequence(QStringLiteral("Ctrl+P")), 0));
+    ExpectOnlyTheEarlierSheet(printTo_);
+    EXPECT_FALSE(form1()->statusBar()->currentMessage().startsWith(Text("Сохранено")));
 }
 
 TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
