@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
         [&pdf](QWidget*, const QString&) { return pdf; },
         [](QWidget*, QPrinter&) { return false; },
         [&pdf](QWidget*, const QString&) { return pdf; },
-        [](QWidget*, const QString&) { return true; },
+        [](QWidget*, const ReopenQuestion&) { return ReopenAnswer::Recompute; },
     });
     Windows windows(DialogControls::WhenShown);
     Start(windows.Form1());

@@ -74,7 +74,7 @@ void Windows::Replace(const Reopening& reopening) {
     old->hide();
     old->deleteLater();
     retired_.emplace_back(old);
-    Replay(reopening, *form1_, [this](const DialogSpec& table) { return Dialog(table); });
+    Replay(reopening, *form1_, state_, [this]() -> const Tariff& { return Context().tariff(); });
 }
 
 Windows::~Windows() {

@@ -2,6 +2,7 @@
 // dialogs' lists show its rows, the charges and report lines follow its rates as MPFR
 // computes them, the sheet names it; Ctrl+T lists it beside the built-in one and choosing
 // that one starts a fresh calculation with it; start-up says once what it refused.
+#include <QAccessible>
 #include <QMessageBox>
 #include <QComboBox>
 #include <QMenu>
@@ -187,6 +188,69 @@ TEST_F(TariffInForce, TheTariffsWindowWrapsEveryCellInsideItsWidth) {
         }
     }
     EXPECT_GT(tallest[1], tallest[0]);
+}
+
+// A screen reader reads the list as a table, every cell by its row and column under its
+// column's header, without one warning from the toolkit's accessibility (an index asked
+// beyond a table's range warns, and the reader gets nothing).
+QStringList g_warnings;
+void Collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtDebugMsg && type != QtInfoMsg &&
+        (text.contains(QLatin1String("ccessib")) || text.contains(QLatin1String("nvalid"), Qt::CaseInsensitive)))
+        g_warnings << text;
+}
+
+TEST_F(TariffInForce, AScreenReaderReadsTheTariffsTableWithoutAWarning) {
+    std::vector<InstalledTariff> bad;
+    bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
+    Start(WithFixture(std::move(bad)));
+    // A reader running all along: told of every change, it looks up what changed.
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(Collect);
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        if (QAccessibleInterface* about = event->accessibleInterface()) (void)about->text(QAccessible::Name);
+    });
+    QAccessible::setActive(true);
+    TariffsWindow* window = OpenTariffs(form1());
+    ASSERT_NE(window, nullptr);
+    QTreeWidget* list = window->list();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    EXPECT_EQ(cells->rowCount(), list->topLevelItemCount());
+    EXPECT_EQ(cells->columnCount(), list->columnCount());
+    // As a reader walks the tree: every child, its place and what it says.
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(table->indexOfChild(child), i);
+        (void)child->text(QAccessible::Name), (void)child->state(), (void)child->rect();
+    }
+    // As it reads a cell: by row and column, with its column's header.
+    for (int r = 0; r < cells->rowCount(); ++r)
+        for (int c = 0; c < cells->columnCount(); ++c) {
+            QAccessibleInterface* cell = cells->cellAt(r, c);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_NE(cell->tableCellInterface(), nullptr);
+            EXPECT_EQ(cell->text(QAccessible::Name), list->topLevelItem(r)->text(c));
+            EXPECT_EQ(cell->tableCellInterface()->rowIndex(), r);
+            const auto headers = cell->tableCellInterface()->columnHeaderCells();
+            ASSERT_EQ(headers.size(), 1);
+            EXPECT_EQ(headers[0]->text(QAccessible::Name), list->headerItem()->text(c));
+            // The toolkit makes it anew for each question and leaves it to the asker.
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(headers[0]));
+            EXPECT_GE(table->indexOfChild(cell), 0);
+        }
+    for (QAccessibleInterface* selected : cells->selectedCells()) EXPECT_NE(selected, nullptr);
+    // The keys move the current row, which the reader is told of.
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_Down}) QTest::keyClick(list, key);
+    window->resize(700, 420);
+    QTest::qWait(50);
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(bridge);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
 }
 
 TEST_F(TariffInForce, TheReportsMenuHasTariffs) {

@@ -1,9 +1,11 @@
 #include "ui/mainwindow/ReportMarks.h"
 
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace tpcalc {
 namespace {
@@ -37,6 +39,32 @@ void RemoveBlock(QTextDocument& document, const QTextBlock& block) {
 void AppendMeasureLine(QPlainTextEdit& report, const QString& line, int number) {
     report.appendPlainText(line);
     report.document()->lastBlock().setUserState(number);
+}
+
+void AppendMeasureLines(QPlainTextEdit& report, const MeasureLines& lines) {
+    // A line that breaks into several blocks is marked on its last, one append at a time.
+    const auto breaks = [](const QString& line) {
+        for (const QChar c : line)
+            if (c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+                return true;
+        return false;
+    };
+    if (std::any_of(lines.begin(), lines.end(), [&](const auto& l) { return breaks(l.first); })) {
+        for (const auto& [line, number] : lines) AppendMeasureLine(report, line, number);
+        return;
+    }
+    if (lines.empty()) return;
+    QTextDocument& document = *report.document();
+    const bool empty = document.isEmpty();
+    const QTextBlock before = document.lastBlock();
+    QStringList text;
+    for (const auto& l : lines) text << l.first;
+    report.appendPlainText(text.join(u'\n'));
+    QTextBlock block = empty ? document.firstBlock() : before.next();
+    for (const auto& l : lines) {
+        block.setUserState(l.second);
+        block = block.next();
+    }
 }
 
 bool RemoveMeasureLine(QPlainTextEdit& report, const QString& line, int number) {

@@ -160,6 +160,13 @@ void TForm1::AppendMeasureLine(const QString& line) {
     commands_->MeasureAdded();
 }
 
+void TForm1::AppendMeasureLines(const MeasureLines& lines) {
+    if (lines.empty()) return;
+    tpcalc::AppendMeasureLines(*ui_.Memo1, lines);
+    commands_->MeasureAdded();
+    FormActivate();
+}
+
 void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())

@@ -10,6 +10,7 @@
 #include "ui/desktop/ProgramControl.h"
 #include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
+#include "ui/mainwindow/ReportMarks.h"
 
 class QLabel;
 
@@ -37,6 +38,9 @@ public:
     void AppendReportLine(const QString& line);
     // Appends the report line of the measure just added, marked as its own.
     void AppendMeasureLine(const QString& line);
+    // The lines of measures added at once (a calculation opened again), each marked as its
+    // own; the panels and commands then show the calculation.
+    void AppendMeasureLines(const MeasureLines& lines);
 
     // Print, PDF, copy and take-back: shortcuts and the report's context menu.
     CalculationCommands& commands() const { return *commands_; }

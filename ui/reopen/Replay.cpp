@@ -1,40 +1,53 @@
 #include "ui/reopen/Replay.h"
 
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
+#include "core/CalculationState.h"
+#include "core/Journal.h"
 #include "core/NumberText.h"
+#include "core/tariff/Tariff.h"
+#include "ui/dialogs/DialogSpec.h"
 #include "ui/mainwindow/Unit1.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/Text.h"
-#include "ui/dialogs/MeasureDialog.h"
-#include "ui/mainwindow/Unit1.h"
-#include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc {
+namespace {
 
-void Replay(const Reopening& r, TForm1& form1, const std::function<MeasureDialog*(const DialogSpec&)>& dialogs) {
+// The rows a dialog's group offers: the tariff's, or its own data's where no tariff prices
+// the dialog (as the dialog takes them when it is built).
+RowList RowsOffered(const DialogSpec& dialog, const GroupSpec& group, const Tariff& tariff) {
+    if (const MeasureVariant* variant = tariff.Variant(dialog.objectName, group.variant)) return RowsOf(*variant);
+    return {group.rows, group.vatFactor};
+}
+
+}  // namespace
+
+void Replay(const Reopening& r, TForm1& form1, CalculationState& state, const std::function<const Tariff&()>& tariff) {
     const Form1Ui& ui = form1.ui();
     const StepInputs& steps = r.saved.steps;
     ui.Edit1->setText(Text(LocalNumber(steps.power, DecimalSeparator())));
     ui.RadioGroup3->Item(steps.method)->click();
     ui.RadioGroup1->Item(steps.voltage)->click();
     ui.RadioGroup2->Item(steps.category)->click();
-    RadioGroup* list = steps.method == 1 ? ui.RadioGroup4 : ui.RadioGroup5;
+    if (r.plan.empty()) return;
+    MeasureLines lines;
+    const ReportSink report = [&](const std::string& line) {
+        lines.emplace_back(Text(line), static_cast<int>(state.Measures.size()));
+    };
     for (const ReplayStep& step : r.plan) {
-        MeasureDialog* dialog = dialogs(*step.dialog);
-        // Each dialog does its work unseen: a window shown and hidden at once still reaches
-        // the window manager, which, when slow, gives it the focus after it has gone, and
-        // the new main window then takes neither keys nor clicks.
-        if (dialog) dialog->setAttribute(Qt::WA_DontShowOnScreen, true);
-        list->Item(step.measure)->click();
-        ui.Button1->click();
-        if (dialog) {
-            dialog->AddAgain(*step.group, step.row, Text(step.length));
-            dialog->setAttribute(Qt::WA_DontShowOnScreen, false);
-        }
+        // What the dialog's "Добавить" charges: the item that leads to it, the row and the
+        // length as typed into its edit.
+        const MeasureInput input{MeasureLeadingTo(*step.dialog, step.group->variant, state.Inputs),
+                                 step.group->variant, step.row, PortableNumber(step.length),
+                                 step.dialog->objectName};
+        state.Apply(input, RowsOffered(*step.dialog, *step.group, tariff()), report);
     }
+    // The window as the last measure's dialog leaves it: its item chosen, its variant shown.
+    RadioGroup* list = steps.method == 1 ? ui.RadioGroup4 : ui.RadioGroup5;
+    list->Item(r.plan.back().measure)->click();
+    state.VariantCode = r.plan.back().group->variant;
+    form1.AppendMeasureLines(lines);
 }
 
 }  // namespace tpcalc

@@ -1,16 +1,20 @@
 #pragma once
-// A checked calculation typed again into fresh windows, through the handlers a user's
-// clicks reach: the power, the three steps, then for each measure its list item,
-// "Добавить мероприятие", and the dialog's row, length and "Добавить".
+// A checked calculation typed again into a fresh main window: the power and the three steps
+// through the handlers a user's clicks reach; then each measure applied as its dialog's
+// "Добавить" applies it, with the rows that dialog would offer, and the report, panels and
+// commands brought up to date once (no dialog is opened and no window repainted per
+// measure).
 #include <functional>
 
 #include "ui/reopen/Reopening.h"
 
 namespace tpcalc {
 
-class MeasureDialog;
+struct CalculationState;
 class TForm1;
 
-void Replay(const Reopening& reopening, TForm1& form1, const std::function<MeasureDialog*(const DialogSpec&)>& dialogs);
+// `state` is the window's; `tariff` is the one its dialogs take their rows from.
+void Replay(const Reopening& reopening, TForm1& form1, CalculationState& state,
+            const std::function<const Tariff&()>& tariff);
 
 }  // namespace tpcalc

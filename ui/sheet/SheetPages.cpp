@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -133,7 +134,15 @@ private:
     qreal Height(const QString& text, const QFont& font, qreal width) const { return Laid(text, font, width).Height(); }
 
     void Draw(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align) {
-        if (painter_) Laid(text, font, rect.width()).Draw(*painter_, rect, align);
+        if (!painter_) return;
+        // A PDF takes the glyphs as laid out; the print preview records text, not glyphs
+        // (glyphs alone it would record as outlines), so it gets the text.
+        if (painter_->paintEngine()->type() == QPaintEngine::Pdf) {
+            Laid(text, font, rect.width()).Draw(*painter_, rect, align);
+            return;
+        }
+        painter_->setFont(font);
+        painter_->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
     }
 
     qreal ColumnWidth(const SheetTable& table, std::size_t c) const { return device_.width() * table.columns[c].share; }

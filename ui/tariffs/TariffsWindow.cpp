@@ -150,7 +150,6 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     // below the list.
     list_->setWordWrap(true);
     list_->setTextElideMode(Qt::ElideNone);
-    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setItemDelegate(new WrappingCells(list_));
     list_->header()->setStretchLastSection(false);
     new ColumnShares(list_);
