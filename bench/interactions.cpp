@@ -28,6 +28,7 @@
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Unit1.h"
+#include "ui/sheet/SheetPdf.h"
 #include "ui/widgets/RadioGroup.h"
 
 using namespace tpcalc;
@@ -139,6 +140,9 @@ int main(int argc, char* argv[]) {
         BeforeCategory(windows.Form1());
         windows.Form1()->ui().RadioGroup2->Item(2)->click();
         AddMeasures(windows, std::atoi(argv[2]));
+        // Natively a save of these sizes ends well before its progress would show; under
+        // callgrind it runs fifty times slower and would count a dialog no user sees.
+        SetSaveProgressDelay(3'600'000);
         Measure("save", [&windows] { windows.Form1()->commands().savePdf->trigger(); });
     } else if (std::strcmp(what, "open") == 0 && argc == 3) {
         pdf = QString::fromLocal8Bit(argv[2]);

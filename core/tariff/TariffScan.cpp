@@ -2,14 +2,16 @@
 
 #include <unistd.h>
 
-#include <cctype>
-
 #include "core/RegularFile.h"
 
 namespace tpcalc {
 namespace {
 
 constexpr std::size_t kHeadBytes = 4096;
+
+// The letters of the head's keys: ASCII letters, digits and '_' (whatever else is left to
+// the full read).
+bool KeyChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -26,18 +28,19 @@ bool RestIsEmpty(std::string_view line, std::size_t i) {
 std::optional<std::string> BasicString(std::string_view line, std::size_t& i) {
     if (i >= line.size() || line[i] != '"') return std::nullopt;
     std::string text;
+    // Taken a run of plain characters at a time: a hundred files are scanned at start-up.
     for (++i; i < line.size(); ++i) {
-        const char c = line[i];
-        if (c == '"') {
+        std::size_t run = i;
+        while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;
+        text.append(line.substr(i, run - i));
+        i = run;
+        if (i == line.size()) break;
+        if (line[i] == '"') {
             ++i;
             return text;
         }
-        if (c == '\\') {
-            if (++i >= line.size() || (line[i] != '"' && line[i] != '\\')) return std::nullopt;
-            text.push_back(line[i]);
-        } else {
-            text.push_back(c);
-        }
+        if (++i >= line.size() || (line[i] != '"' && line[i] != '\\')) return std::nullopt;
+        text.push_back(line[i]);
     }
     return std::nullopt;
 }
@@ -82,7 +85,7 @@ std::optional<TariffIdentity> ScanTariffHead(std::string_view text, TariffOrigin
             continue;
         }
         const std::size_t keyStart = i;
-        while (i < line.size() && (std::isalnum(static_cast<unsigned char>(line[i])) || line[i] == '_')) ++i;
+        while (i < line.size() && KeyChar(line[i])) ++i;
         const std::string_view key = line.substr(keyStart, i - keyStart);
         SkipBlanks(line, i);
         if (key.empty() || i >= line.size() || line[i] != '=') return std::nullopt;

@@ -1,10 +1,14 @@
 #include "ui/tariffs/TariffFiles.h"
 
+#include <dirent.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "core/RegularFile.h"
 #include "ui/widgets/Text.h"
@@ -18,6 +22,19 @@ std::string Native(const QString& path) { return QFile::encodeName(path).toStdSt
 QString TomlName(const QString& name) {
     const qsizetype toml = name.indexOf(QStringLiteral(".toml"), 0, Qt::CaseInsensitive);
     return toml > 0 ? name.left(toml) + QStringLiteral(".toml") : name + QStringLiteral(".toml");
+}
+
+// A folder's entries but the hidden ones, by name as QDir sorts them: read directly, as
+// Qt's listing asks every entry's file information (8 k instructions an entry, at start-up).
+std::vector<QString> EntryNames(const QString& folder) {
+    std::vector<QString> names;
+    DIR* dir = opendir(QFile::encodeName(folder).constData());
+    if (!dir) return names;
+    while (const dirent* entry = readdir(dir))
+        if (entry->d_name[0] != '.') names.push_back(QFile::decodeName(entry->d_name));
+    closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void ListFolder(const QString& folder, int order, InstalledListing& listing) {
@@ -34,19 +51,18 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
     }
     // Pipes, folders and links that lead nowhere are listed too: named like a tariff, they
     // are one the administrator meant to install.
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& file : entries) {
-        const std::string path = Native(file.filePath());
-        if (file.suffix() == QLatin1String("toml")) {
+    for (const QString& fileName : EntryNames(folder)) {
+        const QString filePath = dir.filePath(fileName);
+        const std::string path = Native(filePath);
+        if (fileName.endsWith(QLatin1String(".toml"))) {
             if (const auto kind = SpecialKind(path))
                 listing.notes.push_back({path, NotRegularText(*kind) + " — тариф читается только из обычного файла",
                                          NotRegularEnglish(*kind) + ": a tariff is read from a regular file only"});
             else
                 listing.files.push_back({path, order});
-        } else if (file.isFile()) {
-            const std::string name = TomlName(file.fileName()).toStdString();
-            listing.notes.push_back({Native(file.filePath()),
+        } else if (QFileInfo(filePath).isFile()) {
+            const std::string name = TomlName(fileName).toStdString();
+            listing.notes.push_back({path,
                                      "файл без окончания .toml не читается как тариф; если это тариф, его имя — " + name,
                                      "a file without the .toml ending is not read as a tariff; if it is one, name it " +
                                          name});
