@@ -6,7 +6,7 @@ mkdir -p "$XDG_DATA_HOME/tpcalc/tariffs"
 tariffs=${TARIFFS:-0}
 for i in $(seq "$tariffs"); do
     year=$(($(date +%Y) - tariffs + i))
-    sed -e "s/^title = .*/title = \"Тариф $year года\"/" -e "s/^valid_from = .*/valid_from = $year-01-01/" \
-        -e "s/^valid_to = .*/valid_to = $year-12-31/" tests/tariffs/fixture-2027.toml \
+    tests/tariffs/fixture-2027.sh | sed -e "s/^title = .*/title = \"Тариф $year года\"/" \
+        -e "s/^valid_from = .*/valid_from = $year-01-01/" -e "s/^valid_to = .*/valid_to = $year-12-31/" \
         >"$XDG_DATA_HOME/tpcalc/tariffs/$year.toml"
 done

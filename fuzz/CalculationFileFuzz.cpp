@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "fuzz/Check.h"
 
 using fuzz::Check;

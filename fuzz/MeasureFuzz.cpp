@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "core/RateRow.h"
+#include "core/tariff/CalculationState.h"
 #include "fuzz/Check.h"
 #include "tests/core/ExtendedTesting.h"
 

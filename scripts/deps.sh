@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libmpfr-dev libgmp-dev
   libtomlplusplus-dev nettle-dev zlib1g-dev
   fonts-liberation2 fontconfig qt6-translations-l10n
+  python3  # the include check (scripts/check-includes.py), and its test in the suite
 )
 if [ "${1:-}" = "--test" ]; then
   # file: the Debian package step (cpack) reads the binary's type with it;

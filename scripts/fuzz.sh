@@ -64,7 +64,7 @@ for target in "${targets[@]}"; do
     tariff)
         build tariff TariffFuzz.cpp
         mkdir -p "$out/tariff_corpus"
-        cp tests/tariffs/fixture-2027.toml "$out/tariff_corpus/seed0"
+        tests/tariffs/fixture-2027.sh "$out/tariff_corpus/seed0"
         max_len=200000
         ;;
     calculation_file)

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 
+#include "ui/Replay.h"
 #include "ui/desktop/DeskKeys.h"
 #include "ui/desktop/ScreenFit.h"
 #include "ui/dialogs/Measures.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Unit1.h"
-#include "ui/reopen/Replay.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Logo.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/Tariffs.h"
 #include "core/tariff/TariffsToday.h"
 #include "ui/desktop/ProgramControl.h"

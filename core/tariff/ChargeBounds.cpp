@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/Tariff.h"
 
 namespace tpcalc {

@@ -1,6 +1,6 @@
 #pragma once
 // Which dialog (by object name) and which variant a chosen measure leads to. No Qt;
-// ui/mainwindow/Routing.h gives the same as a DialogSpec.
+// ui/dialogs/Routing.h gives the same as a DialogSpec.
 #include <optional>
 
 namespace tpcalc {

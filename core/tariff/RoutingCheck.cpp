@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/Routing.h"
 #include "core/tariff/Tariff.h"

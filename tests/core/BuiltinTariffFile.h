@@ -1,6 +1,7 @@
 #pragma once
-// The built-in tariff's text, read from the source tree: the core's tests have no Qt
-// resources, and the file is the very one compiled into the program.
+// The tests' tariff files: the built-in one read from the source tree (the core's tests
+// have no Qt resources, and the file is the very one compiled into the program), and the
+// installed one for 2027 that the build makes from it (tests/tariffs/fixture-2027.sh).
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -10,16 +11,28 @@
 
 namespace tpcalc {
 
-inline std::string SourceFile(const std::string& relative) {
-    std::ifstream in(std::string(TPCALC_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + relative);
+inline std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
+inline std::string SourceFile(const std::string& relative) {
+    std::string path = TPCALC_SOURCE_DIR;  // appended to, not added: GCC 12 warns on + here
+    path += '/';
+    path += relative;
+    return FileText(path);
+}
+
 inline const std::string& BuiltinTariffText() {
     static const std::string text = SourceFile("tariffs/builtin.toml");
+    return text;
+}
+
+inline const std::string& FixtureTariffText() {
+    static const std::string text = FileText(TPCALC_FIXTURE_TARIFF);
     return text;
 }
 

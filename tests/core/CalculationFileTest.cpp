@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/CalculationFile.h"
 #include "core/Journal.h"
+#include "core/tariff/CalculationFile.h"
 #include "tests/core/ErrorMessage.h"
 
 namespace tpcalc {

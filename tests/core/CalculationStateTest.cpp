@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
+#include "core/tariff/CalculationState.h"
 #include "tests/core/AmountBits.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/ExtendedTesting.h"

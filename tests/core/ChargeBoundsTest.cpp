@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/ChargeBounds.h"
 #include "core/tariff/TariffReader.h"
 #include "tests/core/BuiltinTariffFile.h"

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "core/Comparison.h"
 #include "core/Errors.h"
-#include "core/CostCurve.h"
 #include "core/NumberText.h"
+#include "core/tariff/Comparison.h"
+#include "core/tariff/CostCurve.h"
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/Routing.h"

@@ -8,11 +8,11 @@
 #include <random>
 #include <string>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
+#include "core/ExtendedLiteral.h"
 #include "core/Money.h"
 #include "core/NumberText.h"
-#include "core/ExtendedLiteral.h"
+#include "core/tariff/CalculationState.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/ExtendedTesting.h"
 #include "tests/core/MpfrModel.h"

@@ -3,7 +3,7 @@
 // the item the windows write for it, and a rated row of the group.
 #include <gtest/gtest.h>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/Routing.h"
 #include "core/tariff/RoutingCheck.h"

@@ -25,7 +25,7 @@ int LineOf(const std::string& text, const std::string& marker) {
 }
 
 const std::string& LastYear() {
-    static const std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
+    static const std::string text = FixtureTariffText();
     return text;
 }
 

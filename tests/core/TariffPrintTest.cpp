@@ -67,7 +67,7 @@ TEST(PrintedTariff, AChangedRateChangesItsReportText) {
 }
 
 TEST(PrintedTariff, TheFilesOwnVatStaysAndItsVariantsKeepTheirs) {
-    const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
+    const std::string fixture = FixtureTariffText();
     const std::string printed = CompactTariffText(fixture);
     ASSERT_TRUE(ReadTariff(printed, "p.toml").Good());
     EXPECT_EQ(Count(printed, "\nvat = \"0.2\"  # НДС"), 1);

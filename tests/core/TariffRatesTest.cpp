@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
 #include "core/Money.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/TariffReader.h"
 #include "tests/core/AmountBits.h"
 #include "tests/core/BuiltinTariffFile.h"
@@ -41,12 +41,13 @@ std::vector<std::pair<double, double>> Bases() {
     return bases;
 }
 
-class TariffRates : public ::testing::TestWithParam<const char*> {};
+// The built-in file, or the tests' installed one.
+class TariffRates : public ::testing::TestWithParam<bool> {};
 
 TEST_P(TariffRates, EveryRowChargesAsMpfrComputesItsDecimal) {
-    const std::string file = GetParam();
-    const TariffReading reading = ReadTariff(SourceFile(file), file,
-                                             file == "tariffs/builtin.toml" ? TariffOrigin::Builtin : TariffOrigin::Installed);
+    const bool builtin = GetParam();
+    const TariffReading reading = builtin ? ReadTariff(BuiltinTariffText(), "builtin.toml", TariffOrigin::Builtin)
+                                          : ReadTariff(FixtureTariffText(), "fixture-2027.toml");
     ASSERT_TRUE(reading.tariff);
     const Tariff& tariff = *reading.tariff;
     const auto bases = Bases();
@@ -100,9 +101,9 @@ TEST_P(TariffRates, EveryRowChargesAsMpfrComputesItsDecimal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TariffRates, ::testing::Values("tariffs/builtin.toml", "tests/tariffs/fixture-2027.toml"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.index == 0 ? "Builtin" : "Fixture");
+INSTANTIATE_TEST_SUITE_P(Files, TariffRates, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Builtin" : "Fixture");
                          });
 
 // The built-in tariff charges exactly what the program charged with its constants.

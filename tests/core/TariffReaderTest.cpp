@@ -1,5 +1,5 @@
 // Bad tariff files never charge: every kind of problem as a table of cases, each an edit
-// of the good fixture file (tests/tariffs/fixture-2027.toml) and the place the problem
+// of the good fixture file (made by tests/tariffs/fixture-2027.sh) and the place the problem
 // must be named at. The good file and the built-in one read beside them.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ namespace tpcalc {
 namespace {
 
 const std::string& Fixture() {
-    static const std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
+    static const std::string text = FixtureTariffText();
     return text;
 }
 

@@ -27,7 +27,7 @@ void ExpectSameIdentity(const TariffIdentity& scanned, const TariffIdentity& rea
 }
 
 TEST(TariffScan, TheHeadSaysWhatTheFullReadSays) {
-    const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
+    const std::string fixture = FixtureTariffText();
     const auto head = ScanTariffHead(fixture);
     ASSERT_TRUE(head);
     ExpectSameIdentity(*head, ReadTariff(fixture, "fixture").tariff->identity);
@@ -47,7 +47,7 @@ TEST(TariffScan, TheHeadSaysWhatTheFullReadSays) {
 }
 
 TEST(TariffScan, WhatTheScanDoesNotReadIsLeftToTheFullRead) {
-    const std::string f = SourceFile("tests/tariffs/fixture-2027.toml");
+    const std::string f = FixtureTariffText();
     const struct {
         const char* what;
         std::string text;

@@ -4,7 +4,7 @@
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 repo=$(cd "$(dirname "$0")/../.." && pwd)
-cp "$repo/tests/tariffs/fixture-2027.toml" "$E2E_DIR/2027.toml"
+"$repo/tests/tariffs/fixture-2027.sh" "$E2E_DIR/2027.toml"
 deb=$(TPCALC=$tpcalc "$repo/scripts/tariff-deb.sh" "$E2E_DIR/2027.toml" 1 "$E2E_DIR" 2>"$E2E_DIR/build.log") ||
     fail "the package was not built: $(cat "$E2E_DIR/build.log")"
 [ "$(basename "$deb")" = tpcalc-tariff-2027_2027.01.01.1_all.deb ] || fail "the package is named $deb"

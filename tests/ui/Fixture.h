@@ -19,16 +19,13 @@
 #include <QTest>
 
 #include "tests/ui/BuiltinRows.h"
-#include "ui/desktop/HandlerBoundary.h"
-#include "ui/desktop/ProgramControl.h"
-#include "ui/mainwindow/CalculationCommands.h"
-#include "ui/mainwindow/Unit1.h"
-#include "ui/widgets/Text.h"
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
+#include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Unit1.h"
+#include "ui/widgets/Text.h"
 
 // Failures show texts, not code units.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -17,16 +17,14 @@
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
+#include "ui/mainwindow/TariffStatusLine.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/tariffs/TariffsWindow.h"
-#include "ui/mainwindow/TariffStatusLine.h"
 #include <QStatusBar>
-#include "ui/widgets/RadioGroup.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
-#include "ui/tariffs/TariffFiles.h"
-#include "ui/tariffs/TariffsWindow.h"
+#include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -35,7 +33,7 @@ const char* kFixture = "/data/tpcalc/tariffs/2027.toml";
 
 std::shared_ptr<const Tariffs> WithFixture(std::vector<InstalledTariff> more = {}) {
     std::vector<InstalledTariff> files;
-    files.push_back({kFixture, ReadTariff(SourceFile("tests/tariffs/fixture-2027.toml"), kFixture)});
+    files.push_back({kFixture, ReadTariff(FixtureTariffText(), kFixture)});
     for (InstalledTariff& f : more) files.push_back(std::move(f));
     return std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), Date{2027, 3, 1});
 }
@@ -302,7 +300,7 @@ TEST_F(TariffInForce, TheStatusBarNamesItAndARefusedFile) {
 // Start-up chooses by the files' heads; read in full after the first paint, a file whose
 // head reads but whose rates do not is refused, and the status line says so.
 TEST_F(TariffInForce, TheFullReadAfterTheFirstPaintDecides) {
-    const std::string broken = SourceFile("tests/tariffs/fixture-2027.toml") + "\nbroken = [\n";
+    const std::string broken = FixtureTariffText() + "\nbroken = [\n";
     std::vector<InstalledTariff> heads;
     heads.push_back({kFixture, {}, 0, {}, ScanTariffHead(broken), true});
     ASSERT_TRUE(heads.back().scanned);
@@ -327,7 +325,7 @@ TEST_F(TariffInForce, TheFullReadAfterTheFirstPaintDecides) {
 // A tariff of an earlier release lacks Form2's first variant: its measure is not offered,
 // and the dialog shown at that variant lists nothing and charges nothing.
 TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
-    std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
+    std::string text = FixtureTariffText();
     const std::string head = "[[variant]]\ndialog = \"Form2\"\nvariant = 1\n";
     const auto begin = text.find(head);
     text.erase(begin, text.find("\n[[variant]]", begin + 1) + 1 - begin);

@@ -4,10 +4,9 @@
 
 #include <QWidget>
 
-#include "ui/dialogs/Measures.h"
-#include "ui/mainwindow/Unit1.h"
 #include "ui/Windows.h"
 #include "ui/dialogs/MeasureDialog.h"
+#include "ui/dialogs/Measures.h"
 #include "ui/mainwindow/Unit1.h"
 
 namespace tpcalc::test {

@@ -12,7 +12,7 @@ namespace tpcalc::test {
 
 inline InstalledTariff Year(const std::string& title, const std::string& from, const std::string& to,
                             const std::string& orgRate) {
-    std::string text = SourceFile("tests/tariffs/fixture-2027.toml");
+    std::string text = FixtureTariffText();
     const auto replace = [&](const std::string& a, const std::string& b) { text.replace(text.find(a), a.size(), b); };
     replace("title = \"Тестовый тариф на 2027 год\"", "title = \"" + title + "\"");
     replace("valid_from = 2027-01-01\nvalid_to = 2027-12-31\n", "valid_from = " + from + "\nvalid_to = " + to + "\n");

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/Comparison.h"
+#include "core/tariff/Comparison.h"
 
 namespace tpcalc {
 

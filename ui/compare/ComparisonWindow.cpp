@@ -15,16 +15,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/CostCurve.h"
+#include "core/Form1Texts.h"
 #include "core/Journal.h"
 #include "core/NumberText.h"
+#include "core/tariff/CostCurve.h"
 #include "core/tariff/Tariff.h"
 #include "ui/compare/ComparisonText.h"
 #include "ui/compare/CostChart.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ScreenFit.h"
-#include "ui/mainwindow/Form1Texts.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Text.h"
 

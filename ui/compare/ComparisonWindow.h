@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/Comparison.h"
+#include "core/tariff/Comparison.h"
 
 class QCheckBox;
 class QComboBox;

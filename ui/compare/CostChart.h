@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "core/CostCurve.h"
+#include "core/tariff/CostCurve.h"
 
 namespace tpcalc {
 

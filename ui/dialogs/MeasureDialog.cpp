@@ -17,12 +17,12 @@
 #include <algorithm>
 
 #include "core/NumberText.h"
+#include "core/tariff/RoutingCheck.h"
 #include "ui/desktop/Accessibility.h"
+#include "ui/desktop/EditLimit.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ScreenFit.h"
 #include "ui/dialogs/Measures.h"
-#include "ui/reopen/ReplayPlan.h"
-#include "ui/widgets/EditLimit.h"
 #include "ui/widgets/BuildInFont.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/NumericKeyFilter.h"
@@ -370,7 +370,7 @@ MeasureInput MeasureDialog::Chosen(const GroupSpec& group) const {
         ReadAmount(lengthText);  // refused as typed, before anything is charged
     }
     const auto* combo = ControlAs<QComboBox>(group.combo());
-    return {MeasureLeadingTo(*table_, group.variant, context_.state.Inputs), group.variant,
+    return {MeasureItemFor(table_->objectName, group.variant, context_.state.Inputs), group.variant,
             combo ? combo->currentIndex() : -1, PortableNumber(lengthText), table_->objectName};
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 #include "ui/dialogs/DialogSpec.h"
 
 namespace tpcalc {

@@ -16,9 +16,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "core/CalculationFile.h"
-#include "core/CalculationState.h"
 #include "core/NumberText.h"
+#include "core/tariff/CalculationFile.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/Tariffs.h"
 #include "ui/compare/ComparisonSheet.h"
 #include "ui/compare/ComparisonWindow.h"
@@ -27,8 +27,6 @@
 #include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"
 #include "ui/mainwindow/ReportMarks.h"
-#include "ui/widgets/RadioGroup.h"
-#include "ui/widgets/Text.h"
 #include "ui/module/SheetModule.h"
 #include "ui/reopen/Reopening.h"
 #include "ui/sheet/CalculationSheet.h"
@@ -37,6 +35,7 @@
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
 #include "ui/widgets/RadioGroup.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {

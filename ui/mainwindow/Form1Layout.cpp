@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "core/Form1Texts.h"
+#include "ui/desktop/EditLimit.h"
 #include "ui/dialogs/Measures.h"
-#include "ui/mainwindow/Form1Texts.h"
-#include "ui/widgets/EditLimit.h"
 #include "ui/widgets/BuildInFont.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Logo.h"

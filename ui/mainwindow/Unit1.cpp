@@ -16,22 +16,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
-#include <QTimer>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
+#include "core/tariff/StepLines.h"
 #include "core/tariff/Tariffs.h"
 #include "core/tariff/TariffsToday.h"
 #include "ui/desktop/Accessibility.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/ProgramControl.h"
+#include "ui/dialogs/Routing.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/Form1Accessibility.h"
 #include "ui/mainwindow/Form1Layout.h"
-#include "ui/mainwindow/Form1Texts.h"
 #include "ui/mainwindow/ReportMarks.h"
 #include "ui/mainwindow/TariffStatusLine.h"
-#include "ui/mainwindow/Routing.h"
 #include "ui/tariffs/AboutTariff.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/tariffs/TariffsWindow.h"
@@ -231,7 +230,7 @@ void TForm1::RadioGroup3Click(int item) {
     ui_.RadioGroup1->setEnabled(true);
     ui_.RadioGroup4->setVisible(standardized);
     ui_.RadioGroup5->setVisible(!standardized);
-    AppendReportLine(Text(form1::kMethodLines[item]));
+    AppendReportLine(Text(MethodLine(item)));
     ui_.Edit1->setFocus();  // the power is the next thing to answer
 }
 
@@ -250,8 +249,8 @@ void TForm1::RadioGroup1Click(int item) {
     state_.EchoedPower = power;
     state_.Inputs.power = PortableNumber(ui_.Edit1->text().toStdString());
     state_.Inputs.voltage = item;
-    AppendReportLine(Text(form1::kPowerLine) + Text(AmountToText(state_.EchoedPower)));
-    AppendReportLine(Text(form1::kVoltageLines[item]));
+    AppendReportLine(Text(PowerLine(state_.EchoedPower)));
+    AppendReportLine(Text(VoltageLine(item)));
     ui_.RadioGroup2->FocusFirstEnabledItem();
 }
 
@@ -268,7 +267,7 @@ void TForm1::RadioGroup2Click(int item) {
         throw;
     }
     ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
-    AppendReportLine(Text(form1::kCategoryLines[item]));
+    AppendReportLine(Text(CategoryLine(item)));
     state_.Inputs.category = item;
     ui_.RadioGroup2->setEnabled(false);
     commands_->SetCharged();

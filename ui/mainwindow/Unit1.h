@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 #include "ui/desktop/ProgramControl.h"
 #include "ui/mainwindow/Form1Menus.h"
 #include "ui/mainwindow/Form1Ui.h"

@@ -12,8 +12,8 @@
 #include <exception>
 #include <new>
 
-#include "core/CalculationFile.h"
 #include "core/RegularFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "ui/reopen/BoundedChild.h"
 
 namespace tpcalc {

@@ -4,8 +4,8 @@
 #include <QDir>
 #include <exception>
 
-#include "core/CalculationState.h"
 #include "core/NumberText.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/Tariffs.h"
 #include "ui/widgets/Text.h"
 

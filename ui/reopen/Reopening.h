@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "ui/reopen/ReplayPlan.h"
 
 namespace tpcalc {

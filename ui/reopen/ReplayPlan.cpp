@@ -2,13 +2,13 @@
 
 #include <exception>
 
-#include "core/CalculationState.h"
 #include "core/NumberText.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/RoutingCheck.h"
 #include "core/tariff/Tariff.h"
 #include "ui/dialogs/DialogSpec.h"
 #include "ui/dialogs/Measures.h"
-#include "ui/mainwindow/Routing.h"
+#include "ui/dialogs/Routing.h"
 
 namespace tpcalc {
 namespace {
@@ -46,10 +46,6 @@ double Read(const std::string& portable, const std::string& field) {
 }
 
 }  // namespace
-
-int MeasureLeadingTo(const DialogSpec& dialog, int variant, const StepInputs& steps) {
-    return MeasureItemFor(dialog.objectName, variant, steps);
-}
 
 std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& dry, const Tariff& tariff) {
     // What the windows could not have added is refused before anything is charged.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CalculationFile.h"
 #include "core/Journal.h"
+#include "core/tariff/CalculationFile.h"
 
 namespace tpcalc {
 
@@ -14,12 +14,6 @@ struct CalculationState;
 struct DialogSpec;
 struct GroupSpec;
 struct Tariff;
-
-// The item of the method's measure list that leads to `dialog` showing `variant` at the
-// steps' voltage and category; where none writes that variant (the group was shown when
-// the open dialog was activated after another route), the dialog's first item. -1 when no
-// item leads to the dialog.
-int MeasureLeadingTo(const DialogSpec& dialog, int variant, const StepInputs& steps);
 
 // Where one saved measure is added again.
 struct ReplayStep {

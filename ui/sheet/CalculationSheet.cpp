@@ -1,9 +1,10 @@
 #include "ui/sheet/CalculationSheet.h"
 
+#include "core/Form1Texts.h"
 #include "core/NumberText.h"
 #include "core/tariff/Measures.h"
+#include "core/tariff/StepLines.h"
 #include "core/tariff/Tariff.h"
-#include "ui/mainwindow/Form1Texts.h"
 #include "ui/widgets/Text.h"
 
 namespace tpcalc {
@@ -52,14 +53,8 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
     CalculationSheet sheet;
     sheet.title = Text(form1::kTitle);
     sheet.madeAt = madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-    // The method group's item 1 is the standardized rate, item 0 the rate per kW.
-    sheet.inputs << Text(form1::kMethodLines[state.CalcMethod == Method::Standardized ? 1 : 0])
-                 << Text(form1::kPowerLine) + Amount(state.EchoedPower)
-                 << Text(form1::kVoltageLines[voltageItem]);
-    // The charge writes the tariff's notice before the category line.
+    for (const std::string& line : StepLines(state, voltageItem, categoryItem)) sheet.inputs << Text(line);
     const Tariff* t = state.tariff;
-    if (t && t->preferential.ShowsFor(categoryItem)) sheet.inputs << Text(t->preferential.text);
-    sheet.inputs << Text(form1::kCategoryLines[categoryItem]);
     if (t)  // the rates the charge took from it
         sheet.tariff = Text("Тариф: " + t->identity.title + ". " + t->identity.DecisionText() +
                             ". Срок действия: " + t->identity.ValidityText() + ".");

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 
 namespace tpcalc {
 

@@ -5,11 +5,10 @@
 #include <QString>
 #include <QTextLayout>
 
-#include "ui/widgets/Fonts.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {

@@ -8,12 +8,11 @@
 #include <algorithm>
 
 #include "ui/desktop/Version.h"
-#include "ui/widgets/Fonts.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetTables.h"
 #include "ui/sheet/WrappedText.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {

@@ -14,14 +14,14 @@
 #include <memory>
 #include <thread>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "ui/desktop/Version.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/PdfInfo.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPages.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/sheet/SheetTables.h"
 
-#include "ui/mainwindow/Form1Texts.h"
-#include "ui/widgets/Text.h"
+#include "core/Form1Texts.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc {
 namespace {

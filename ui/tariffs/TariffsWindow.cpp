@@ -20,8 +20,6 @@
 namespace tpcalc {
 namespace {
 
-QString U(const std::string& text) { return Text(text); }
-
 enum Column { kTitle, kState, kValidity, kDecision, kSource, kColumns };
 
 // Each column's share of the list's width: every text wraps inside its column, so no
@@ -96,7 +94,7 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     auto* caption = new QLabel(
         Text("Тарифы, найденные программой, на %1. Расчет идет по отмеченному; "
                           "новый расчет начинается с выбранного.")
-            .arg(U(tariffs_->Today().Text())),
+            .arg(Text(tariffs_->Today().Text())),
         this);
     caption->setWordWrap(true);
     layout->addWidget(caption);
@@ -114,13 +112,13 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
         const TariffEntry& e = entries[i];
         auto* item = new QTreeWidgetItem(list_);
         QString state = Text(StateText(e.state));
-        if (!e.reason.empty()) state += QStringLiteral(": ") + U(e.reason);
+        if (!e.reason.empty()) state += QStringLiteral(": ") + Text(e.reason);
         if (e.used) state = Text("этот расчет; ") + state;
         if (e.tariff) {
             const TariffIdentity& id = e.tariff->identity;
-            item->setText(kTitle, U(id.title));
-            item->setText(kDecision, U(id.DecisionText()));
-            item->setText(kValidity, U(id.ValidityText()));
+            item->setText(kTitle, Text(id.title));
+            item->setText(kDecision, Text(id.DecisionText()));
+            item->setText(kValidity, Text(id.ValidityText()));
         } else {
             item->setText(kTitle, Text("(не прочитан)"));
         }
@@ -140,10 +138,10 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     for (const FolderNote& note : tariffs_->Notes()) {
         auto* item = new QTreeWidgetItem(list_);
         item->setText(kTitle, Text("(не читается)"));
-        item->setText(kState, U(note.message));
-        item->setToolTip(kState, U(note.message));
-        item->setText(kSource, U(note.path));
-        item->setToolTip(kSource, U(note.path));
+        item->setText(kState, Text(note.message));
+        item->setToolTip(kState, Text(note.message));
+        item->setText(kSource, Text(note.path));
+        item->setToolTip(kSource, Text(note.path));
         item->setData(kTitle, Qt::UserRole, -1);
     }
     // Long reasons and paths wrap in their columns; the current row's whole text is also
@@ -209,14 +207,14 @@ void TariffsWindow::ShowDetails() {
     }
     const auto& e = tariffs_->All()[static_cast<std::size_t>(index)];
     QString text = item->text(kSource) + QStringLiteral(": ") + item->text(kState);
-    if (e.tariff && !e.builtin) text += Text("\nSHA-256: ") + U(e.tariff->identity.digest);
+    if (e.tariff && !e.builtin) text += Text("\nSHA-256: ") + Text(e.tariff->identity.digest);
     if (e.tariff)
         if (const std::vector<std::string> missing = e.tariff->MissingVariants(); !missing.empty()) {
             text += Text("\nНет расценок, эти мероприятия по тарифу недоступны:");
-            for (const std::string& m : missing) text += u'\n' + U(m);
+            for (const std::string& m : missing) text += u'\n' + Text(m);
         }
     constexpr std::size_t kShown = 8;
-    for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + U(e.problems[i].Text());
+    for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + Text(e.problems[i].Text());
     if (e.problems.size() > kShown)
         text += Text("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
     details_->setText(text);

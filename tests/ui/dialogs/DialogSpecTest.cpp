@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 #include "tests/ui/BuiltinRows.h"
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/dialogs/Unit2.h"

@@ -13,10 +13,9 @@
 #include "tests/ui/Fixture.h"
 #include "tests/ui/dialogs/DialogDriver.h"
 #include "ui/dialogs/Measures.h"
-#include "ui/widgets/Fonts.h"
-#include "ui/widgets/Text.h"
 #include "ui/dialogs/Unit2.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {

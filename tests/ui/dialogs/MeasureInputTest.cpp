@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 #include "tests/core/AmountBits.h"
 #include "tests/ui/MeasureFixture.h"
 

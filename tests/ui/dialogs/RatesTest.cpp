@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
+#include "core/tariff/CalculationState.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/BuiltinRows.h"
 #include "ui/dialogs/DialogSpec.h"

@@ -3,7 +3,7 @@
 // midnight, before and after the charge; the warning's contrast under both palettes.
 #include <QPalette>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/ui/MeasureFixture.h"
 #include "tests/ui/YearTariffs.h"

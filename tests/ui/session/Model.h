@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/CalculationState.h"
 #include "core/Errors.h"
 #include "core/Money.h"
-#include "ui/widgets/Text.h"
+#include "core/tariff/CalculationState.h"
 #include "ui/dialogs/DialogSpec.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test::session {
 

@@ -24,8 +24,8 @@
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
 #include "tests/ui/session/Model.h"
+#include "ui/dialogs/Routing.h"
 #include "ui/mainwindow/CalculationCommands.h"
-#include "ui/mainwindow/Routing.h"
 #include "ui/widgets/RadioGroup.h"
 
 namespace tpcalc::test::session {

@@ -5,8 +5,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "core/Form1Texts.h"
 #include "core/tariff/Measures.h"
-#include "ui/mainwindow/Form1Texts.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/widgets/Text.h"

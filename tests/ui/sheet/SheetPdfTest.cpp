@@ -17,14 +17,14 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 #include "tests/ui/MeasureFixture.h"
 #include "tests/ui/sheet/FileFaults.h"
 #include "ui/mainwindow/CalculationCommands.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPdf.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {

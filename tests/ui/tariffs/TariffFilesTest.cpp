@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(TariffFiles, TheUsersFolderFirstThenTheDesksEachByName) {
-    const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
+    const std::string fixture = FixtureTariffText();
     const QString b = Write(user_, QStringLiteral("b.toml"), fixture);
     const QString a = Write(user_, QStringLiteral("a.toml"), fixture);
     const QString desk = Write(desks_, QStringLiteral("0.toml"), fixture);
@@ -62,7 +62,7 @@ TEST_F(TariffFiles, TheUsersFolderFirstThenTheDesksEachByName) {
 
 // What the folders hold and the program does not read is said, each with what to do.
 TEST_F(TariffFiles, WhatIsIgnoredIsListed) {
-    const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
+    const std::string fixture = FixtureTariffText();
     const QString txt = Write(user_, QStringLiteral("2027.toml.txt"), fixture);
     QDir(desks_.path()).mkpath(QStringLiteral("tpcalc/tariff"));
     const InstalledListing listing = ListInstalledTariffs();
@@ -86,7 +86,7 @@ TEST_F(TariffFiles, WhatIsIgnoredIsListed) {
 // Named like a tariff but no regular file: a pipe (which would block the start-up), a
 // folder, a link to nothing, a loop of links. Each is listed with what it is; none is read.
 TEST_F(TariffFiles, SpecialFilesNamedLikeATariffAreListed) {
-    const QString folder = QFileInfo(Write(user_, QStringLiteral("good.toml"), SourceFile("tests/tariffs/fixture-2027.toml"))).path();
+    const QString folder = QFileInfo(Write(user_, QStringLiteral("good.toml"), FixtureTariffText())).path();
     const auto at = [&](const char* name) { return QFile::encodeName(QDir(folder).filePath(QString::fromUtf8(name))).toStdString(); };
     ASSERT_EQ(mkfifo(at("fifo.toml").c_str(), 0600), 0);
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.toml")));
@@ -111,7 +111,7 @@ TEST_F(TariffFiles, SpecialFilesNamedLikeATariffAreListed) {
 
 TEST_F(TariffFiles, AFolderThatCannotBeReadIsListed) {
     if (::geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-    Write(user_, QStringLiteral("2027.toml"), SourceFile("tests/tariffs/fixture-2027.toml"));
+    Write(user_, QStringLiteral("2027.toml"), FixtureTariffText());
     const QString folder = QDir(user_.path()).filePath(QStringLiteral("tpcalc/tariffs"));
     QFile::setPermissions(folder, QFileDevice::WriteOwner);
     const InstalledListing listing = ListInstalledTariffs();
@@ -123,7 +123,7 @@ TEST_F(TariffFiles, AFolderThatCannotBeReadIsListed) {
 }
 
 TEST_F(TariffFiles, StartUpChoosesTheOneInForceAndNamesWhatWasRefused) {
-    const std::string fixture = SourceFile("tests/tariffs/fixture-2027.toml");
+    const std::string fixture = FixtureTariffText();
     const QString good = Write(user_, QStringLiteral("2027.toml"), fixture);
     const QString bad = Write(desks_, QStringLiteral("broken.toml"), "title = \"x\n");
     const auto tariffs = LoadTariffs(Date{2027, 3, 1})->ReadInFull();
@@ -153,7 +153,7 @@ TEST_F(TariffFiles, TheDigestTheBuildComputedIsTheResourcesOwn) {
 
 // Start-up scans the heads; the full read, off the GUI thread, refuses what the head hid.
 TEST_F(TariffFiles, StartUpChoosesByTheHeadsAndTheFullReadDecides) {
-    Write(user_, QStringLiteral("2027.toml"), SourceFile("tests/tariffs/fixture-2027.toml") + "\nbroken = [\n");
+    Write(user_, QStringLiteral("2027.toml"), FixtureTariffText() + "\nbroken = [\n");
     const auto scanned = LoadTariffs(Date{2027, 3, 1});
     EXPECT_FALSE(scanned->Read());
     EXPECT_FALSE(scanned->Status().warning) << scanned->Status().text;

@@ -1,4 +1,4 @@
-#include "core/Comparison.h"
+#include "core/tariff/Comparison.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "ui/widgets/EditLimit.h"
+#include "ui/desktop/EditLimit.h"
 
 #include <QLineEdit>
 #include <QTimer>

@@ -1,10 +1,10 @@
-#include "core/CalculationFile.h"
+#include "core/tariff/CalculationFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include "core/CalculationState.h"
 #include "core/HiddenCharacters.h"
 #include "core/NumberText.h"
+#include "core/tariff/CalculationState.h"
 #include "core/tariff/Tariff.h"
 
 #include <algorithm>

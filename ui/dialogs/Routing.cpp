@@ -1,4 +1,4 @@
-#include "ui/mainwindow/Routing.h"
+#include "ui/dialogs/Routing.h"
 
 #include "ui/dialogs/Measures.h"
 

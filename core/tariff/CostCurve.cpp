@@ -1,4 +1,4 @@
-#include "core/CostCurve.h"
+#include "core/tariff/CostCurve.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,11 @@
-#include "ui/reopen/Replay.h"
+#include "ui/Replay.h"
 
 #include <QRadioButton>
 
-#include "core/CalculationState.h"
 #include "core/Journal.h"
 #include "core/NumberText.h"
+#include "core/tariff/CalculationState.h"
+#include "core/tariff/RoutingCheck.h"
 #include "core/tariff/Tariff.h"
 #include "ui/dialogs/DialogSpec.h"
 #include "ui/mainwindow/Unit1.h"
@@ -38,7 +39,7 @@ void Replay(const Reopening& r, TForm1& form1, CalculationState& state, const st
     for (const ReplayStep& step : r.plan) {
         // What the dialog's "Добавить" charges: the item that leads to it, the row and the
         // length as typed into its edit.
-        const MeasureInput input{MeasureLeadingTo(*step.dialog, step.group->variant, state.Inputs),
+        const MeasureInput input{MeasureItemFor(step.dialog->objectName, step.group->variant, state.Inputs),
                                  step.group->variant, step.row, PortableNumber(step.length),
                                  step.dialog->objectName};
         state.Apply(input, RowsOffered(*step.dialog, *step.group, tariff()), report);

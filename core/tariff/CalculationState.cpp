@@ -1,4 +1,4 @@
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 
 #include <stdexcept>
 #include <utility>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CalculationState.h"
+#include "core/tariff/CalculationState.h"
 
 namespace tpcalc {
 

@@ -58,8 +58,7 @@ struct CalculationState {
     Amounts lastMile;        // the added measures' sums
     Amounts total;           // the organisational amounts rounded once more, then as lastMile
     std::vector<AddedMeasure> Measures;  // the charged rows, in the order added
-    // The tariff the organisational row was charged by; nullptr until then (and in a
-    // charge without a tariff, by the built-in figures below).
+    // The tariff the organisational row was charged by; nullptr until then.
     const Tariff* tariff = nullptr;
     StepInputs Inputs;                   // the main window's steps, each once answered
     // Set once the comparison of methods was opened for the calculation: what the clerk

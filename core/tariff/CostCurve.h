@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Comparison.h"
+#include "core/tariff/Comparison.h"
 
 namespace tpcalc {
 
