@@ -186,11 +186,11 @@ void CheckAccumulation(double cost, bool cable, int adds, std::string_view text)
     const long double n = adds;
     const long double slack = n * n * 0x1p-52L;
     const auto near = [&](double total, long double sum) { return std::fabs(total - sum) <= std::fabs(sum) * slack; };
-    Check(near(state.LastMileNet, n * cost), "last-mile net", text);
-    Check(near(state.LastMileVat, n * vat), "last-mile VAT", text);
-    Check(near(state.LastMileGross, n * (static_cast<long double>(cost) + vat)), "last-mile gross", text);
-    Check(state.TotalNet == state.LastMileNet && state.TotalVat == state.LastMileVat &&
-              state.TotalGross == state.LastMileGross,
+    Check(near(state.lastMile.withoutVat, n * cost), "last-mile net", text);
+    Check(near(state.lastMile.vat, n * vat), "last-mile VAT", text);
+    Check(near(state.lastMile.withVat, n * (static_cast<long double>(cost) + vat)), "last-mile gross", text);
+    Check(state.total.withoutVat == state.lastMile.withoutVat && state.total.vat == state.lastMile.vat &&
+              state.total.withVat == state.lastMile.withVat,
           "the totals add what the last mile adds", text);
 }
 

@@ -132,7 +132,9 @@ bool IsDate(std::string_view s) {
            Digits(s, 8, 2, 1, 31);
 }
 
-OrderedJson AmountsJson(const AmountTexts& a) { return {{"net", a.net}, {"vat", a.vat}, {"gross", a.gross}}; }
+OrderedJson AmountsJson(const AmountTexts& a) {
+    return {{"net", a.withoutVat}, {"vat", a.vat}, {"gross", a.withVat}};
+}
 
 AmountTexts ReadAmounts(const Json& object, const std::string& path) {
     return {AmountText(object, "net", path), AmountText(object, "vat", path), AmountText(object, "gross", path)};
@@ -151,10 +153,10 @@ SavedTariff ReadSavedTariff(const Json& t) {
     return tariff;
 }
 
-// As the sheet writes it: to the kopeck.
-std::string Portable(double amount) { return PortableNumber(MoneyText(amount)); }
-
-AmountTexts Texts(double net, double vat, double gross) { return {Portable(net), Portable(vat), Portable(gross)}; }
+// As the sheet writes them: to the kopeck.
+AmountTexts Texts(const Amounts& amounts) {
+    return amounts.Map([](double amount) { return PortableNumber(MoneyText(amount)); });
+}
 
 // The comparison's record: a check box a condition, the social category (-1 none).
 PreferentialChoice ReadComparison(const Json& c) {
@@ -192,11 +194,10 @@ SavedCalculation SavedOf(const CalculationState& s, std::string madeAt, SavedTar
     c.steps = s.Inputs;
     for (const AddedMeasure& m : s.Measures) {
         c.measures.push_back(m.input);
-        c.measureAmounts.push_back(Texts(m.cost, m.vat, m.gross));
+        c.measureAmounts.push_back(Texts(m.amounts));
     }
     c.tariff = std::move(tariff);
-    c.results = {Texts(s.OrgNet, s.OrgVat, s.OrgGross), Texts(s.LastMileNet, s.LastMileVat, s.LastMileGross),
-                 Texts(s.TotalNet, s.TotalVat, s.TotalGross)};
+    c.results = {Texts(s.organisational), Texts(s.lastMile), Texts(s.total)};
     c.compared = s.Compared;
     return c;
 }

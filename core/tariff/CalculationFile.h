@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "core/Errors.h"
 #include "core/Journal.h"
 
@@ -31,12 +32,6 @@ struct SavedTariff {
     std::string validTo;    // "ГГГГ-ММ-ДД", empty while open-ended
     std::string digest;     // of the tariff's contents: the same name with other rates differs
     bool operator==(const SavedTariff&) const = default;
-};
-
-// Amounts as the sheet writes them, with '.' as the separator.
-struct AmountTexts {
-    std::string net, vat, gross;
-    bool operator==(const AmountTexts&) const = default;
 };
 
 struct SavedCalculation {

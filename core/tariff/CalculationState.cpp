@@ -11,29 +11,23 @@ namespace tpcalc {
 namespace {
 
 // The totals the charge assigns from the organisational amounts, each rounded once more.
-struct OrganisationalTotals {
-    double net, vat, gross;
-};
-OrganisationalTotals TotalsOf(double net, double vat, double gross) {
-    return {RoundMoney(net), RoundMoney(vat), RoundMoney(gross)};
+Amounts TotalsOf(const Amounts& organisational) { return organisational.Map(RoundMoney); }
+
+// The six sums of the accumulation.
+void Accumulate(CalculationState& s, double cost, double v) {
+    AddCharge(s.lastMile, cost, v);
+    AddCharge(s.total, cost, v);
 }
 
-// The six sums of the accumulation: each cost and VAT added in extended, stored once.
-void Accumulate(CalculationState& s, double cost, double v) {
-    s.LastMileVat = static_cast<double>(Extended{s.LastMileVat} + Extended{v});
-    s.LastMileNet = static_cast<double>(Extended{s.LastMileNet} + Extended{cost});
-    s.LastMileGross = static_cast<double>((Extended{s.LastMileGross} + Extended{cost}) + Extended{v});
-    s.TotalNet = static_cast<double>(Extended{s.TotalNet} + Extended{cost});
-    s.TotalVat = static_cast<double>(Extended{s.TotalVat} + Extended{v});
-    s.TotalGross = static_cast<double>((Extended{s.TotalGross} + Extended{cost}) + Extended{v});
+// The panel texts of a row of the result grid and of the total.
+std::array<std::string, 6> PanelTexts(const Amounts& row, const Amounts& total) {
+    const AmountTexts r = row.Map(MoneyText), t = total.Map(MoneyText);
+    return {r.withoutVat, r.vat, r.withVat, t.withoutVat, t.vat, t.withVat};
 }
 
 }  // namespace
 
-void CalculationState::ZeroTotals() {
-    LastMileNet = LastMileVat = LastMileGross = 0;
-    TotalNet = TotalVat = TotalGross = 0;
-}
+void CalculationState::ZeroTotals() { lastMile = total = {}; }
 
 void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& report, const Tariff& by) {
     tariff = &by;
@@ -45,14 +39,10 @@ void CalculationState::ChargeOrganisational(int categoryItem, const ReportSink& 
     // they were, and the panels are not refreshed.
     const double net = CostOf(RequestedPower, Extended{OrgRate});
     const double vat = VatOf(net, vatFactor);
-    const double gross = RoundMoney(static_cast<double>(Extended{net} + Extended{vat}));
-    const OrganisationalTotals totals = TotalsOf(net, vat, gross);
-    OrgNet = net;
-    OrgVat = vat;
-    OrgGross = gross;
-    TotalNet = totals.net;
-    TotalVat = totals.vat;
-    TotalGross = totals.gross;
+    const Amounts charged{net, vat, RoundMoney(static_cast<double>(Extended{net} + Extended{vat}))};
+    const Amounts totals = TotalsOf(charged);
+    organisational = charged;
+    total = totals;
 }
 
 double CalculationState::AddMeasure(double cost, Extended vatFactor) {
@@ -69,8 +59,7 @@ void CalculationState::AddRow(const RateRow* row, double length, Extended vatFac
     }
     const double cost = RowCost(*row, length, RequestedPower);
     const double vat = AddMeasure(cost, vatFactor);
-    const double gross = static_cast<double>(Extended{cost} + Extended{vat});
-    Measures.push_back({row->reportText, ReportLine(*row, cost), cost, vat, gross, row->basis,
+    Measures.push_back({row->reportText, ReportLine(*row, cost), Charged(cost, vat), row->basis,
                         ChargedQuantity(*row, length, RequestedPower), std::move(input)});
     report(Measures.back().line);
 }
@@ -105,24 +94,17 @@ bool CalculationState::TakeBackLastMeasure() {
     if (Measures.empty()) return false;
     Measures.pop_back();
     // The state right after the charge: no measure yet, the totals as the charge assigned them.
-    const OrganisationalTotals totals = TotalsOf(OrgNet, OrgVat, OrgGross);
-    LastMileNet = LastMileVat = LastMileGross = 0;
-    TotalNet = totals.net;
-    TotalVat = totals.vat;
-    TotalGross = totals.gross;
+    lastMile = {};
+    total = TotalsOf(organisational);
     // Each measure's VAT as it was added: the same VatOf of the same cost.
-    for (const AddedMeasure& m : Measures) Accumulate(*this, m.cost, m.vat);
+    for (const AddedMeasure& m : Measures) Accumulate(*this, m.amounts.withoutVat, m.amounts.vat);
     return true;
 }
 
 std::array<std::string, 6> CalculationState::OrganisationalPanelTexts() const {
-    return {MoneyText(OrgNet),   MoneyText(OrgVat),   MoneyText(OrgGross),
-            MoneyText(TotalNet), MoneyText(TotalVat), MoneyText(TotalGross)};
+    return PanelTexts(organisational, total);
 }
 
-std::array<std::string, 6> CalculationState::ActivationPanelTexts() const {
-    return {MoneyText(LastMileNet), MoneyText(LastMileVat), MoneyText(LastMileGross),
-            MoneyText(TotalNet),    MoneyText(TotalVat),    MoneyText(TotalGross)};
-}
+std::array<std::string, 6> CalculationState::ActivationPanelTexts() const { return PanelTexts(lastMile, total); }
 
 }  // namespace tpcalc

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Amounts.h"
 #include "core/Extended.h"
 #include "core/Journal.h"
 #include "core/RateRow.h"
@@ -38,9 +39,9 @@ enum class Method : std::int32_t {
 struct AddedMeasure {
     std::string text;  // the row's report text, without the amount
     std::string line;  // the report line written for it
-    double cost = 0;
-    double vat = 0;    // RoundMoney(vatFactor × cost), as the accumulation added it
-    double gross = 0;  // cost + vat in extended, rounded to double once
+    // Its cost, the VAT the accumulation added for it (RoundMoney(vatFactor × cost)), and
+    // with VAT their Charged sum.
+    Amounts amounts;
     Basis basis = Basis::Fixed;
     double quantity = 0;  // what the basis charged for: the length in m or the power in kW; 0 for a lump sum
     MeasureInput input;  // what the user chose and typed for it: taken back with it
@@ -53,15 +54,9 @@ struct CalculationState {
     double RequestedPower = 0;
     double EchoedPower = 0;
     double OrgRate = 0;
-    double OrgNet = 0;
-    double OrgVat = 0;
-    double OrgGross = 0;
-    double LastMileNet = 0;
-    double LastMileVat = 0;
-    double LastMileGross = 0;
-    double TotalNet = 0;
-    double TotalVat = 0;
-    double TotalGross = 0;
+    Amounts organisational;  // the organisational row's charge, set once per calculation
+    Amounts lastMile;        // the added measures' sums
+    Amounts total;           // the organisational amounts rounded once more, then as lastMile
     std::vector<AddedMeasure> Measures;  // the charged rows, in the order added
     // The tariff the organisational row was charged by; nullptr until then.
     const Tariff* tariff = nullptr;
@@ -70,7 +65,7 @@ struct CalculationState {
     // confirmed there. Its sheet and its file carry the comparison from then on.
     std::optional<PreferentialChoice> Compared;
 
-    // The main window's creation: the six totals to 0, nothing else.
+    // The main window's creation: lastMile and total to 0, nothing else.
     void ZeroTotals();
 
     // The organisational-measures charge for RequestedPower (already set by the caller) by

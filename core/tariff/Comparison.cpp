@@ -37,7 +37,7 @@ void AddOtherMethod(const CalculationState& s, Comparison& c) {
     std::vector<MeasureInput> inputs;
     std::vector<std::size_t> lineOfInput;  // the counterpart line each input charges for
     for (const AddedMeasure& m : s.Measures) {
-        CounterpartLine line{MeasureName(m, tariff), {m.cost, m.vat, m.gross}, {}, false, {}};
+        CounterpartLine line{MeasureName(m, tariff), m.amounts, {}, false, {}};
         const MeasureVariant* variant = tariff.Variant(m.input.dialog, m.input.variant);
         const bool known = variant && m.input.row >= 0 && static_cast<std::size_t>(m.input.row) < variant->rows.size();
         line.counterpart = known ? variant->rows[static_cast<std::size_t>(m.input.row)].perKw : std::string();
@@ -63,7 +63,7 @@ void AddOtherMethod(const CalculationState& s, Comparison& c) {
     const CalculationState other = Calculate(steps, inputs, tariff);
     for (std::size_t i = 0; i < other.Measures.size(); ++i) {
         const AddedMeasure& m = other.Measures[i];
-        c.counterparts[lineOfInput[i]].amounts = {m.cost, m.vat, m.gross};
+        c.counterparts[lineOfInput[i]].amounts = m.amounts;
     }
     c.other = GridOf(other);
 }
@@ -89,21 +89,16 @@ void AddPreferential(const CalculationState& s, const PreferentialChoice& choice
 
 }  // namespace
 
-MethodGrid GridOf(const CalculationState& s) {
-    return {{s.OrgNet, s.OrgVat, s.OrgGross},
-            {s.LastMileNet, s.LastMileVat, s.LastMileGross},
-            {s.TotalNet, s.TotalVat, s.TotalGross}};
-}
+MethodGrid GridOf(const CalculationState& s) { return {s.organisational, s.lastMile, s.total}; }
 
 Amounts PreferentialAmounts(const PreferentialRule& rule, Extended rate, double power) {
     if (rule.includesVat) {
-        const double gross = CostOf(power, rate);
-        const double net = RoundMoney(StoreDouble(Extended{gross} / (Extended{1} + rule.vatFactor)));
-        return {net, Difference(gross, net), gross};
+        const double withVat = CostOf(power, rate);
+        const double withoutVat = RoundMoney(StoreDouble(Extended{withVat} / (Extended{1} + rule.vatFactor)));
+        return {withoutVat, Difference(withVat, withoutVat), withVat};
     }
-    const double net = CostOf(power, rate);
-    const double vat = VatOf(net, rule.vatFactor);
-    return {net, vat, static_cast<double>(Extended{net} + Extended{vat})};
+    const double cost = CostOf(power, rate);
+    return Charged(cost, VatOf(cost, rule.vatFactor));
 }
 
 const Amounts& Comparison::LowestTotal() const {
@@ -125,15 +120,15 @@ Comparison CompareOrThrow(const CalculationState& s, const PreferentialChoice& c
     if (s.CalcMethod == Method::Standardized) AddOtherMethod(s, c);
     AddPreferential(s, choice, c);
     // The candidates in order; a tie keeps the earlier.
-    std::vector<std::pair<Lowest, double>> totals{{Lowest::Calculation, c.calculation.total.gross}};
-    if (c.other && c.otherComplete) totals.emplace_back(Lowest::OtherMethod, c.other->total.gross);
-    if (c.preferential && c.preferentialApplies) totals.emplace_back(Lowest::Preferential, c.preferential->gross);
+    std::vector<std::pair<Lowest, double>> totals{{Lowest::Calculation, c.calculation.total.withVat}};
+    if (c.other && c.otherComplete) totals.emplace_back(Lowest::OtherMethod, c.other->total.withVat);
+    if (c.preferential && c.preferentialApplies) totals.emplace_back(Lowest::Preferential, c.preferential->withVat);
     c.alone = totals.size() == 1;
     std::stable_sort(totals.begin(), totals.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     c.lowest = totals[0].first;
     if (c.alone) return c;
     c.saving = c.lowest == Lowest::Calculation ? Difference(totals[1].second, totals[0].second)
-                                               : Difference(c.calculation.total.gross, totals[0].second);
+                                               : Difference(c.calculation.total.withVat, totals[0].second);
     return c;
 }
 

@@ -12,11 +12,6 @@ namespace tpcalc {
 struct Tariff;
 struct PreferentialRule;
 
-// One row of the result grid: without VAT, VAT, with VAT.
-struct Amounts {
-    double net = 0, vat = 0, gross = 0;
-};
-
 // The result grid of one method: organisational, last mile, total.
 struct MethodGrid {
     Amounts organisational, lastMile, total;

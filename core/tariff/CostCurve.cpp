@@ -19,9 +19,9 @@ CostPoint PointAt(const CalculationState& s, const PreferentialChoice& choice, l
     const CalculationState at = AtPower(s, p.power);
     p.kw = at.RequestedPower;
     const Comparison c = Compare(at, choice);
-    p.calculation = c.calculation.total.gross;
-    if (c.other && c.otherComplete) p.other = c.other->total.gross;
-    if (c.preferential && c.preferentialApplies) p.preferential = c.preferential->gross;
+    p.calculation = c.calculation.total.withVat;
+    if (c.other && c.otherComplete) p.other = c.other->total.withVat;
+    if (c.preferential && c.preferentialApplies) p.preferential = c.preferential->withVat;
     return p;
 }
 

@@ -13,7 +13,7 @@ namespace tpcalc {
 
 inline std::string FileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path);
+    if (!in) throw std::runtime_error(std::string("cannot read ").append(path));  // no +: as below
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -13,6 +13,7 @@
 #include "core/Money.h"
 #include "core/NumberText.h"
 #include "core/tariff/CalculationState.h"
+#include "tests/core/AmountBits.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/ExtendedTesting.h"
 
@@ -25,9 +26,10 @@ CalculationState Sentinels() {
     s.CalcMethod = Method::Standardized;
     s.VariantCode = 3;
     s.EchoedPower = 11;
-    s.OrgRate = s.OrgNet = s.OrgVat = s.OrgGross = 7;
-    s.LastMileNet = s.LastMileVat = s.LastMileGross = 8;
-    s.TotalNet = s.TotalVat = s.TotalGross = 9;
+    s.OrgRate = 7;
+    s.organisational = {7, 7, 7};
+    s.lastMile = {8, 8, 8};
+    s.total = {9, 9, 9};
     return s;
 }
 
@@ -36,26 +38,25 @@ CalculationState Sentinels() {
 std::vector<std::uint64_t> AllBits(const CalculationState& s) {
     std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(s.CalcMethod),
                                     static_cast<std::uint64_t>(s.VariantCode), s.Measures.size()};
-    for (double v : {s.RequestedPower, s.EchoedPower, s.OrgRate, s.OrgNet, s.OrgVat, s.OrgGross, s.LastMileNet,
-                     s.LastMileVat, s.LastMileGross, s.TotalNet, s.TotalVat, s.TotalGross})
-        bits.push_back(std::bit_cast<std::uint64_t>(v));
+    for (double v : {s.RequestedPower, s.EchoedPower, s.OrgRate}) bits.push_back(std::bit_cast<std::uint64_t>(v));
+    const std::vector<std::uint64_t> amounts = AmountBits({s.organisational, s.lastMile, s.total});
+    bits.insert(bits.end(), amounts.begin(), amounts.end());
     return bits;
 }
 
 TEST(CalculationState, StartsAtZeroAndCreationZeroesOnlyTheTotals) {
     const CalculationState fresh;
-    for (double v : {fresh.RequestedPower, fresh.EchoedPower, fresh.OrgRate, fresh.OrgNet, fresh.OrgVat,
-                     fresh.OrgGross, fresh.LastMileNet, fresh.LastMileVat, fresh.LastMileGross,
-                     fresh.TotalNet, fresh.TotalVat, fresh.TotalGross})
-        EXPECT_EQ(v, 0);
+    for (double v : {fresh.RequestedPower, fresh.EchoedPower, fresh.OrgRate}) EXPECT_EQ(v, 0);
+    for (const Amounts& a : {fresh.organisational, fresh.lastMile, fresh.total})
+        for (double v : {a.withoutVat, a.vat, a.withVat}) EXPECT_EQ(v, 0);
     EXPECT_EQ(fresh.CalcMethod, Method::None);
     EXPECT_EQ(fresh.VariantCode, 0);
 
     CalculationState s = Sentinels();
     s.ZeroTotals();
-    for (double v : {s.LastMileNet, s.LastMileVat, s.LastMileGross, s.TotalNet, s.TotalVat, s.TotalGross})
-        EXPECT_EQ(v, 0);
-    EXPECT_EQ(s.OrgNet, 7);
+    for (const Amounts& a : {s.lastMile, s.total})
+        for (double v : {a.withoutVat, a.vat, a.withVat}) EXPECT_EQ(v, 0);
+    EXPECT_EQ(s.organisational.withoutVat, 7);
     EXPECT_EQ(s.EchoedPower, 11);
     EXPECT_EQ(s.VariantCode, 3);
 }
@@ -116,8 +117,8 @@ TEST(CalculationState, AddingAMeasure) {
     EXPECT_EQ(s.ActivationPanelTexts(), panels);
     // The charge's panels are not touched by a measure.
     const std::array<std::string, 3> org{"463.7", "92.74", "556.44"};
-    EXPECT_EQ((std::array<std::string, 3>{AmountToText(s.OrgNet), AmountToText(s.OrgVat),
-                                          AmountToText(s.OrgGross)}),
+    EXPECT_EQ((std::array<std::string, 3>{AmountToText(s.organisational.withoutVat),
+                                          AmountToText(s.organisational.vat), AmountToText(s.organisational.withVat)}),
               org);
 
     const CalculationState before = s;
@@ -135,7 +136,7 @@ TEST(CalculationState, TotalsAreWrittenToTheKopeck) {
     s.ChargeOrganisational(0, [](const std::string&) {}, BuiltinTariffFromSource());
     const double cost = CostOf(100, 371.32203_ext);
     for (int i = 0; i < 200; ++i) s.AddMeasure(cost, kVat20);
-    ASSERT_NE(AmountToText(s.LastMileNet), "7426440");  // the drift is there, in the stored value
+    ASSERT_NE(AmountToText(s.lastMile.withoutVat), "7426440");  // the drift is there, in the stored value
     const std::array<std::string, 6> panels{"7426440", "1485288", "8911728", "7426903.7", "1485380.74", "8912284.44"};
     EXPECT_EQ(s.ActivationPanelTexts(), panels);
     EXPECT_EQ(MoneyText(1e300), AmountToText(1e300));  // beyond 64-bit kopecks: written as it is
@@ -150,12 +151,8 @@ const RateRow kRows[] = {
     {"", 11.0131_ext, Basis::CablePerMetre, "Кабель в траншее, "},
 };
 
-std::array<std::uint64_t, 9> Bits(const CalculationState& s) {
-    const double amounts[9] = {s.OrgNet,     s.OrgVat,    s.OrgGross,  s.LastMileNet, s.LastMileVat,
-                               s.LastMileGross, s.TotalNet, s.TotalVat, s.TotalGross};
-    std::array<std::uint64_t, 9> bits{};
-    for (int i = 0; i < 9; ++i) bits[i] = std::bit_cast<std::uint64_t>(amounts[i]);
-    return bits;
+std::vector<std::uint64_t> Bits(const CalculationState& s) {
+    return AmountBits({s.organisational, s.lastMile, s.total});
 }
 
 struct Added {
@@ -196,17 +193,18 @@ TEST(TakeBack, EveryStepBackIsTheSessionThatStoppedThere) {
             const AddedMeasure last = s.Measures.back();
             EXPECT_EQ(last.line, lines[left]);
             // What subtracting would have left, to show the replay is needed.
-            const double subtracted = static_cast<double>(Extended{s.TotalGross} - Extended{last.cost} -
-                                                          Extended{last.vat});
+            const Amounts& a = last.amounts;
+            const double subtracted =
+                static_cast<double>(Extended{s.total.withVat} - Extended{a.withoutVat} - Extended{a.vat});
             ASSERT_TRUE(s.TakeBackLastMeasure());
             std::vector<std::string> expectedLines;
             const CalculationState expected = Session(power, added, left, &expectedLines);
             ASSERT_EQ(Bits(s), Bits(expected)) << "run " << run << ", " << left << " left";
             ASSERT_EQ(s.Measures.size(), left);
             for (std::size_t i = 0; i < left; ++i) EXPECT_EQ(s.Measures[i].line, expectedLines[i]);
-            subtractionWouldDiffer += subtracted != s.TotalGross;
+            subtractionWouldDiffer += subtracted != s.total.withVat;
         }
-        EXPECT_EQ(s.LastMileNet, 0);
+        EXPECT_EQ(s.lastMile.withoutVat, 0);
         EXPECT_EQ(s.ActivationPanelTexts()[0], "0");
         EXPECT_FALSE(s.TakeBackLastMeasure());
     }
@@ -239,8 +237,8 @@ TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
         EXPECT_EQ(m.text, expected[i].text);
         EXPECT_EQ(m.line, expected[i].line);
         EXPECT_EQ(report[i], expected[i].line);
-        EXPECT_EQ(AmountToText(m.cost), expected[i].cost);
-        EXPECT_EQ(AmountToText(m.vat), expected[i].vat);
+        EXPECT_EQ(AmountToText(m.amounts.withoutVat), expected[i].cost);
+        EXPECT_EQ(AmountToText(m.amounts.vat), expected[i].vat);
         EXPECT_EQ(m.basis, kRows[i].basis);
         EXPECT_EQ(m.quantity, expected[i].quantity);
     }

@@ -3,7 +3,6 @@
 // preferential figure with VAT included or not, the rule met and not met, the lowest.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 
 #include "core/Errors.h"
@@ -14,6 +13,7 @@
 #include "core/tariff/Measures.h"
 #include "core/tariff/Routing.h"
 #include "core/tariff/TariffReader.h"
+#include "tests/core/AmountBits.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/MpfrModel.h"
 
@@ -102,16 +102,9 @@ void ModelAdd(ModelGrid& g, double cost, Extended factor) {
 
 double ModelPerKw(Extended rate, double power) { return *model::RoundMoney(model::ToDouble(model::Mul(rate, power))); }
 
-std::array<std::uint64_t, 9> Bits(const MethodGrid& m) {
-    const double a[9] = {m.organisational.net, m.organisational.vat, m.organisational.gross,
-                         m.lastMile.net,       m.lastMile.vat,       m.lastMile.gross,
-                         m.total.net,          m.total.vat,          m.total.gross};
-    std::array<std::uint64_t, 9> bits{};
-    for (int i = 0; i < 9; ++i) bits[i] = std::bit_cast<std::uint64_t>(a[i]);
-    return bits;
-}
+std::vector<std::uint64_t> Bits(const MethodGrid& m) { return AmountBits({m.organisational, m.lastMile, m.total}); }
 
-std::array<std::uint64_t, 9> Bits(const ModelGrid& g) {
+std::vector<std::uint64_t> Bits(const ModelGrid& g) {
     return Bits(MethodGrid{{g.org[0], g.org[1], g.org[2]},
                            {g.lastMile[0], g.lastMile[1], g.lastMile[2]},
                            {g.total[0], g.total[1], g.total[2]}});
@@ -142,7 +135,7 @@ TEST(OtherMethod, EachKindOfWorkIsChargedOncePerKwBesideTheSameOrganisationalCha
         EXPECT_EQ(c.counterparts[2].counterpart, kVl);
         EXPECT_TRUE(c.counterparts[0].charged && c.counterparts[1].charged);
         EXPECT_FALSE(c.counterparts[2].charged);
-        EXPECT_EQ(c.counterparts[2].amounts.gross, 0);
+        EXPECT_EQ(c.counterparts[2].amounts.withVat, 0);
 
         const double kw = ReadAmount(power);
         ModelGrid m = ModelOrganisational(kw, t);
@@ -151,16 +144,16 @@ TEST(OtherMethod, EachKindOfWorkIsChargedOncePerKwBesideTheSameOrganisationalCha
         ModelAdd(m, vl, t.Variant("Form7", 1)->vatFactor);
         ModelAdd(m, trench, t.Variant("Form7", 1)->vatFactor);
         EXPECT_EQ(Bits(*c.other), Bits(m));
-        EXPECT_EQ(c.counterparts[0].amounts.net, vl);
-        EXPECT_EQ(c.counterparts[1].amounts.net, trench);
+        EXPECT_EQ(c.counterparts[0].amounts.withoutVat, vl);
+        EXPECT_EQ(c.counterparts[1].amounts.withoutVat, trench);
         // The calculation as made, beside it.
         EXPECT_EQ(Bits(c.calculation), Bits(GridOf(s)));
         EXPECT_FALSE(c.preferential);
         EXPECT_FALSE(c.alone);
-        const bool otherLower = c.other->total.gross < s.TotalGross;
+        const bool otherLower = c.other->total.withVat < s.total.withVat;
         EXPECT_EQ(c.lowest, otherLower ? Lowest::OtherMethod : Lowest::Calculation);
-        const double high = std::max(c.other->total.gross, s.TotalGross);
-        const double low = std::min(c.other->total.gross, s.TotalGross);
+        const double high = std::max(c.other->total.withVat, s.total.withVat);
+        const double low = std::min(c.other->total.withVat, s.total.withVat);
         EXPECT_EQ(c.saving, model::ToDouble(model::Add(high, -low)));
     }
 }
@@ -233,27 +226,28 @@ TEST_P(PreferentialRuleTest, TheFigureIsExactAndGivenOnlyWhenEveryConditionHolds
     const Extended vat = model::ExtendedOf(rule.vatText);
     if (rc.includesVat) {
         const double net = *model::RoundMoney(model::ToDouble(model::Div(product, model::Add(1, vat))));
-        EXPECT_EQ(c.preferential->gross, product);
-        EXPECT_EQ(c.preferential->net, net);
+        EXPECT_EQ(c.preferential->withVat, product);
+        EXPECT_EQ(c.preferential->withoutVat, net);
         EXPECT_EQ(c.preferential->vat, model::ToDouble(model::Add(product, -net)));
     } else {
         const double v = *model::RoundMoney(model::ToDouble(model::Mul(vat, product)));
-        EXPECT_EQ(c.preferential->net, product);
+        EXPECT_EQ(c.preferential->withoutVat, product);
         EXPECT_EQ(c.preferential->vat, v);
-        EXPECT_EQ(c.preferential->gross, model::ToDouble(model::Add(product, v)));
+        EXPECT_EQ(c.preferential->withVat, model::ToDouble(model::Add(product, v)));
     }
     EXPECT_EQ(c.unmet.size(), rc.unmet) << (c.unmet.empty() ? "" : c.unmet[0]);
     EXPECT_EQ(c.preferentialApplies, rc.unmet == 0);
     // The lowest of the calculation, the per-kW estimate and, where the rule gives it, the
     // preferential figure; the saving against the calculation.
-    double lowest = s.TotalGross;
+    double lowest = s.total.withVat;
     Lowest which = Lowest::Calculation;
-    if (c.other->total.gross < lowest) lowest = c.other->total.gross, which = Lowest::OtherMethod;
-    if (rc.unmet == 0 && c.preferential->gross < lowest) lowest = c.preferential->gross, which = Lowest::Preferential;
+    if (c.other->total.withVat < lowest) lowest = c.other->total.withVat, which = Lowest::OtherMethod;
+    if (rc.unmet == 0 && c.preferential->withVat < lowest)
+        lowest = c.preferential->withVat, which = Lowest::Preferential;
     EXPECT_EQ(c.lowest, which);
-    EXPECT_EQ(c.LowestTotal().gross, lowest);
+    EXPECT_EQ(c.LowestTotal().withVat, lowest);
     if (which != Lowest::Calculation) {
-        EXPECT_EQ(c.saving, model::ToDouble(model::Add(s.TotalGross, -lowest)));
+        EXPECT_EQ(c.saving, model::ToDouble(model::Add(s.total.withVat, -lowest)));
     }
 }
 
@@ -297,7 +291,7 @@ namespace tpcalc {
 namespace {
 
 double TotalAt(const std::vector<MeasureInput>& inputs, const char* power, int category, int method = 1) {
-    return Calculate(StepInputs{method, power, 0, category}, inputs, BuiltinTariffFromSource()).TotalGross;
+    return Calculate(StepInputs{method, power, 0, category}, inputs, BuiltinTariffFromSource()).total.withVat;
 }
 
 TEST(CostCurve, EachPointIsTheCalculationAtThatPowerAndTheCrossingIsExactToATenth) {

@@ -166,8 +166,9 @@ struct ModelState {
 };
 
 ::testing::AssertionResult SameState(const CalculationState& s, const ModelState& m) {
-    const double core[] = {s.OrgNet,        s.OrgVat,        s.OrgGross,      s.LastMileNet, s.LastMileVat,
-                           s.LastMileGross, s.TotalNet,      s.TotalVat,      s.TotalGross};
+    const double core[] = {s.organisational.withoutVat, s.organisational.vat, s.organisational.withVat,
+                           s.lastMile.withoutVat,       s.lastMile.vat,       s.lastMile.withVat,
+                           s.total.withoutVat,          s.total.vat,          s.total.withVat};
     const double expected[] = {m.orgNet,      m.orgVat,      m.orgGross, m.lastMile[0], m.lastMile[1],
                                m.lastMile[2], m.total[0],    m.total[1], m.total[2]};
     for (int i = 0; i < 9; ++i)

@@ -14,6 +14,7 @@
 #include "core/Money.h"
 #include "core/tariff/CalculationState.h"
 #include "core/tariff/TariffReader.h"
+#include "tests/core/AmountBits.h"
 #include "tests/core/BuiltinTariffFile.h"
 #include "tests/core/MpfrModel.h"
 
@@ -75,8 +76,8 @@ TEST_P(TariffRates, EveryRowChargesAsMpfrComputesItsDecimal) {
                 CalculationState state;
                 state.RequestedPower = power;
                 state.AddRow(&row, length, vat, [](const std::string&) {});
-                EXPECT_EQ(state.LastMileNet, cost);
-                EXPECT_EQ(state.LastMileVat, *model::RoundMoney(model::ToDouble(model::Mul(vat, cost))));
+                EXPECT_EQ(state.lastMile.withoutVat, cost);
+                EXPECT_EQ(state.lastMile.vat, *model::RoundMoney(model::ToDouble(model::Mul(vat, cost))));
             }
             ++checked;
         }
@@ -91,8 +92,9 @@ TEST_P(TariffRates, EveryRowChargesAsMpfrComputesItsDecimal) {
         state.ChargeOrganisational(1, [&](const std::string& l) { lines.push_back(l); }, tariff);
         const double net = *model::RoundMoney(model::ToDouble(model::Mul(model::DoubleOf(tariff.organisational.rateText), power)));
         EXPECT_EQ(state.OrgRate, model::DoubleOf(tariff.organisational.rateText));
-        EXPECT_EQ(state.OrgNet, net) << power;
-        EXPECT_EQ(state.OrgVat, *model::RoundMoney(model::ToDouble(model::Mul(tariff.organisational.vatFactor, net))));
+        EXPECT_EQ(state.organisational.withoutVat, net) << power;
+        EXPECT_EQ(state.organisational.vat,
+                  *model::RoundMoney(model::ToDouble(model::Mul(tariff.organisational.vatFactor, net))));
         EXPECT_EQ(state.tariff, &tariff);
         EXPECT_EQ(lines, tariff.preferential.ShowsFor(1) ? std::vector<std::string>{tariff.preferential.text}
                                                           : std::vector<std::string>{});
@@ -120,10 +122,10 @@ TEST(TariffRates, TheBuiltInOrganisationalChargeIsTheConstantsOne) {
             byConstants.ChargeOrganisational(category, [&](const std::string& l) { a.push_back(l); }, constants);
             byTariff.ChargeOrganisational(category, [&](const std::string& l) { b.push_back(l); }, tariff);
             EXPECT_EQ(a, b);
-            for (auto [x, y] : {std::pair(byConstants.OrgNet, byTariff.OrgNet), std::pair(byConstants.OrgVat, byTariff.OrgVat),
-                                std::pair(byConstants.OrgGross, byTariff.OrgGross),
-                                std::pair(byConstants.TotalGross, byTariff.TotalGross)})
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y)) << power;
+            EXPECT_EQ(AmountBits({byConstants.organisational}), AmountBits({byTariff.organisational})) << power;
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(byConstants.total.withVat),
+                      std::bit_cast<std::uint64_t>(byTariff.total.withVat))
+                << power;
         }
     }
 }

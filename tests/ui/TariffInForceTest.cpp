@@ -85,7 +85,7 @@ TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
     Steps(1, "10", 0, 1);
     // The organisational rate per kW and the notice, which this tariff shows for category 2 too.
     const double org = *model::RoundMoney(model::ToDouble(model::Mul(model::DoubleOf("52.18"), 10.0)));
-    EXPECT_EQ(State().OrgNet, org);
+    EXPECT_EQ(State().organisational.withoutVat, org);
     EXPECT_EQ(PanelText(6), Amount(org));
     EXPECT_EQ(PanelText(6), "521.8");
     EXPECT_TRUE(ReportLines().contains(Text("Льготная ставка 2027 года: 1000 рублей, если без строительства")));
@@ -94,7 +94,7 @@ TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
     const RateRow& row = Fixture().Variant("Form2", 1)->rows[0];
     const double cost = *model::RoundMoney(model::ToDouble(model::Mul(model::ExtendedOf("402.11871"), 100.0)));
     EXPECT_EQ(ReportLines().last(), Text(row.reportText) + Amount(cost));
-    EXPECT_EQ(State().LastMileNet, cost);
+    EXPECT_EQ(State().lastMile.withoutVat, cost);
     EXPECT_EQ(PanelText(10), "40211.87");
 
     // The row added to the per-kW list.
@@ -347,6 +347,7 @@ TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(list->placeholderText().contains(Text("нет расценок этой группы"))) << list->placeholderText().toStdString();
+<<<<<<< HEAD
     const double before = State().TotalNet;
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->isVisible()) {
@@ -354,6 +355,12 @@ TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
         }
     }
     EXPECT_EQ(State().TotalNet, before);
+=======
+    const double before = State().total.withoutVat;
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isVisible()) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_EQ(State().total.withoutVat, before);
+>>>>>>> main
     EXPECT_TRUE(State().Measures.empty());
 }
 

@@ -12,7 +12,7 @@ std::optional<SheetComparison> ComparisonOnSheet(const CalculationState& state) 
     SheetComparison section;
     const auto row = [&](Lowest which, const Amounts& a, const QString& note = {}) {
         const bool lowest = !c.alone && c.lowest == which;
-        section.rows.push_back({FigureName(c, which) + note, Money(a.net), Money(a.vat), Money(a.gross),
+        section.rows.push_back({FigureName(c, which) + note, Money(a.withoutVat), Money(a.vat), Money(a.withVat),
                                 lowest ? Text(compare::kLowestMark) : QString()});
     };
     row(Lowest::Calculation, c.calculation.total);

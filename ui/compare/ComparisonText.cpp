@@ -38,8 +38,8 @@ QString VerdictText(const Comparison& c) {
     if (c.lowest == Lowest::Calculation) {
         const bool other = c.other && c.otherComplete;
         const bool preferential = c.preferential && c.preferentialApplies;
-        next = other && (!preferential || c.other->total.gross <= c.preferential->gross) ? Lowest::OtherMethod
-                                                                                          : Lowest::Preferential;
+        next = other && (!preferential || c.other->total.withVat <= c.preferential->withVat) ? Lowest::OtherMethod
+                                                                                              : Lowest::Preferential;
     }
     if (c.saving == 0)
         return Text("%1 и %2 — одинаково.").arg(FigureName(c, c.lowest), Lower(FigureName(c, next)));

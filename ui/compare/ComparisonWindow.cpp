@@ -65,7 +65,7 @@ void SetRow(QTableWidget* table, int row, const QStringList& cells, bool bold = 
 }
 
 QStringList Cells(const QString& label, const Amounts& a, const QString& mark = {}) {
-    return {label, Money(a.net), Money(a.vat), Money(a.gross), mark};
+    return {label, Money(a.withoutVat), Money(a.vat), Money(a.withVat), mark};
 }
 
 QString Kw(const std::string& portable) { return Text(LocalNumber(portable, DecimalSeparator())); }
@@ -291,7 +291,7 @@ void ComparisonWindow::FillMeasures() {
     for (std::size_t i = 0; i < c.counterparts.size(); ++i) {
         const CounterpartLine& l = c.counterparts[i];
         QString counterpart = Text(l.counterpart);
-        QString amount = Money(l.amounts.gross);
+        QString amount = Money(l.amounts.withVat);
         if (l.counterpart.empty()) {
             counterpart = Text("тариф не называет");
             amount = QString();
@@ -299,7 +299,7 @@ void ComparisonWindow::FillMeasures() {
             amount = Text("учтено выше");
         }
         SetRow(measures_, static_cast<int>(i),
-               {QStringLiteral("%1. %2").arg(i + 1).arg(Text(l.measure)), Money(l.measureAmounts.gross),
+               {QStringLiteral("%1. %2").arg(i + 1).arg(Text(l.measure)), Money(l.measureAmounts.withVat),
                 counterpart, amount},
                false, 2);
     }

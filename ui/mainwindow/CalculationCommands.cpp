@@ -279,10 +279,7 @@ CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
     if (earlier_ && earlier_->results != now.results) {
         const auto local = [](const std::string& amount) { return Text(LocalNumber(amount, DecimalSeparator())); };
         SheetEarlier e{SavedDate(*earlier_), {}};
-        for (std::size_t i = 0; i < e.results.size(); ++i) {
-            const AmountTexts& r = earlier_->results[i];
-            e.results[i] = {local(r.net), local(r.vat), local(r.gross)};
-        }
+        for (std::size_t i = 0; i < e.results.size(); ++i) e.results[i] = earlier_->results[i].Map(local);
         sheet.earlier = e;
     }
     return sheet;

@@ -18,7 +18,7 @@ QString Local(const std::string& portable) {
 
 QString Totals(const AmountTexts& total) {
     return Text("без НДС %1 руб., НДС %2 руб., с НДС %3 руб.")
-        .arg(Local(total.net), Local(total.vat), Local(total.gross));
+        .arg(Local(total.withoutVat), Local(total.vat), Local(total.withVat));
 }
 
 QString Named(const SavedTariff& t) {

@@ -11,9 +11,9 @@ namespace tpcalc {
 namespace {
 
 // Amounts of money as the panels write them, to the kopeck.
-QString Money(double x) { return Text(MoneyText(x)); }
-
-SheetAmounts Amounts(double net, double vat, double gross) { return {Money(net), Money(vat), Money(gross)}; }
+SheetAmounts Texts(const Amounts& amounts) {
+    return amounts.Map([](double x) { return Text(MoneyText(x)); });
+}
 
 // A power or a length as the edits read it: not money, so not rounded to the kopeck.
 QString Amount(double x) { return Text(AmountToText(x)); }
@@ -61,11 +61,11 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
     int number = 0;
     for (const AddedMeasure& m : state.Measures)
         sheet.measures.push_back(
-            {++number, Construction(state.CalcMethod, m), MeasureText(m), Quantity(m), Amounts(m.cost, m.vat, m.gross)});
+            {++number, Construction(state.CalcMethod, m), MeasureText(m), Quantity(m), Texts(m.amounts)});
     sheet.results = {{
-        {Text(form1::kGridRows[0]), Amounts(state.OrgNet, state.OrgVat, state.OrgGross)},
-        {Text(form1::kGridRows[1]), Amounts(state.LastMileNet, state.LastMileVat, state.LastMileGross)},
-        {Text(form1::kGridRows[2]), Amounts(state.TotalNet, state.TotalVat, state.TotalGross)},
+        {Text(form1::kGridRows[0]), Texts(state.organisational)},
+        {Text(form1::kGridRows[1]), Texts(state.lastMile)},
+        {Text(form1::kGridRows[2]), Texts(state.total)},
     }};
     sheet.disclaimer = Text(form1::kDisclaimer);
     return sheet;

@@ -13,9 +13,8 @@
 
 namespace tpcalc {
 
-struct SheetAmounts {
-    QString net, vat, gross;  // without VAT, VAT, with VAT
-};
+// Amounts as the panels write them.
+using SheetAmounts = BasicAmounts<QString>;
 
 struct SheetMeasure {
     int number;        // 1 for the first added

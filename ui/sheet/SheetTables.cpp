@@ -7,7 +7,7 @@
 namespace tpcalc {
 namespace {
 
-QStringList Amounts(const SheetAmounts& a) { return {a.net, a.vat, a.gross}; }
+QStringList Cells(const SheetAmounts& a) { return {a.withoutVat, a.vat, a.withVat}; }
 
 // The result grid's columns, the first titled as given.
 SheetTable GridTable(const QString& firstColumn) {
@@ -46,13 +46,13 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
                       {Text(h[3]), 0.15, true}},
                      {}};
     for (const SheetMeasure& m : sheet.measures)
-        table.rows.push_back(QStringList{QString::number(m.number), MeasureCell(m), m.quantity} + Amounts(m.amounts));
+        table.rows.push_back(QStringList{QString::number(m.number), MeasureCell(m), m.quantity} + Cells(m.amounts));
     return table;
 }
 
 SheetTable ResultsTable(const CalculationSheet& sheet) {
     SheetTable table = GridTable(Text(form1::kGridHeaders[0]));
-    for (const SheetResult& r : sheet.results) table.rows.push_back(QStringList{r.label} + Amounts(r.amounts));
+    for (const SheetResult& r : sheet.results) table.rows.push_back(QStringList{r.label} + Cells(r.amounts));
     return table;
 }
 
@@ -72,7 +72,7 @@ SheetTable EarlierTable(const CalculationSheet& sheet) {
     SheetTable table = GridTable(Text(sheet::kEarlierColumn).arg(sheet.earlier ? sheet.earlier->date : QString()));
     if (!sheet.earlier) return table;
     for (std::size_t i = 0; i < sheet.results.size(); ++i)
-        table.rows.push_back(QStringList{sheet.results[i].label} + Amounts(sheet.earlier->results[i]));
+        table.rows.push_back(QStringList{sheet.results[i].label} + Cells(sheet.earlier->results[i]));
     return table;
 }
 

@@ -58,6 +58,7 @@ protected:
     }
 
     static QString M(double amount) { return Text(MoneyText(amount)); }
+    static QStringList M(const Amounts& a) { return {M(a.withoutVat), M(a.vat), M(a.withVat)}; }
 
     std::optional<SheetDialogs> previous_;
 };
@@ -92,14 +93,14 @@ TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) 
     ASSERT_TRUE(c.other);
     QTableWidget* totals = w->totals();
     ASSERT_EQ(totals->rowCount(), 6);
-    EXPECT_EQ(Row(totals, 2).mid(1, 3), (QStringList{M(State().TotalNet), M(State().TotalVat), M(State().TotalGross)}));
+    EXPECT_EQ(Row(totals, 2).mid(1, 3), M(State().total));
     // The calculation's own rows are what the panels show.
     EXPECT_EQ(Row(totals, 2).mid(1, 3), Panels(kGridPanels.total));
-    EXPECT_EQ(Row(totals, 5).mid(1, 3), (QStringList{M(c.other->total.net), M(c.other->total.vat), M(c.other->total.gross)}));
+    EXPECT_EQ(Row(totals, 5).mid(1, 3), M(c.other->total));
     EXPECT_EQ(Row(totals, 5)[4], Text("наименьшая"));
     EXPECT_EQ(Row(totals, 2)[4], QString());
     ASSERT_EQ(c.lowest, Lowest::OtherMethod);
-    const double saving = static_cast<double>(Extended{State().TotalGross} - Extended{c.other->total.gross});
+    const double saving = static_cast<double>(Extended{State().total.withVat} - Extended{c.other->total.withVat});
     EXPECT_EQ(w->verdict()->text(),
               Text("Дешевле всего — по ставке за единицу мощности: дешевле на %1 руб., чем по стандартизированной ставке.")
                   .arg(M(saving)));
@@ -109,9 +110,9 @@ TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) 
     EXPECT_EQ(Row(measures, 0)[2], Text("строительство ВЛЭ по существующим опорам"));
     EXPECT_EQ(Row(measures, 1)[3], Text("учтено выше"));
     EXPECT_EQ(Row(measures, 2)[2], Text("строительство КЛЭ в траншее"));
-    EXPECT_EQ(Row(measures, 0)[1], M(State().Measures[0].gross));
+    EXPECT_EQ(Row(measures, 0)[1], M(State().Measures[0].amounts.withVat));
     // Neither the main window's grid nor its report has changed.
-    EXPECT_EQ(Panels(kGridPanels.total), (QStringList{M(State().TotalNet), M(State().TotalVat), M(State().TotalGross)}));
+    EXPECT_EQ(Panels(kGridPanels.total), M(State().total));
 
     ActivateForm1();
     QTest::keySequence(form1(), QKeySequence(QStringLiteral("Ctrl+Z")));
@@ -169,11 +170,9 @@ TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRest
     const Comparison& c = w->comparison();
     ASSERT_EQ(sheet.comparison->rows.size(), 3u);
     EXPECT_EQ(sheet.comparison->rows[0],
-              (QStringList{Text("По стандартизированной ставке"), M(State().TotalNet), M(State().TotalVat),
-                           M(State().TotalGross), QString()}));
+              QStringList{Text("По стандартизированной ставке")} + M(State().total) + QStringList{QString()});
     EXPECT_EQ(sheet.comparison->rows[1],
-              (QStringList{Text("По ставке за единицу мощности"), M(c.other->total.net), M(c.other->total.vat),
-                           M(c.other->total.gross), Text("наименьшая")}));
+              QStringList{Text("По ставке за единицу мощности")} + M(c.other->total) + QStringList{Text("наименьшая")});
     EXPECT_EQ(sheet.comparison->rows[2][0], Text("По льготной ставке (не применяется)"));
     EXPECT_TRUE(sheet.comparison->lines.contains(Text("Подтверждено: третья категория надежности.")));
     EXPECT_TRUE(sheet.comparison->lines.contains(w->verdict()->text()));

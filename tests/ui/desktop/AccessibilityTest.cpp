@@ -197,7 +197,7 @@ TEST_F(Accessibility, AHiddenGroupNeitherChoosesNorCharges) {
     form2->activateWindow();
     ASSERT_TRUE(WaitUntil([form2] { return form2->isActiveWindow(); }));
     const QStringList reportBefore = ReportLines();
-    const double totalBefore = State().TotalNet;
+    const double totalBefore = State().total.withoutVat;
 
     auto* list = Find<QComboBox>(form2, "ComboBox3");
     QAccessibleInterface* listIface = QAccessible::queryAccessibleInterface(list);
@@ -213,7 +213,7 @@ TEST_F(Accessibility, AHiddenGroupNeitherChoosesNorCharges) {
     QCoreApplication::processEvents();
 
     EXPECT_EQ(ReportLines(), reportBefore);
-    EXPECT_EQ(State().TotalNet, totalBefore);
+    EXPECT_EQ(State().total.withoutVat, totalBefore);
     EXPECT_TRUE(State().Measures.empty());
     EXPECT_TRUE(form2->isVisible());
     for (const char* name : {"ComboBox3", "Edit3", "Button3", "Label7"}) {

@@ -116,7 +116,7 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.focus) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
         const qsizetype lines = ReportLines().size();
-        const double total = State().TotalGross;
+        const double total = State().total.withVat;
         OpenDialog(form2, 1);
         auto* list = form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
         auto* length = form2->findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -133,7 +133,7 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
             EXPECT_EQ(ReportLines().last(), "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: "
                                             "371322.03  Стоимость нужного участка: 37132.2");
         else
-            EXPECT_EQ(State().TotalGross, total);
+            EXPECT_EQ(State().total.withVat, total);
         // Closed as by its close box: the inputs are reset.
         EXPECT_EQ(list->currentIndex(), -1);
         EXPECT_EQ(length->text(), "0");

@@ -148,8 +148,8 @@ protected:
 
     // The case's amounts in the state, and on the panels once Form1 is active again.
     void ExpectCharged(const AddCase& c) {
-        EXPECT_EQ(AmountToText(State().LastMileNet), c.net);
-        EXPECT_EQ(AmountToText(State().LastMileVat), c.vat);
+        EXPECT_EQ(AmountToText(State().lastMile.withoutVat), c.net);
+        EXPECT_EQ(AmountToText(State().lastMile.vat), c.vat);
         ActivateForm1();
         const QStringList amounts{c.net, c.vat, c.gross};
         EXPECT_EQ(Panels(kGridPanels.lastMile), amounts);

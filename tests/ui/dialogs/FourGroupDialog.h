@@ -73,8 +73,8 @@ protected:
             ActivateForm1();
         }
         EXPECT_TRUE(ReportLines().isEmpty());
-        EXPECT_EQ(State().LastMileNet, 0);
-        EXPECT_EQ(State().LastMileVat, 0);
+        EXPECT_EQ(State().lastMile.withoutVat, 0);
+        EXPECT_EQ(State().lastMile.vat, 0);
     }
 };
 

@@ -17,7 +17,7 @@ protected:
             const Group& g = GroupOf(variant);
             const bool kept = variant == 2;
             const qsizetype lines = ReportLines().size();
-            const double net = State().LastMileNet;
+            const double net = State().lastMile.withoutVat;
 
             OpenDialog(dialog, variant);
             Choose(dialog, g, 1);
@@ -25,14 +25,14 @@ protected:
             dialog->close();
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(ReportLines().size(), lines);
-            EXPECT_EQ(State().LastMileNet, net);
+            EXPECT_EQ(State().lastMile.withoutVat, net);
 
             OpenDialog(dialog, variant);
             EXPECT_EQ(EditText(dialog, g), kept ? "40" : "0");
             EXPECT_EQ(ChosenRow(dialog, g), kept ? 1 : -1);
             AddThrough(dialog, g, 0, "10");
             ASSERT_EQ(ReportLines().size(), lines + 1);
-            const double added = State().LastMileNet - net;
+            const double added = State().lastMile.withoutVat - net;
 
             OpenDialog(dialog, variant);
             EXPECT_EQ(EditText(dialog, g), kept ? "10" : "0");
@@ -42,10 +42,10 @@ protected:
             if (kept) {
                 ASSERT_EQ(ReportLines().size(), lines + 2);
                 EXPECT_EQ(ReportLines()[lines + 1], ReportLines()[lines]);
-                EXPECT_DOUBLE_EQ(State().LastMileNet, net + 2 * added);
+                EXPECT_DOUBLE_EQ(State().lastMile.withoutVat, net + 2 * added);
             } else {
                 EXPECT_EQ(ReportLines().size(), lines + 1);
-                EXPECT_DOUBLE_EQ(State().LastMileNet, net + added);
+                EXPECT_DOUBLE_EQ(State().lastMile.withoutVat, net + added);
             }
         }
     }
@@ -56,9 +56,9 @@ protected:
         AddThrough(dialog, GroupOf(variant), -1, "35");
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(ReportLines().isEmpty());
-        EXPECT_EQ(State().LastMileNet, 0);
-        EXPECT_EQ(State().LastMileVat, 0);
-        EXPECT_EQ(State().TotalGross, 0);
+        EXPECT_EQ(State().lastMile.withoutVat, 0);
+        EXPECT_EQ(State().lastMile.vat, 0);
+        EXPECT_EQ(State().total.withVat, 0);
     }
 
     // Activation shows the group of the variant; the caption stays as it is.
@@ -96,8 +96,8 @@ protected:
         EXPECT_EQ(ChosenRow(dialog, g), row);
         EXPECT_EQ(EditText(dialog, g), length);
         EXPECT_TRUE(ReportLines().isEmpty());
-        EXPECT_EQ(State().LastMileNet, 0);
-        EXPECT_EQ(State().LastMileGross, 0);
+        EXPECT_EQ(State().lastMile.withoutVat, 0);
+        EXPECT_EQ(State().lastMile.withVat, 0);
     }
 };
 

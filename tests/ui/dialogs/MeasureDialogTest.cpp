@@ -84,11 +84,11 @@ protected:
 
     void ExpectNothingAdded() {
         EXPECT_TRUE(ReportLines().isEmpty());
-        EXPECT_EQ(State().LastMileNet, 0);
-        EXPECT_EQ(State().LastMileVat, 0);
-        EXPECT_EQ(State().LastMileGross, 0);
-        EXPECT_EQ(State().TotalNet, 0);
-        EXPECT_EQ(State().TotalGross, 0);
+        EXPECT_EQ(State().lastMile.withoutVat, 0);
+        EXPECT_EQ(State().lastMile.vat, 0);
+        EXPECT_EQ(State().lastMile.withVat, 0);
+        EXPECT_EQ(State().total.withoutVat, 0);
+        EXPECT_EQ(State().total.withVat, 0);
     }
 
     MeasureDialog* form2() const { return DialogNamed("Form2"); }
@@ -193,8 +193,8 @@ TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) 
     PressAdd(form2(), GroupOf4(1));
     EXPECT_EQ(ReportLines().size(), 2);
     EXPECT_EQ(ReportLines().value(1), Text(low[0].reportText) + "37132.2");
-    EXPECT_EQ(AmountToText(State().LastMileNet), "49850.81");
-    EXPECT_EQ(AmountToText(State().LastMileVat), "9970.16");
+    EXPECT_EQ(AmountToText(State().lastMile.withoutVat), "49850.81");
+    EXPECT_EQ(AmountToText(State().lastMile.vat), "9970.16");
 }
 
 TEST_F(MeasureDialogTest, ACodeWithoutAGroupShowsNothing) {
@@ -213,7 +213,7 @@ TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
     Choose(form2(), GroupOf4(1), 0);
     TypeLength(form2(), GroupOf4(1), "100");
     PressAdd(form2(), GroupOf4(1));
-    EXPECT_EQ(AmountToText(State().LastMileNet), "37132.2");
+    EXPECT_EQ(AmountToText(State().lastMile.withoutVat), "37132.2");
     EXPECT_EQ(PanelText(10), "0");
     EXPECT_EQ(PanelText(16), "0");
     QTRY_VERIFY(form1()->isActiveWindow());
@@ -277,8 +277,8 @@ TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
     PressAdd(&dialog, kTestGroups[1]);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ReportLines(), QStringList{Text(kLumpSums[0].reportText)});
-    EXPECT_EQ(State().LastMileNet, 1000.5);
-    EXPECT_EQ(AmountToText(State().LastMileVat), "200.1");
+    EXPECT_EQ(State().lastMile.withoutVat, 1000.5);
+    EXPECT_EQ(AmountToText(State().lastMile.vat), "200.1");
     // The caption set on activation stays after the dialog closes.
     EXPECT_EQ(dialog.windowTitle(), Text(kSecondCaption));
 }
@@ -304,7 +304,7 @@ TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
     Choose(&dialog, kTestGroups[2], 0);
     PressAdd(&dialog, kTestGroups[2]);
     EXPECT_EQ(ReportLines(), QStringList{Text(kPerKw[0].reportText) + "162.75"});
-    EXPECT_EQ(AmountToText(State().LastMileVat), "29.3");  // 0.18 × 162.75 = 29.295
+    EXPECT_EQ(AmountToText(State().lastMile.vat), "29.3");  // 0.18 × 162.75 = 29.295
 }
 
 TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {

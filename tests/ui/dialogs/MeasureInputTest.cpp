@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/tariff/CalculationState.h"
+#include "tests/core/AmountBits.h"
 #include "tests/ui/MeasureFixture.h"
 
 namespace tpcalc::test {
@@ -31,11 +32,12 @@ const Case kCases[] = {
 };
 
 std::vector<std::uint64_t> Bits(const CalculationState& s) {
-    std::vector<double> amounts = {s.OrgNet,     s.OrgVat,   s.OrgGross, s.LastMileNet, s.LastMileVat,
-                                   s.LastMileGross, s.TotalNet, s.TotalVat, s.TotalGross};
-    for (const AddedMeasure& m : s.Measures) amounts.insert(amounts.end(), {m.cost, m.vat, m.gross, m.quantity});
-    std::vector<std::uint64_t> bits;
-    for (double a : amounts) bits.push_back(std::bit_cast<std::uint64_t>(a));
+    std::vector<std::uint64_t> bits = AmountBits({s.organisational, s.lastMile, s.total});
+    for (const AddedMeasure& m : s.Measures) {
+        const std::vector<std::uint64_t> amounts = AmountBits({m.amounts});
+        bits.insert(bits.end(), amounts.begin(), amounts.end());
+        bits.push_back(std::bit_cast<std::uint64_t>(m.quantity));
+    }
     return bits;
 }
 

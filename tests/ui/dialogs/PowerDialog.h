@@ -48,7 +48,7 @@ protected:
             dialog->close();
             EXPECT_EQ(ChosenRow(dialog, PerKwGroupOf(variant)), -1);
             EXPECT_TRUE(ReportLines().isEmpty());
-            EXPECT_EQ(State().LastMileNet, 0);
+            EXPECT_EQ(State().lastMile.withoutVat, 0);
             ActivateForm1();
 
             OpenDialog(dialog, variant);
@@ -56,7 +56,7 @@ protected:
             Choose(dialog, PerKwGroupOf(variant), 0);
             PressAdd(dialog, PerKwGroupOf(variant));
             ASSERT_EQ(ReportLines().size(), 1);
-            const double net = State().LastMileNet, vat = State().LastMileVat, gross = State().TotalGross;
+            const double net = State().lastMile.withoutVat, vat = State().lastMile.vat, gross = State().total.withVat;
             ActivateForm1();
 
             OpenDialog(dialog, variant);
@@ -64,9 +64,9 @@ protected:
             PressAdd(dialog, PerKwGroupOf(variant));
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_EQ(ReportLines().size(), 1);
-            EXPECT_EQ(State().LastMileNet, net);
-            EXPECT_EQ(State().LastMileVat, vat);
-            EXPECT_EQ(State().TotalGross, gross);
+            EXPECT_EQ(State().lastMile.withoutVat, net);
+            EXPECT_EQ(State().lastMile.vat, vat);
+            EXPECT_EQ(State().total.withVat, gross);
             ActivateForm1();
         }
     }

@@ -121,7 +121,7 @@ TEST(DialogRates, EveryRowChargesTheFigureItsReportStatesOnTheRightBasis) {
                     EXPECT_EQ(cost, *expected) << "length " << length << ", power " << power;
                     CalculationState state;
                     state.AddMeasure(cost, group.vatFactor);
-                    EXPECT_EQ(state.LastMileVat, oracle.Vat(cost)) << "cost " << cost;
+                    EXPECT_EQ(state.lastMile.vat, oracle.Vat(cost)) << "cost " << cost;
                 }
                 ++checked;
             }

@@ -60,7 +60,7 @@ TEST_F(Form20, LengthThatDoesNotConvertKeepsTheDialogOpen) {
     EXPECT_EQ(VisibleControls(dialog()), kLengthGroupShows[1]);
     EXPECT_EQ(ChosenRow(dialog(), GroupOf4(2)), 0);
     EXPECT_TRUE(ReportLines().isEmpty());
-    EXPECT_EQ(State().LastMileNet, 0);
+    EXPECT_EQ(State().lastMile.withoutVat, 0);
 }
 
 TEST_F(Form20, CaptionFollowsTheActivatedGroup) {

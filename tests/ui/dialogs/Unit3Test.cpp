@@ -56,7 +56,7 @@ TEST_F(Form3, LengthWithTwoPointsKeepsTheDialogOpen) {
     EXPECT_EQ(VisibleControls(dialog()), kLengthGroupShows[2]);
     EXPECT_EQ(EditText(dialog(), GroupOf4(3)), "1.2.3");
     EXPECT_TRUE(ReportLines().isEmpty());
-    EXPECT_EQ(State().LastMileNet, 0);
+    EXPECT_EQ(State().lastMile.withoutVat, 0);
 }
 
 TEST_F(Form3, CaptionFollowsTheActivatedGroup) {

@@ -94,7 +94,7 @@ TEST_F(Form4, LumpSumGroupsStillReadTheirHiddenLengthEdits) {
         ActivateForm1();
     }
     EXPECT_TRUE(ReportLines().isEmpty());
-    EXPECT_EQ(State().LastMileNet, 0);
+    EXPECT_EQ(State().lastMile.withoutVat, 0);
 }
 
 TEST_F(Form4, CaptionFollowsTheActivatedGroup) {

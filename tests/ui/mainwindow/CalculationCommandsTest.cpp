@@ -10,9 +10,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <array>
-#include <bit>
 #include <cstdint>
 
+#include "tests/core/AmountBits.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/widgets/Text.h"
@@ -31,7 +31,7 @@ const Measure kMeasures[] = {{0, 2, "12.5"}, {4, 1, "37"}, {12, 1, "0"}};
 struct Session {
     QString report;
     QStringList grid;
-    std::array<std::uint64_t, 9> amounts;
+    std::vector<std::uint64_t> amounts;
 };
 
 class CalculationCommandsTest : public MeasureFixture {
@@ -54,11 +54,7 @@ protected:
     }
     Session Now() const {
         const CalculationState& s = State();
-        const double a[9] = {s.OrgNet, s.OrgVat, s.OrgGross, s.LastMileNet, s.LastMileVat, s.LastMileGross,
-                             s.TotalNet, s.TotalVat, s.TotalGross};
-        Session now{form1()->ui().Memo1->toPlainText(), Grid(), {}};
-        for (int i = 0; i < 9; ++i) now.amounts[i] = std::bit_cast<std::uint64_t>(a[i]);
-        return now;
+        return {form1()->ui().Memo1->toPlainText(), Grid(), AmountBits({s.organisational, s.lastMile, s.total})};
     }
     void ExpectSame(const Session& a, const Session& b) {
         EXPECT_EQ(a.report, b.report);
@@ -188,7 +184,7 @@ TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
                         Text("без НДС, руб."), Text("НДС, руб."), Text("с НДС, руб.")});
     for (const SheetMeasure& m : sheet.measures)
         expected.push_back({QString::number(m.number), m.construction + QStringLiteral(". ") + m.text, m.quantity,
-                            m.amounts.net, m.amounts.vat, m.amounts.gross});
+                            m.amounts.withoutVat, m.amounts.vat, m.amounts.withVat});
     expected.push_back({QString()});
     expected.push_back({Text("Итого"), Text("без НДС, руб."), Text("НДС, руб."),
                         Text("с НДС, руб.")});

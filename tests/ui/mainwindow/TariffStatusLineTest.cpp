@@ -59,7 +59,7 @@ TEST_P(TariffStatusCases, TheLineAndTheSheet) {
     EXPECT_TRUE(Shown().startsWith(Text(c.status))) << Shown().toStdString();
     EXPECT_EQ(Line()->Warning(), c.warning);
     Steps(1, "10", 0, 0);
-    EXPECT_EQ(State().OrgNet, c.orgNet);
+    EXPECT_EQ(State().organisational.withoutVat, c.orgNet);
     const CalculationSheet sheet = form1()->commands().Sheet();
     EXPECT_EQ(sheet.warning.isEmpty(), !c.warning);
     if (c.warning) {
@@ -83,7 +83,7 @@ TEST_F(TariffStatusLineTest, BeforeAnyChargeTheNewDayTakesTheNewTariff) {
     ClickRadio(1, 0);
     today_ = {2027, 1, 1};  // midnight before the category step
     ClickRadio(2, 0);
-    EXPECT_EQ(State().OrgNet, 600);
+    EXPECT_EQ(State().organisational.withoutVat, 600);
     EXPECT_TRUE(Shown().startsWith(Text("Тариф: «y2027»"))) << Shown().toStdString();
     EXPECT_FALSE(Line()->Warning());
     EXPECT_TRUE(form1()->commands().Sheet().warning.isEmpty());
@@ -92,7 +92,7 @@ TEST_F(TariffStatusLineTest, BeforeAnyChargeTheNewDayTakesTheNewTariff) {
 TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
     Start(TwoYears());
     Steps(1, "10", 0, 0);
-    EXPECT_EQ(State().OrgNet, 500);
+    EXPECT_EQ(State().organisational.withoutVat, 500);
     today_ = {2027, 1, 1};
     // The window becomes active again after midnight: a dialog was in front.
     OpenDialog(DialogNamed("Form2"), 1);
@@ -103,7 +103,7 @@ TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
     EXPECT_EQ(Shown(), said);
     EXPECT_TRUE(Line()->Warning());
     AddMeasure(4, 0, 0, "100");
-    EXPECT_EQ(State().OrgNet, 500);
+    EXPECT_EQ(State().organisational.withoutVat, 500);
     EXPECT_EQ(State().tariff->identity.title, "y2026");
     // The dialog listed the calculation's own rows.
     EXPECT_EQ(State().Measures.back().text, State().tariff->Variant("Form2", 1)->rows[0].reportText);

@@ -92,8 +92,8 @@ TEST_P(Form1CategoryFailure, ChargeThatFailsKeepsTheCategoryOpen) {
     EXPECT_FALSE(form1()->ui().RadioGroup4->isEnabled());
     EXPECT_EQ(PanelText(6), "");
     EXPECT_EQ(State().OrgRate, 46.37);
-    EXPECT_EQ(State().OrgNet, 0);
-    EXPECT_EQ(State().TotalNet, 0);
+    EXPECT_EQ(State().organisational.withoutVat, 0);
+    EXPECT_EQ(State().total.withoutVat, 0);
 
     ClickRadio(2, 1);
     EXPECT_EQ(TakeErrors(), QStringList{c.message});

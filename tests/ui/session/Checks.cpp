@@ -98,11 +98,11 @@ void RandomSessionTest::CheckPanels(std::vector<std::string>& problems) const {
     const CalculationState& s = State();
     const auto text = [](double x) { return Text(MoneyText(x)); };
     const std::pair<int, QString> panels[] = {
-        {6, model_.charged ? text(s.OrgNet) : QString()},
-        {7, model_.charged ? text(s.OrgVat) : QString()},
-        {8, model_.charged ? text(s.OrgGross) : QString()},
-        {10, text(s.LastMileNet)}, {11, text(s.LastMileVat)}, {12, text(s.LastMileGross)},
-        {14, text(s.TotalNet)},    {15, text(s.TotalVat)},    {16, text(s.TotalGross)},
+        {6, model_.charged ? text(s.organisational.withoutVat) : QString()},
+        {7, model_.charged ? text(s.organisational.vat) : QString()},
+        {8, model_.charged ? text(s.organisational.withVat) : QString()},
+        {10, text(s.lastMile.withoutVat)}, {11, text(s.lastMile.vat)}, {12, text(s.lastMile.withVat)},
+        {14, text(s.total.withoutVat)},    {15, text(s.total.vat)},    {16, text(s.total.withVat)},
     };
     for (const auto& [n, expected] : panels)
         if (PanelText(n) != expected)

@@ -115,16 +115,16 @@ inline std::vector<std::string> Differences(const Model& m, const CalculationSta
     };
     check("RequestedPower", s.RequestedPower, m.power);
     if (m.charged) {
-        check("OrgNet", s.OrgNet, m.orgNet);
-        check("OrgVat", s.OrgVat, m.orgVat);
-        check("OrgGross", s.OrgGross, m.orgGross);
+        check("organisational.withoutVat", s.organisational.withoutVat, m.orgNet);
+        check("organisational.vat", s.organisational.vat, m.orgVat);
+        check("organisational.withVat", s.organisational.withVat, m.orgGross);
     }
-    check("LastMileNet", s.LastMileNet, m.lastMileNet);
-    check("LastMileVat", s.LastMileVat, m.lastMileVat);
-    check("LastMileGross", s.LastMileGross, m.lastMileGross);
-    check("TotalNet", s.TotalNet, m.totalNet);
-    check("TotalVat", s.TotalVat, m.totalVat);
-    check("TotalGross", s.TotalGross, m.totalGross);
+    check("lastMile.withoutVat", s.lastMile.withoutVat, m.lastMileNet);
+    check("lastMile.vat", s.lastMile.vat, m.lastMileVat);
+    check("lastMile.withVat", s.lastMile.withVat, m.lastMileGross);
+    check("total.withoutVat", s.total.withoutVat, m.totalNet);
+    check("total.vat", s.total.vat, m.totalVat);
+    check("total.withVat", s.total.withVat, m.totalGross);
     return out;
 }
 

@@ -92,10 +92,11 @@ TEST_F(CalculationSheetTest, EachMethodsSheetHoldsEveryTextAndTheAmountsThePanel
             EXPECT_EQ(m.number, static_cast<int>(i + 1));
             EXPECT_EQ(m.text, Text(e.text));
             EXPECT_EQ(m.quantity, Text(e.quantity));
-            EXPECT_EQ((QStringList{m.amounts.net, m.amounts.vat, m.amounts.gross}), Utf8({e.net, e.vat, e.gross}));
+            const SheetAmounts& a = m.amounts;
+            EXPECT_EQ((QStringList{a.withoutVat, a.vat, a.withVat}), Utf8({e.net, e.vat, e.gross}));
         }
         QStringList grid;
-        for (const SheetResult& r : sheet.results) grid << r.amounts.net << r.amounts.vat << r.amounts.gross;
+        for (const SheetResult& r : sheet.results) grid << r.amounts.withoutVat << r.amounts.vat << r.amounts.withVat;
         EXPECT_EQ(grid, Utf8(s.grid));
         EXPECT_EQ(grid, Grid());
         EXPECT_EQ(sheet.results[0].label, form1()->ui().StaticText4->text());
@@ -108,7 +109,7 @@ TEST_F(CalculationSheetTest, AmountsTakeTheLocalesSeparatorLikeThePanels) {
     Run(kScenarios[0]);
     const CalculationSheet sheet = Commands().Sheet();
     SetDecimalSeparator('.');
-    EXPECT_EQ(sheet.measures[0].amounts.gross, QStringLiteral("44558,64"));
+    EXPECT_EQ(sheet.measures[0].amounts.withVat, QStringLiteral("44558,64"));
     EXPECT_EQ(sheet.results[0].amounts.vat, PanelText(7));
 }
 
@@ -118,18 +119,18 @@ TEST_F(CalculationSheetTest, TotalsOfManyIdenticalAddsAreWrittenToTheKopeck) {
     Run(kScenarios[0]);
     const AddedMeasure first = State().Measures.front();
     for (int i = 0; i < 200; ++i) {
-        State().AddMeasure(first.cost, 0.2_ext);
+        State().AddMeasure(first.amounts.withoutVat, 0.2_ext);
         State().Measures.push_back(first);
     }
     const CalculationSheet sheet = Commands().Sheet();
     const auto panels = State().ActivationPanelTexts();
     for (std::size_t row : {1, 2}) {
         const SheetAmounts& a = sheet.results[row].amounts;
-        EXPECT_EQ((QStringList{a.net, a.vat, a.gross}.join(u' ')),
+        EXPECT_EQ((QStringList{a.withoutVat, a.vat, a.withVat}.join(u' ')),
                   Text(panels[3 * row - 3] + ' ' + panels[3 * row - 2] + ' ' + panels[3 * row - 1]));
     }
-    EXPECT_EQ(sheet.results[1].amounts.net, QStringLiteral("7901784.86"));
-    EXPECT_EQ(sheet.measures.back().amounts.gross, QStringLiteral("44558.64"));
+    EXPECT_EQ(sheet.results[1].amounts.withoutVat, QStringLiteral("7901784.86"));
+    EXPECT_EQ(sheet.measures.back().amounts.withVat, QStringLiteral("44558.64"));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ QString Tool(const QString& program, const QStringList& arguments) {
 // Every figure and every short text of the sheet; the long texts wrap on paper.
 QStringList Figures(const CalculationSheet& sheet) {
     QStringList figures = sheet.inputs;
-    for (const SheetMeasure& m : sheet.measures) figures << m.amounts.net << m.amounts.vat << m.amounts.gross;
-    for (const SheetResult& r : sheet.results) figures << r.amounts.net << r.amounts.vat << r.amounts.gross;
+    for (const SheetMeasure& m : sheet.measures) figures << m.amounts.withoutVat << m.amounts.vat << m.amounts.withVat;
+    for (const SheetResult& r : sheet.results) figures << r.amounts.withoutVat << r.amounts.vat << r.amounts.withVat;
     figures << Text(sheet::kMadeAt) + sheet.madeAt;
     return figures;
 }
