@@ -347,20 +347,13 @@ TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(list->count(), 0);
     EXPECT_TRUE(list->placeholderText().contains(Text("нет расценок этой группы"))) << list->placeholderText().toStdString();
-<<<<<<< HEAD
-    const double before = State().TotalNet;
+    const double before = State().total.withoutVat;
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->isVisible()) {
             EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
         }
     }
-    EXPECT_EQ(State().TotalNet, before);
-=======
-    const double before = State().total.withoutVat;
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->isVisible()) EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_EQ(State().total.withoutVat, before);
->>>>>>> main
     EXPECT_TRUE(State().Measures.empty());
 }
 
