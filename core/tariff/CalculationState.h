@@ -28,7 +28,7 @@ RowList RowsOf(const MeasureVariant& variant);
 // Appends one line to the report.
 using ReportSink = std::function<void(const std::string& line)>;
 
-// The calculation method chosen in RadioGroup3; None until it is chosen.
+// The calculation method chosen in the main window's method list; None until it is chosen.
 enum class Method : std::int32_t {
     None = 0,
     Standardized = 1,  // the standardized rate
@@ -96,9 +96,9 @@ struct CalculationState {
     // the totals come out as if the measure had never been added. False when none is left.
     bool TakeBackLastMeasure();
 
-    // Texts of Panel6, Panel7, Panel8, Panel14, Panel15, Panel16 after the charge.
+    // Texts of the organisational and the total row's panels (net, VAT, gross) after the charge.
     std::array<std::string, 6> OrganisationalPanelTexts() const;
-    // Texts of Panel10, Panel11, Panel12, Panel14, Panel15, Panel16 on activation.
+    // Texts of the last-mile and the total row's panels (net, VAT, gross) on activation.
     std::array<std::string, 6> ActivationPanelTexts() const;
 };
 

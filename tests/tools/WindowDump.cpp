@@ -137,14 +137,14 @@ protected:
             }
             dialog->close();
         }
-        ActivateForm1();
+        ActivateMainWindow();
     }
 };
 
 TEST_F(WindowDump, EveryWindowAtEveryStep) {
     Dump(QStringLiteral("01-start"));
     Steps(1, QStringLiteral("10"), 0, 0);
-    ActivateForm1();
+    ActivateMainWindow();
     Dump(QStringLiteral("02-standardized"));
     DumpEveryDialog(QStringLiteral("03-dialog"));
 
@@ -156,23 +156,23 @@ TEST_F(WindowDump, EveryWindowAtEveryStep) {
     length->clear();
     QTest::keyClicks(length, QStringLiteral("100"));
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
-    ActivateForm1();
+    ActivateMainWindow();
     Dump(QStringLiteral("04-measure"));
 
-    DumpOpened(QStringLiteral("05-about"), form1()->commands().about);
-    DumpOpened(QStringLiteral("06-help"), form1()->commands().help);
-    DumpOpened(QStringLiteral("07-tariffs"), form1()->commands().tariffs);
-    DumpOpened(QStringLiteral("08-comparison"), form1()->commands().compare);
-    ActivateForm1();
+    DumpOpened(QStringLiteral("05-about"), mainWindow()->commands().about);
+    DumpOpened(QStringLiteral("06-help"), mainWindow()->commands().help);
+    DumpOpened(QStringLiteral("07-tariffs"), mainWindow()->commands().tariffs);
+    DumpOpened(QStringLiteral("08-comparison"), mainWindow()->commands().compare);
+    ActivateMainWindow();
 
     NewWindows();
-    form1()->show();
-    ActivateForm1();
+    mainWindow()->show();
+    ActivateMainWindow();
     Steps(0, QStringLiteral("200"), 1, 2);
-    ActivateForm1();
+    ActivateMainWindow();
     Dump(QStringLiteral("09-per-kw"));
     DumpEveryDialog(QStringLiteral("10-dialog"));
-    DumpOpened(QStringLiteral("11-comparison"), form1()->commands().compare);
+    DumpOpened(QStringLiteral("11-comparison"), mainWindow()->commands().compare);
 }
 
 }  // namespace
