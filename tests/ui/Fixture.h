@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <array>
 #include <QApplication>
 #include <QComboBox>
 #include <functional>
@@ -37,6 +38,13 @@ inline void PrintTo(const QRect& r, std::ostream* out) {
 }
 
 namespace tpcalc::test {
+
+// The result grid's value panels by row, each net, VAT and gross: the numbers of their
+// object names (Panel6 ...).
+struct GridPanels {
+    std::array<int, 3> organisational, lastMile, total;
+};
+inline constexpr GridPanels kGridPanels{{6, 7, 8}, {10, 11, 12}, {14, 15, 16}};
 
 // Names of the dialog's visible controls, sorted.
 inline QStringList VisibleControls(QWidget* dialog) {

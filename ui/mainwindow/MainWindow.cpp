@@ -42,13 +42,6 @@
 namespace tpcalc {
 namespace {
 
-// A step shows its own row of the grid and the total row.
-constexpr std::array<int, 6> WithTotal(const std::array<int, 3>& row) {
-    const auto& t = kGridPanels.total;
-    return {row[0], row[1], row[2], t[0], t[1], t[2]};
-}
-constexpr std::array<int, 6> kOrganisationalPanels = WithTotal(kGridPanels.organisational);
-constexpr std::array<int, 6> kActivationPanels = WithTotal(kGridPanels.lastMile);
 // The menu bar's and the status bar's text, as the rest of the window in a fixed size:
 // the bars are as high on every desktop.
 constexpr int kBarFontPx = 12;
@@ -218,7 +211,7 @@ void MainWindow::RecheckTariff() {
 
 void MainWindow::FormActivate() {
     RecheckTariff();
-    ShowPanels(kActivationPanels, state_.ActivationPanelTexts());
+    ShowPanels(kLastMileRow, state_.ActivationPanelTexts());
     commands_->Update();
 }
 
@@ -266,7 +259,7 @@ void MainWindow::CategoryClick(int item) {
         ui_.category->ClearItemIndex();  // so that the category can be clicked again
         throw;
     }
-    ShowPanels(kOrganisationalPanels, state_.OrganisationalPanelTexts());
+    ShowPanels(kOrganisationalRow, state_.OrganisationalPanelTexts());
     AppendReportLine(Text(CategoryLine(item)));
     state_.Inputs.category = item;
     ui_.category->setEnabled(false);
@@ -355,9 +348,13 @@ void MainWindow::ShowTariffs() {
     window->open();
 }
 
-void MainWindow::ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts) {
-    for (std::size_t i = 0; i < panels.size(); ++i) ui_.Panel[panels[i]]->setText(Text(texts[i]));
-    AnnounceTotal(totalNotice_, ui_.Panel[kGridPanels.total[2]]->text());
+// A step shows its own row of the grid and the total row: the texts net, VAT, gross of each.
+void MainWindow::ShowPanels(GridRow row, const std::array<std::string, 6>& texts) {
+    std::size_t next = 0;
+    for (GridRow shown : {row, kTotalRow})
+        for (int column = kNetColumn; column <= kGrossColumn; ++column)
+            ui_.resultPanels[shown][column]->setText(Text(texts[next++]));
+    AnnounceTotal(totalNotice_, ui_.resultPanels[kTotalRow][kGrossColumn]->text());
 }
 
 }  // namespace tpcalc

@@ -84,7 +84,7 @@ private:
     void AddMeasureClick();
     void NewCalculationClick();
 
-    void ShowPanels(const std::array<int, 6>& panels, const std::array<std::string, 6>& texts);
+    void ShowPanels(GridRow row, const std::array<std::string, 6>& texts);
     void EnableMeasureList();
     void ShowDialog(QWidget* dialog, int variant);
     // A fresh instance with these arguments, and the end of this one.

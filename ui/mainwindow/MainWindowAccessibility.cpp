@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "ui/desktop/Accessibility.h"
 #include "ui/mainwindow/MainWindowControls.h"
@@ -28,13 +29,13 @@ constexpr const char* kLogoName = "Логотип АО ТАЛМИР";
 constexpr const char* kAddTip = "Открыть окно мероприятия, выбранного в списке, чтобы добавить его в расчет";
 constexpr const char* kNewTip = "Начать новый расчет (Ctrl+N)";
 
-// The result grid: its three value rows (kGridPanels) named by their static texts, its
-// three value columns by their header panels.
-QLabel* const MainWindowControls::*const kRowLabels[3] = {&MainWindowControls::organisationalRowLabel, &MainWindowControls::lastMileRowLabel,
-                                              &MainWindowControls::totalRowLabel};
-constexpr const std::array<int, 3>* kValueRows[3] = {&kGridPanels.organisational, &kGridPanels.lastMile,
-                                                     &kGridPanels.total};
-constexpr int kHeaderPanels[3] = {2, 3, 4};
+// The result grid: its three value rows named by their static texts, its three value
+// columns by their header panels.
+constexpr std::pair<GridRow, QLabel* MainWindowControls::*> kRowLabels[3] = {
+    {kOrganisationalRow, &MainWindowControls::organisationalRowLabel},
+    {kLastMileRow, &MainWindowControls::lastMileRowLabel},
+    {kTotalRow, &MainWindowControls::totalRowLabel},
+};
 
 constexpr const char* kTotalNotice = "Ориентировочная стоимость с НДС: %1 руб.";
 
@@ -71,11 +72,11 @@ void NameMainWindowControls(const MainWindowControls& ui) {
         button->setAccessibleDescription(Text(tip));
     }
 
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column) {
-            QLabel* panel = ui.Panel[(*kValueRows[row])[column]];
-            panel->setAccessibleName((ui.*kRowLabels[row])->text() + QStringLiteral(", ") +
-                                     ui.Panel[kHeaderPanels[column]]->text());
+    for (const auto& [row, label] : kRowLabels)
+        for (int column = kNetColumn; column <= kGrossColumn; ++column) {
+            QLabel* panel = ui.resultPanels[row][column];
+            panel->setAccessibleName((ui.*label)->text() + QStringLiteral(", ") +
+                                     ui.resultPanels[kHeaderRow][column]->text());
             MarkValuePanel(panel);
         }
 }

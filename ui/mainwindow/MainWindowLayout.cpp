@@ -143,10 +143,11 @@ void MakeGrid(QWidget& form, MainWindowControls& ui) {
             panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
                                kGridRows[row][1]);
             if (row == 0) panel->setText(Text(mainTexts::kGridHeaders[column]));
-            ui.Panel[n] = panel;
+            ui.resultPanels[row][column] = panel;
         }
-    const int headerPx = HeaderFontPx({ui.Panel[1], ui.Panel[2], ui.Panel[3], ui.Panel[4]});
-    for (int n = 1; n <= 4; ++n) ui.Panel[n]->setFont(SansFont(headerPx));
+    const auto& headers = ui.resultPanels[kHeaderRow];
+    const int headerPx = HeaderFontPx({headers.begin(), headers.end()});
+    for (QLabel* header : headers) header->setFont(SansFont(headerPx));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
     };
     ExpectSpoken(mainWindow(), after);
     // The bridge on Linux passes descriptions, not value texts, of static text.
-    EXPECT_EQ(SpokenText(mainWindow()->ui().Panel[16], QAccessible::Description), "556.44");
+    EXPECT_EQ(SpokenText(mainWindow()->ui().resultPanels[kTotalRow][kGrossColumn], QAccessible::Description), "556.44");
 }
 
 TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {

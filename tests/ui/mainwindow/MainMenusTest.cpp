@@ -112,8 +112,8 @@ TEST_F(MainMenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips)
     const MainWindowControls& ui = mainWindow()->ui();
     QList<QAction*> bar;
     for (const ItemCase& c : kItems) bar << mainWindow()->commands().*c.command;
-    for (QWidget* at : std::initializer_list<QWidget*>{ui.Panel[6], ui.totalRowLabel, ui.addMeasure, mainWindow()->clientArea(),
-                                                        ui.report->viewport()}) {
+    for (QWidget* at : std::initializer_list<QWidget*>{ui.resultPanels[kOrganisationalRow][kNetColumn], ui.totalRowLabel,
+                                                        ui.addMeasure, mainWindow()->clientArea(), ui.report->viewport()}) {
         SCOPED_TRACE(at->objectName().toStdString());
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), at->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(at, &event);

@@ -140,7 +140,7 @@ TEST_F(MainWindowTest, ResultGridOfSixteenBoxedPanels) {
             if (row == 0) {
                 // Headers keep 21 px unless the stand-in font would clip one: then all step down.
                 EXPECT_EQ(panel->text(), headers[col]);
-                EXPECT_EQ(panel->font().pixelSize(), mainWindow()->ui().Panel[1]->font().pixelSize()) << n;
+                EXPECT_EQ(panel->font().pixelSize(), mainWindow()->ui().resultPanels[kHeaderRow][kCaptionColumn]->font().pixelSize()) << n;
                 EXPECT_LE(panel->font().pixelSize(), 21) << n;
                 EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(panel->text()),
                           panel->contentsRect().width()) << n;
@@ -149,10 +149,9 @@ TEST_F(MainWindowTest, ResultGridOfSixteenBoxedPanels) {
             }
         }
     // The largest size that fits: one pixel more would clip a header.
-    const int px = mainWindow()->ui().Panel[1]->font().pixelSize();
+    const int px = mainWindow()->ui().resultPanels[kHeaderRow][kCaptionColumn]->font().pixelSize();
     bool largerClips = px == 21;
-    for (int n = 1; n <= 4; ++n) {
-        const QLabel* panel = mainWindow()->ui().Panel[n];
+    for (const QLabel* panel : mainWindow()->ui().resultPanels[kHeaderRow]) {
         largerClips |= QFontMetrics(SansFont(px + 1)).horizontalAdvance(panel->text()) > panel->contentsRect().width() - 2;
     }
     EXPECT_TRUE(largerClips) << px;
