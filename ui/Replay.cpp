@@ -45,7 +45,7 @@ void Replay(const Reopening& r, MainWindow& mainWindow, CalculationState& state,
         state.Apply(input, RowsOffered(*step.dialog, *step.group, tariff()), report);
     }
     // The window as the last measure's dialog leaves it: its item chosen, its variant shown.
-    RadioGroup* list = steps.method == 1 ? ui.standardizedMeasures : ui.perKwMeasures;
+    RadioGroup* list = MethodOfItem(steps.method) == Method::Standardized ? ui.standardizedMeasures : ui.perKwMeasures;
     list->Item(r.plan.back().measure)->click();
     state.VariantCode = r.plan.back().group->variant;
     mainWindow.AppendMeasureLines(lines);

@@ -53,7 +53,7 @@ void Windows::Reopen(const Reopening& reopening) {
 void Windows::StartStandardized(const StepInputs& steps) {
     Reopening fresh;
     fresh.saved.steps = steps;
-    fresh.saved.steps.method = 1;
+    fresh.saved.steps.method = ItemOf(Method::Standardized);
     Replace(fresh);
 }
 

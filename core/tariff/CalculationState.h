@@ -10,6 +10,7 @@
 #include "core/Amounts.h"
 #include "core/Extended.h"
 #include "core/Journal.h"
+#include "core/Method.h"
 #include "core/RateRow.h"
 
 namespace tpcalc {
@@ -28,13 +29,6 @@ RowList RowsOf(const MeasureVariant& variant);
 // Appends one line to the report.
 using ReportSink = std::function<void(const std::string& line)>;
 
-// The calculation method chosen in the main window's method list; None until it is chosen.
-enum class Method : std::int32_t {
-    None = 0,
-    Standardized = 1,  // the standardized rate
-    PerKw = 2,         // the rate per unit of power
-};
-
 // A charged row as it was added: kept for the calculation sheet and for taking it back.
 struct AddedMeasure {
     std::string text;  // the row's report text, without the amount
@@ -49,7 +43,7 @@ struct AddedMeasure {
 
 // Everything one calculation remembers between user actions. All zero at creation.
 struct CalculationState {
-    Method CalcMethod = Method::None;
+    Method CalcMethod = Method::None;  // chosen in the main window's method list
     std::int32_t VariantCode = 0;  // the control group the next dialog shows
     double RequestedPower = 0;
     double EchoedPower = 0;

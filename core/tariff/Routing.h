@@ -3,11 +3,13 @@
 // ui/dialogs/Routing.h gives the same as a DialogTable.
 #include <optional>
 
+#include "core/Method.h"
+
 namespace tpcalc {
 
 // The chosen items of the main window's groups at the press, -1 where none is chosen.
 struct MeasureChoice {
-    int method = -1;        // the method list: 0 rate per kW, 1 standardized rate
+    Method method = Method::None;
     int standardized = -1;  // the standardized rate's measure list
     int perKw = -1;         // the rate per kW's measure list
     int voltage = -1;       // the voltage list: 0 "0,4 кВ", 1 "6-10 кВ"

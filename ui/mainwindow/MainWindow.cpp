@@ -216,9 +216,9 @@ void MainWindow::FormActivate() {
 }
 
 void MainWindow::MethodClick(int item) {
-    const bool standardized = item == 1;
-    state_.CalcMethod = standardized ? Method::Standardized : Method::PerKw;
+    state_.CalcMethod = MethodOfItem(item);
     state_.Inputs.method = item;
+    const bool standardized = state_.CalcMethod == Method::Standardized;
     ui_.method->setEnabled(false);
     ui_.voltage->setEnabled(true);
     ui_.standardizedMeasures->setVisible(standardized);
@@ -279,7 +279,7 @@ void MainWindow::EnableMeasureList() {
         // A measure the calculation's tariff has no rates for is not offered: never
         // another tariff's rows.
         QString why;
-        const MeasureChoice choice{standardized ? 1 : 0, standardized ? i : -1, standardized ? -1 : i, voltage,
+        const MeasureChoice choice{state_.CalcMethod, standardized ? i : -1, standardized ? -1 : i, voltage,
                                    ui_.category->ItemIndex()};
         if (exists && state_.tariff)
             if (const auto route = RouteMeasureByName(choice); route && !state_.tariff->Variant(route->dialog, route->variant)) {
@@ -294,7 +294,7 @@ void MainWindow::EnableMeasureList() {
 
 void MainWindow::AddMeasureClick() {
     RecheckTariff();
-    const MeasureChoice choice{ui_.method->ItemIndex(), ui_.standardizedMeasures->ItemIndex(),
+    const MeasureChoice choice{MethodOfItem(ui_.method->ItemIndex()), ui_.standardizedMeasures->ItemIndex(),
                                ui_.perKwMeasures->ItemIndex(), ui_.voltage->ItemIndex(),
                                ui_.category->ItemIndex()};
     if (const auto route = RouteMeasure(choice))

@@ -14,9 +14,10 @@ namespace tpcalc {
 namespace {
 
 std::optional<Route> RouteOf(int measure, const StepInputs& steps) {
-    MeasureChoice choice{steps.method, -1, -1, steps.voltage, steps.category};
-    (steps.method == 1 ? choice.standardized : choice.perKw) = measure;
-    if (steps.method == 1 && !StandardizedMeasureExists(measure, steps.voltage)) return std::nullopt;
+    MeasureChoice choice{MethodOfItem(steps.method), -1, -1, steps.voltage, steps.category};
+    const bool standardized = choice.method == Method::Standardized;
+    (standardized ? choice.standardized : choice.perKw) = measure;
+    if (standardized && !StandardizedMeasureExists(measure, steps.voltage)) return std::nullopt;
     return RouteMeasure(choice);
 }
 

@@ -20,7 +20,7 @@ Expect RandomSessionTest::ExpectClick(QWidget* target) {
     }
     const MainWindowControls& f = mainWindow()->ui();
     if (target == f.addMeasure) {
-        const MeasureChoice choice{f.method->ItemIndex(), f.standardizedMeasures->ItemIndex(),
+        const MeasureChoice choice{MethodOfItem(f.method->ItemIndex()), f.standardizedMeasures->ItemIndex(),
                                    f.perKwMeasures->ItemIndex(), f.voltage->ItemIndex(),
                                    f.category->ItemIndex()};
         if (const auto route = RouteMeasure(choice)) {
