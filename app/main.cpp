@@ -8,7 +8,7 @@
 #include "ui/desktop/DisplayCheck.h"
 #include "ui/desktop/QtTranslations.h"
 #include "ui/desktop/StartHandshake.h"
-#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     const tpcalc::CommandLine command = tpcalc::HandleCommandLine(argc, argv);
@@ -21,12 +21,12 @@ int main(int argc, char* argv[]) {
     tpcalc::LoadQtTranslations(QLocale::system());
     tpcalc::Windows windows(tpcalc::DialogControls::WhenShown, tpcalc::DefaultProgramControl(), command.tariffs);
     // The instance that started this one ends once the window is on screen.
-    tpcalc::ReportShownToStarter(windows.Form1());
-    windows.Form1()->show();
+    tpcalc::ReportShownToStarter(windows.Main());
+    windows.Main()->show();
     // A calculation named on the command line opens as Ctrl+O opens one, once the window is up.
     if (command.open)
-        QTimer::singleShot(0, windows.Form1(), [&windows, path = QString::fromLocal8Bit(*command.open)] {
-            windows.Form1()->OpenFile(path);
+        QTimer::singleShot(0, windows.Main(), [&windows, path = QString::fromLocal8Bit(*command.open)] {
+            windows.Main()->OpenFile(path);
         });
     return app.exec();
 }

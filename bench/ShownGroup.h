@@ -9,14 +9,14 @@
 namespace tpcalc {
 
 // The group the dialog shows at this variant; nullptr if it has none.
-inline const GroupSpec* ShownGroup(const MeasureDialog& dialog, int variant) {
-    const GroupSpec* group = nullptr;
-    for (const GroupSpec& g : dialog.table().groups)
+inline const ControlGroup* ShownGroup(const MeasureDialog& dialog, int variant) {
+    const ControlGroup* group = nullptr;
+    for (const ControlGroup& g : dialog.table().groups)
         if (g.variant == variant) group = &g;
     return group;
 }
 
-inline std::vector<int> RatedRows(const GroupSpec& group) {
+inline std::vector<int> RatedRows(const ControlGroup& group) {
     std::vector<int> rated;
     for (std::size_t r = 0; r < group.rows.size(); ++r)
         if (group.rows[r].basis != Basis::NoRate) rated.push_back(static_cast<int>(r));

@@ -27,7 +27,7 @@
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/mainwindow/CalculationCommands.h"
-#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/sheet/SheetPdf.h"
 #include "ui/widgets/RadioGroup.h"
 
@@ -67,34 +67,34 @@ void Measure(const char* name, const std::function<void()>& action) {
     std::printf("%s %.3f ms\n", name, timer.nsecsElapsed() / 1e6);
 }
 
-void Start(TForm1* form1) {
-    form1->show();
-    form1->activateWindow();
-    Await([form1] { return form1->isActiveWindow(); }, "the main window never became active");
+void Start(MainWindow* mainWindow) {
+    mainWindow->show();
+    mainWindow->activateWindow();
+    Await([mainWindow] { return mainWindow->isActiveWindow(); }, "the main window never became active");
 }
 
 // 670 kW, standardized rate, 0,4 kV: the step before the category.
-void BeforeCategory(TForm1* form1) {
-    form1->ui().Edit1->setText(QStringLiteral("670"));
-    form1->ui().RadioGroup3->Item(1)->click();
-    form1->ui().RadioGroup1->Item(0)->click();
+void BeforeCategory(MainWindow* mainWindow) {
+    mainWindow->ui().power->setText(QStringLiteral("670"));
+    mainWindow->ui().method->Item(1)->click();
+    mainWindow->ui().voltage->Item(0)->click();
 }
 
 // `adds` measures as a user adds them: each measure of the category in turn, each rated
 // row of its dialog in turn, 125.5 m where a length is asked.
 void AddMeasures(Windows& windows, int adds) {
-    TForm1* form1 = windows.Form1();
+    MainWindow* mainWindow = windows.Main();
     std::vector<QRadioButton*> measures;
-    for (int i = 0; i < form1->ui().RadioGroup4->Count(); ++i)
-        if (form1->ui().RadioGroup4->Item(i)->isEnabled()) measures.push_back(form1->ui().RadioGroup4->Item(i));
+    for (int i = 0; i < mainWindow->ui().standardizedMeasures->Count(); ++i)
+        if (mainWindow->ui().standardizedMeasures->Item(i)->isEnabled()) measures.push_back(mainWindow->ui().standardizedMeasures->Item(i));
     if (measures.empty()) Fail("no measure can be chosen");
     for (int i = 0; i < adds; ++i) {
         measures[i % measures.size()]->click();
-        form1->ui().Button1->click();
+        mainWindow->ui().addMeasure->click();
         MeasureDialog* dialog = nullptr;
         Await([&dialog] { return (dialog = qobject_cast<MeasureDialog*>(QApplication::activeWindow())); },
               "no dialog opened");
-        const GroupSpec* group = ShownGroup(*dialog, windows.State().VariantCode);
+        const ControlGroup* group = ShownGroup(*dialog, windows.State().VariantCode);
         if (!group) Fail("the dialog has no group for its variant");
         const std::vector<int> rated = RatedRows(*group);
         dialog->findChild<QComboBox*>(QString::fromUtf8(group->combo()))
@@ -102,7 +102,7 @@ void AddMeasures(Windows& windows, int adds) {
         if (group->edit())
             dialog->findChild<QLineEdit*>(QString::fromUtf8(group->edit()))->setText(QStringLiteral("125.5"));
         dialog->findChild<QPushButton*>(QString::fromUtf8(group->button()))->click();
-        Await([form1] { return form1->isActiveWindow(); }, "the main window did not come back");
+        Await([mainWindow] { return mainWindow->isActiveWindow(); }, "the main window did not come back");
     }
 }
 
@@ -129,28 +129,28 @@ int main(int argc, char* argv[]) {
         [](QWidget*, const ReopenQuestion&) { return ReopenAnswer::Recompute; },
     });
     Windows windows(DialogControls::WhenShown);
-    Start(windows.Form1());
+    Start(windows.Main());
     if (std::strcmp(what, "answer") == 0) {
-        BeforeCategory(windows.Form1());
+        BeforeCategory(windows.Main());
         // As a user clicks, long after the files were read behind the first paint.
         windows.TariffsInUse();
-        Measure("answer", [&windows] { windows.Form1()->ui().RadioGroup2->Item(2)->click(); });
+        Measure("answer", [&windows] { windows.Main()->ui().category->Item(2)->click(); });
     } else if (std::strcmp(what, "save") == 0 && argc == 4) {
         pdf = QString::fromLocal8Bit(argv[3]);
-        BeforeCategory(windows.Form1());
-        windows.Form1()->ui().RadioGroup2->Item(2)->click();
+        BeforeCategory(windows.Main());
+        windows.Main()->ui().category->Item(2)->click();
         AddMeasures(windows, std::atoi(argv[2]));
         // Natively a save of these sizes ends well before its progress would show; under
         // callgrind it runs fifty times slower and would count a dialog no user sees.
         SetSaveProgressDelay(3'600'000);
-        Measure("save", [&windows] { windows.Form1()->commands().savePdf->trigger(); });
+        Measure("save", [&windows] { windows.Main()->commands().savePdf->trigger(); });
     } else if (std::strcmp(what, "open") == 0 && argc == 3) {
         pdf = QString::fromLocal8Bit(argv[2]);
-        TForm1* before = windows.Form1();
+        MainWindow* before = windows.Main();
         Measure("open", [&windows, before] {
-            windows.Form1()->commands().open->trigger();
-            if (windows.Form1() == before) Fail("the calculation was not opened");
-            Await([&windows] { return windows.Form1()->isActiveWindow(); }, "the opened window never became active");
+            windows.Main()->commands().open->trigger();
+            if (windows.Main() == before) Fail("the calculation was not opened");
+            Await([&windows] { return windows.Main()->isActiveWindow(); }, "the opened window never became active");
         });
     } else {
         Fail("usage: interactions answer | save N PDF | open PDF");

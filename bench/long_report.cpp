@@ -1,5 +1,5 @@
 // A long report: measures added one by one through the real main window and dialogs
-// (the routing, the dialog's "Добавить", the report Memo1, the totals), timing each add,
+// (the routing, the dialog's "Добавить", the report, the totals), timing each add,
 // then the resident memory against the report's own text.
 // Usage: long_report [ADDS]   (default 10000)
 #include <QAbstractButton>
@@ -24,7 +24,7 @@
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/dialogs/MeasureDialog.h"
-#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/RadioGroup.h"
 
 using namespace tpcalc;
@@ -96,25 +96,25 @@ int main(int argc, char* argv[]) {
     int errors = 0;
     SetErrorPresenter([&errors](QWidget*, const QString&, const QString&) { ++errors; });
     Windows windows;  // the dialogs' controls at once: start-up is not what is measured here
-    TForm1* form1 = windows.Form1();
-    form1->show();
-    form1->activateWindow();  // as a window manager would; without one nobody does
-    if (!Await([form1] { return form1->isActiveWindow(); })) Fail("the main window never became active");
+    MainWindow* mainWindow = windows.Main();
+    mainWindow->show();
+    mainWindow->activateWindow();  // as a window manager would; without one nobody does
+    if (!Await([mainWindow] { return mainWindow->isActiveWindow(); })) Fail("the main window never became active");
 
     // 670 kW, standardized rate, 0,4 kV, above 150 kW: every measure but the reclosers.
-    form1->ui().Edit1->setText(QStringLiteral("670"));
-    form1->ui().RadioGroup3->Item(1)->click();
-    form1->ui().RadioGroup1->Item(0)->click();
-    form1->ui().RadioGroup2->Item(2)->click();
+    mainWindow->ui().power->setText(QStringLiteral("670"));
+    mainWindow->ui().method->Item(1)->click();
+    mainWindow->ui().voltage->Item(0)->click();
+    mainWindow->ui().category->Item(2)->click();
     std::vector<QRadioButton*> measures;
-    for (int i = 0; i < form1->ui().RadioGroup4->Count(); ++i)
-        if (form1->ui().RadioGroup4->Item(i)->isEnabled()) measures.push_back(form1->ui().RadioGroup4->Item(i));
+    for (int i = 0; i < mainWindow->ui().standardizedMeasures->Count(); ++i)
+        if (mainWindow->ui().standardizedMeasures->Item(i)->isEnabled()) measures.push_back(mainWindow->ui().standardizedMeasures->Item(i));
     if (measures.empty()) Fail("no measure can be chosen");
     // The timings' own arrays exist before memory is first measured.
     std::vector<double> openMs, handlerMs, addMs;
     for (auto* v : {&openMs, &handlerMs, &addMs}) v->reserve(adds);
     QCoreApplication::processEvents();
-    const int linesBefore = form1->ui().Memo1->document()->blockCount();
+    const int linesBefore = mainWindow->ui().report->document()->blockCount();
     const double heapBefore = HeapInUseMb();
     const long rssBefore = StatusKb("VmRSS");
 
@@ -129,12 +129,12 @@ int main(int argc, char* argv[]) {
         measures[i % measures.size()]->click();
         QElapsedTimer opening;
         opening.start();
-        form1->ui().Button1->click();
+        mainWindow->ui().addMeasure->click();
         MeasureDialog* dialog = nullptr;
         if (!Await([&dialog] { return (dialog = qobject_cast<MeasureDialog*>(QApplication::activeWindow())); }))
             Fail("no dialog opened");
         openMs.push_back(opening.nsecsElapsed() / 1e6);
-        const GroupSpec* group = ShownGroup(*dialog, windows.State().VariantCode);
+        const ControlGroup* group = ShownGroup(*dialog, windows.State().VariantCode);
         if (!group) Fail("the dialog has no group for its variant");
         // A row that has a rate: every row in turn.
         const std::vector<int> rated = RatedRows(*group);
@@ -149,15 +149,15 @@ int main(int argc, char* argv[]) {
         add->click();
         handlerMs.push_back(timer.nsecsElapsed() / 1e6);
         // The add as the user sees it: until the main window is active and repainted.
-        if (!Await([form1] { return form1->isActiveWindow(); })) Fail("the main window did not come back");
+        if (!Await([mainWindow] { return mainWindow->isActiveWindow(); })) Fail("the main window did not come back");
         QCoreApplication::processEvents();
         addMs.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double heapAfter = HeapInUseMb();
     const long rssAfter = StatusKb("VmRSS");
     const long rssPeak = StatusKb("VmHWM");
-    const int lines = form1->ui().Memo1->document()->blockCount() - linesBefore;
-    const QString text = form1->ui().Memo1->toPlainText();
+    const int lines = mainWindow->ui().report->document()->blockCount() - linesBefore;
+    const QString text = mainWindow->ui().report->toPlainText();
     if (errors != 0 || lines != adds) Fail("an add failed or did not write exactly one line");
 
     std::printf("%d adds through %zu measures of the standardized rate, %s\n", adds, measures.size(),
@@ -178,7 +178,7 @@ int main(int argc, char* argv[]) {
     };
     byTenth("add until repainted", addMs);
     byTenth("opening", openMs);
-    std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n", form1->ui().Memo1->document()->blockCount(),
+    std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n", mainWindow->ui().report->document()->blockCount(),
                 text.toUtf8().size() / 1048576.0, text.size() * 2 / 1048576.0);
     std::printf("resident memory: before %.1f MB, half-way %.1f MB, after %.1f MB, peak %.1f MB\n",
                 rssBefore / 1024.0, rssHalf / 1024.0, rssAfter / 1024.0, rssPeak / 1024.0);

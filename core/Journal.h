@@ -9,10 +9,10 @@ namespace tpcalc {
 
 // The three steps of the main window, as the items chosen and the power as typed.
 struct StepInputs {
-    int method = -1;    // RadioGroup3: 0 rate per kW, 1 standardized rate
-    std::string power;  // Edit1's text at the voltage step, its separator written as '.'
-    int voltage = -1;   // RadioGroup1
-    int category = -1;  // RadioGroup2
+    int method = -1;    // the method list's item: 0 rate per kW, 1 standardized rate
+    std::string power;  // the power edit's text at the voltage step, its separator written as '.'
+    int voltage = -1;   // the voltage list's item
+    int category = -1;  // the category list's item
 };
 
 // One charged measure: the list item that leads to its dialog, the group it was added in,

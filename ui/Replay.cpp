@@ -7,8 +7,8 @@
 #include "core/tariff/CalculationState.h"
 #include "core/tariff/RoutingCheck.h"
 #include "core/tariff/Tariff.h"
-#include "ui/dialogs/DialogSpec.h"
-#include "ui/mainwindow/Unit1.h"
+#include "ui/dialogs/DialogTable.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/Text.h"
 
@@ -17,20 +17,20 @@ namespace {
 
 // The rows a dialog's group offers: the tariff's, or its own data's where no tariff prices
 // the dialog (as the dialog takes them when it is built).
-RowList RowsOffered(const DialogSpec& dialog, const GroupSpec& group, const Tariff& tariff) {
+RowList RowsOffered(const DialogTable& dialog, const ControlGroup& group, const Tariff& tariff) {
     if (const MeasureVariant* variant = tariff.Variant(dialog.objectName, group.variant)) return RowsOf(*variant);
     return {group.rows, group.vatFactor};
 }
 
 }  // namespace
 
-void Replay(const Reopening& r, TForm1& form1, CalculationState& state, const std::function<const Tariff&()>& tariff) {
-    const Form1Ui& ui = form1.ui();
+void Replay(const Reopening& r, MainWindow& mainWindow, CalculationState& state, const std::function<const Tariff&()>& tariff) {
+    const MainWindowControls& ui = mainWindow.ui();
     const StepInputs& steps = r.saved.steps;
-    ui.Edit1->setText(Text(LocalNumber(steps.power, DecimalSeparator())));
-    ui.RadioGroup3->Item(steps.method)->click();
-    ui.RadioGroup1->Item(steps.voltage)->click();
-    ui.RadioGroup2->Item(steps.category)->click();
+    ui.power->setText(Text(LocalNumber(steps.power, DecimalSeparator())));
+    ui.method->Item(steps.method)->click();
+    ui.voltage->Item(steps.voltage)->click();
+    ui.category->Item(steps.category)->click();
     if (r.plan.empty()) return;
     MeasureLines lines;
     const ReportSink report = [&](const std::string& line) {
@@ -45,10 +45,10 @@ void Replay(const Reopening& r, TForm1& form1, CalculationState& state, const st
         state.Apply(input, RowsOffered(*step.dialog, *step.group, tariff()), report);
     }
     // The window as the last measure's dialog leaves it: its item chosen, its variant shown.
-    RadioGroup* list = steps.method == 1 ? ui.RadioGroup4 : ui.RadioGroup5;
+    RadioGroup* list = MethodOfItem(steps.method) == Method::Standardized ? ui.standardizedMeasures : ui.perKwMeasures;
     list->Item(r.plan.back().measure)->click();
     state.VariantCode = r.plan.back().group->variant;
-    form1.AppendMeasureLines(lines);
+    mainWindow.AppendMeasureLines(lines);
 }
 
 }  // namespace tpcalc

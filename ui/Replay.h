@@ -11,10 +11,10 @@
 namespace tpcalc {
 
 struct CalculationState;
-class TForm1;
+class MainWindow;
 
 // `state` is the window's; `tariff` is the one its dialogs take their rows from.
-void Replay(const Reopening& reopening, TForm1& form1, CalculationState& state,
+void Replay(const Reopening& reopening, MainWindow& mainWindow, CalculationState& state,
             const std::function<const Tariff&()>& tariff);
 
 }  // namespace tpcalc

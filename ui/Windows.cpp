@@ -7,7 +7,7 @@
 #include "ui/desktop/ScreenFit.h"
 #include "ui/dialogs/Measures.h"
 #include "ui/mainwindow/CalculationCommands.h"
-#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/tariffs/TariffFiles.h"
 #include "ui/widgets/FocusStyle.h"
 #include "ui/widgets/Logo.h"
@@ -28,24 +28,24 @@ Windows::Windows(DialogControls when, ProgramControl program, std::shared_ptr<co
 }
 
 void Windows::Build() {
-    form1_ = new TForm1(
-        state_, [this](const DialogSpec& table) -> QWidget* { return Dialog(table); }, program_, tariffs_);
-    form1_->ChargeBy(chargeBy_);
+    mainWindow_ = new MainWindow(
+        state_, [this](const DialogTable& table) -> QWidget* { return Dialog(table); }, program_, tariffs_);
+    mainWindow_->ChargeBy(chargeBy_);
     // Owned by the main window: one task-bar entry, and each dialog stays above it.
-    for (const DialogSpec* table : DialogsInStartupOrder())
-        dialogs_.push_back(new MeasureDialog(*table, Context(), form1_));
-    KeepOnScreen(form1_);
+    for (const DialogTable* table : DialogsInStartupOrder())
+        dialogs_.push_back(new MeasureDialog(*table, Context(), mainWindow_));
+    KeepOnScreen(mainWindow_);
     for (MeasureDialog* dialog : dialogs_) KeepOnScreen(dialog);
     if (when_ == DialogControls::Now)
         for (MeasureDialog* dialog : dialogs_) dialog->BuildControls();
-    form1_->commands().SetReopen([this](const Reopening& reopening) { Reopen(reopening); });
-    form1_->commands().startStandardized = [this](const StepInputs& steps) { StartStandardized(steps); };
+    mainWindow_->commands().SetReopen([this](const Reopening& reopening) { Reopen(reopening); });
+    mainWindow_->commands().startStandardized = [this](const StepInputs& steps) { StartStandardized(steps); };
 }
 
 void Windows::Reopen(const Reopening& reopening) {
     Replace(reopening);
-    form1_->commands().SetEarlier(reopening.saved);
-    form1_->commands().MarkSaved();  // its measures are in the file it came from
+    mainWindow_->commands().SetEarlier(reopening.saved);
+    mainWindow_->commands().MarkSaved();  // its measures are in the file it came from
     // What the clerk confirmed in the comparison comes back with it.
     state_.Compared = reopening.saved.compared;
 }
@@ -53,19 +53,19 @@ void Windows::Reopen(const Reopening& reopening) {
 void Windows::StartStandardized(const StepInputs& steps) {
     Reopening fresh;
     fresh.saved.steps = steps;
-    fresh.saved.steps.method = 1;
+    fresh.saved.steps.method = ItemOf(Method::Standardized);
     Replace(fresh);
 }
 
 void Windows::Replace(const Reopening& reopening) {
-    TForm1* old = form1_;
+    MainWindow* old = mainWindow_;
     const std::vector<MeasureDialog*> oldDialogs = std::move(dialogs_);
     dialogs_.clear();
     state_ = CalculationState{};
     chargeBy_ = reopening.tariff;
     Build();
-    form1_->show();
-    form1_->activateWindow();
+    mainWindow_->show();
+    mainWindow_->activateWindow();
     // The old windows are hidden and nothing of them runs again; they go once the command
     // that asked for this has returned into them. The dialogs are the main window's children.
     for (MeasureDialog* dialog : oldDialogs) dialog->hide();
@@ -74,24 +74,24 @@ void Windows::Replace(const Reopening& reopening) {
     old->hide();
     old->deleteLater();
     retired_.emplace_back(old);
-    Replay(reopening, *form1_, state_, [this]() -> const Tariff& { return Context().tariff(); });
+    Replay(reopening, *mainWindow_, state_, [this]() -> const Tariff& { return Context().tariff(); });
 }
 
 Windows::~Windows() {
     for (MeasureDialog* dialog : dialogs_) delete dialog;
-    delete form1_;
+    delete mainWindow_;
     for (const QPointer<QWidget>& old : retired_) delete old.data();
 }
 
 DialogContext Windows::Context() {
     return {
         .state = state_,
-        .report = [this](const std::string& line) { form1_->AppendMeasureLine(Text(line)); },
+        .report = [this](const std::string& line) { mainWindow_->AppendMeasureLine(Text(line)); },
         .closed =
             [this] {
-                if (!form1_->isVisible()) return;
-                form1_->raise();
-                form1_->activateWindow();
+                if (!mainWindow_->isVisible()) return;
+                mainWindow_->raise();
+                mainWindow_->activateWindow();
             },
         // A charged calculation's own tariff: never another's rows.
         .tariff = [this]() -> const Tariff& {
@@ -100,7 +100,7 @@ DialogContext Windows::Context() {
     };
 }
 
-MeasureDialog* Windows::Dialog(const DialogSpec& table) const {
+MeasureDialog* Windows::Dialog(const DialogTable& table) const {
     // A dialog's data gets its tariff's rows when it is built: the name tells it.
     return Dialog(Text(table.objectName));
 }

@@ -16,7 +16,7 @@
 
 namespace tpcalc {
 
-class TForm1;
+class MainWindow;
 struct Reopening;
 
 // When the dialogs build their controls. Nothing in a dialog can be seen or used before
@@ -27,7 +27,7 @@ enum class DialogControls { Now, WhenShown };
 
 class Windows {
 public:
-    // Creates Form1 (shown by the caller) and every dialog hidden, in start-up
+    // Creates the main window (shown by the caller) and every dialog hidden, in start-up
     // order; every window gets the program's icon. `program` is what "Новый расчет" and
     // the main window's close box start and end. `tariffs`: every tariff found and the one
     // of this calculation; none: the built-in one alone. `clock` tells today whenever the
@@ -42,11 +42,11 @@ public:
     CalculationState& State() { return state_; }
     // Every tariff, and the one this calculation charges by (read when first needed).
     const Tariffs& TariffsInUse() const { return tariffs_->Now(); }
-    TForm1* Form1() const { return form1_; }
+    MainWindow* Main() const { return mainWindow_; }
     // The dialogs in start-up order.
     const std::vector<MeasureDialog*>& Dialogs() const { return dialogs_; }
     // The dialog built from this data, or of this object name; nullptr if none.
-    MeasureDialog* Dialog(const DialogSpec& table) const;
+    MeasureDialog* Dialog(const DialogTable& table) const;
     MeasureDialog* Dialog(const QString& objectName) const;
     // What every dialog is handed: the state, the main window's report, its focus.
     DialogContext Context();
@@ -70,7 +70,7 @@ private:
     // What this calculation charges by: an old one's own tariff; none: the one in force.
     std::shared_ptr<const Tariff> chargeBy_;
     CalculationState state_;  // outlives every window
-    TForm1* form1_ = nullptr;
+    MainWindow* mainWindow_ = nullptr;
     std::vector<MeasureDialog*> dialogs_;
 };
 

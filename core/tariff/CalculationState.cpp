@@ -77,7 +77,7 @@ CalculationState Calculate(const StepInputs& steps, std::span<const MeasureInput
                            const ReportSink& report) {
     CalculationState s;
     s.ZeroTotals();
-    s.CalcMethod = steps.method == 1 ? Method::Standardized : Method::PerKw;
+    s.CalcMethod = steps.method == ItemOf(Method::Standardized) ? Method::Standardized : Method::PerKw;
     s.Inputs = steps;
     s.RequestedPower = s.EchoedPower = ReadAmount(steps.power);
     s.ChargeOrganisational(steps.category, report, tariff);

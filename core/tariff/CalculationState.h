@@ -10,6 +10,7 @@
 #include "core/Amounts.h"
 #include "core/Extended.h"
 #include "core/Journal.h"
+#include "core/Method.h"
 #include "core/RateRow.h"
 
 namespace tpcalc {
@@ -28,13 +29,6 @@ RowList RowsOf(const MeasureVariant& variant);
 // Appends one line to the report.
 using ReportSink = std::function<void(const std::string& line)>;
 
-// The calculation method chosen in RadioGroup3; None until it is chosen.
-enum class Method : std::int32_t {
-    None = 0,
-    Standardized = 1,  // the standardized rate
-    PerKw = 2,         // the rate per unit of power
-};
-
 // A charged row as it was added: kept for the calculation sheet and for taking it back.
 struct AddedMeasure {
     std::string text;  // the row's report text, without the amount
@@ -49,7 +43,7 @@ struct AddedMeasure {
 
 // Everything one calculation remembers between user actions. All zero at creation.
 struct CalculationState {
-    Method CalcMethod = Method::None;
+    Method CalcMethod = Method::None;  // chosen in the main window's method list
     std::int32_t VariantCode = 0;  // the control group the next dialog shows
     double RequestedPower = 0;
     double EchoedPower = 0;
@@ -96,9 +90,9 @@ struct CalculationState {
     // the totals come out as if the measure had never been added. False when none is left.
     bool TakeBackLastMeasure();
 
-    // Texts of Panel6, Panel7, Panel8, Panel14, Panel15, Panel16 after the charge.
+    // Texts of the organisational and the total row's panels (net, VAT, gross) after the charge.
     std::array<std::string, 6> OrganisationalPanelTexts() const;
-    // Texts of Panel10, Panel11, Panel12, Panel14, Panel15, Panel16 on activation.
+    // Texts of the last-mile and the total row's panels (net, VAT, gross) on activation.
     std::array<std::string, 6> ActivationPanelTexts() const;
 };
 

@@ -59,7 +59,7 @@ void AddOtherMethod(const CalculationState& s, Comparison& c) {
         c.counterparts.push_back(std::move(line));
     }
     StepInputs steps = s.Inputs;
-    steps.method = 0;
+    steps.method = ItemOf(Method::PerKw);
     const CalculationState other = Calculate(steps, inputs, tariff);
     for (std::size_t i = 0; i < other.Measures.size(); ++i) {
         const AddedMeasure& m = other.Measures[i];

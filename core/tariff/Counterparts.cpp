@@ -10,7 +10,7 @@ std::optional<MeasureInput> PerKwCounterpart(const Tariff& tariff, std::string_v
                                              int category) {
     const auto perKw = MeasuresOf(MeasureList::PerKw);
     for (std::size_t item = 0; item < perKw.size(); ++item) {
-        const auto route = RouteMeasureByName({0, -1, static_cast<int>(item), voltage, category});
+        const auto route = RouteMeasureByName({Method::PerKw, -1, static_cast<int>(item), voltage, category});
         const MeasureVariant* variant = route ? tariff.Variant(route->dialog, route->variant) : nullptr;
         if (!variant) continue;
         for (std::size_t row = 0; row < variant->rows.size(); ++row)

@@ -1,7 +1,7 @@
 #pragma once
 // The one table of measures: the main window's two measure lists, which dialog (by its
 // object name) and which variant each opens, and every variant a tariff prices. No Qt; the
-// UI maps a dialog's name to its DialogSpec (ui/dialogs/Measures.h).
+// UI maps a dialog's name to its DialogTable (ui/dialogs/Measures.h).
 #include <array>
 #include <span>
 #include <vector>
@@ -10,8 +10,8 @@ namespace tpcalc {
 
 // The main window's list a measure stands in.
 enum class MeasureList {
-    Standardized,  // RadioGroup4, the standardized rate
-    PerKw,         // RadioGroup5, the rate per kW
+    Standardized,  // the measures of the standardized rate
+    PerKw,         // the measures of the rate per kW
 };
 
 struct Measure {

@@ -19,7 +19,7 @@ std::optional<MeasureRoute> RouteMeasureByName(const MeasureChoice& c) {
     if (!InRange(c.voltage, 2) || !InRange(c.category, 3)) return std::nullopt;
     const int column = Column(c.voltage, c.category);
     const auto standardized = MeasuresOf(MeasureList::Standardized);
-    if (c.method == 1 && InRange(c.standardized, standardized.size())) {
+    if (c.method == Method::Standardized && InRange(c.standardized, standardized.size())) {
         const Measure& m = *standardized[c.standardized];
         if (m.variants[column] != 0) return MeasureRoute{m.dialog, m.variants[column]};
     }

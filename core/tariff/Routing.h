@@ -1,17 +1,19 @@
 #pragma once
 // Which dialog (by object name) and which variant a chosen measure leads to. No Qt;
-// ui/dialogs/Routing.h gives the same as a DialogSpec.
+// ui/dialogs/Routing.h gives the same as a DialogTable.
 #include <optional>
+
+#include "core/Method.h"
 
 namespace tpcalc {
 
 // The chosen items of the main window's groups at the press, -1 where none is chosen.
 struct MeasureChoice {
-    int method = -1;        // RadioGroup3: 0 rate per kW, 1 standardized rate
-    int standardized = -1;  // RadioGroup4
-    int perKw = -1;         // RadioGroup5
-    int voltage = -1;       // RadioGroup1: 0 "0,4 кВ", 1 "6-10 кВ"
-    int category = -1;      // RadioGroup2: 0, 1 or 2
+    Method method = Method::None;
+    int standardized = -1;  // the standardized rate's measure list
+    int perKw = -1;         // the rate per kW's measure list
+    int voltage = -1;       // the voltage list: 0 "0,4 кВ", 1 "6-10 кВ"
+    int category = -1;      // the category list: 0, 1 or 2
 };
 
 struct MeasureRoute {
@@ -22,7 +24,7 @@ struct MeasureRoute {
 // The route of the choice, or nothing when no measure can be routed.
 std::optional<MeasureRoute> RouteMeasureByName(const MeasureChoice& choice);
 
-// Whether item `measure` of RadioGroup4 exists at voltage item `voltage`.
+// Whether item `measure` of the standardized rate's measure list exists at voltage item `voltage`.
 bool StandardizedMeasureExists(int measure, int voltage);
 
 }  // namespace tpcalc

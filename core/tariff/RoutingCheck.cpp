@@ -16,19 +16,19 @@ constexpr const char* kCategories[3] = {"до 15 кВт (включительн�
                                         "более 150 кВт"};
 
 bool ValidSteps(const StepInputs& s) {
-    return (s.method == 0 || s.method == 1) && (s.voltage == 0 || s.voltage == 1) && s.category >= 0 &&
+    return MethodOfItem(s.method) != Method::None && (s.voltage == 0 || s.voltage == 1) && s.category >= 0 &&
            s.category <= 2;
 }
 
 std::vector<const Measure*> ListOf(const StepInputs& steps) {
-    return MeasuresOf(steps.method == 1 ? MeasureList::Standardized : MeasureList::PerKw);
+    return MeasuresOf(MethodOfItem(steps.method) == Method::Standardized ? MeasureList::Standardized : MeasureList::PerKw);
 }
 
 // The route "Добавить мероприятие" takes with `item` chosen; nothing where the item is
 // disabled or absent.
 std::optional<MeasureRoute> RouteOfItem(int item, const StepInputs& steps) {
-    MeasureChoice choice{steps.method, -1, -1, steps.voltage, steps.category};
-    if (steps.method == 1) {
+    MeasureChoice choice{MethodOfItem(steps.method), -1, -1, steps.voltage, steps.category};
+    if (choice.method == Method::Standardized) {
         if (!StandardizedMeasureExists(item, steps.voltage)) return std::nullopt;
         choice.standardized = item;
     } else {

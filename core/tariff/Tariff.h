@@ -85,7 +85,7 @@ struct PreferentialRule {
     std::string vatText;
     double powerLimit = 0;  // kW, inclusive
     std::string powerLimitText;
-    std::array<bool, 2> voltages{};       // per RadioGroup1 item: 0 "0,4 кВ", 1 "6-10 кВ"
+    std::array<bool, 2> voltages{};       // per voltage item: 0 "0,4 кВ", 1 "6-10 кВ"
     std::vector<std::string> conditions;  // what the clerk confirms, each a check box
     std::vector<SocialCategory> social;
 };
@@ -94,7 +94,7 @@ struct PreferentialRule {
 // the tariff states it.
 struct PreferentialNotice {
     std::string text;
-    // Per RadioGroup2 item: 0 up to 15 kW, 1 above 15 up to 150 kW, 2 above 150 kW.
+    // Per category item: 0 up to 15 kW, 1 above 15 up to 150 kW, 2 above 150 kW.
     std::array<bool, 3> shows{};
     std::optional<PreferentialRule> rule = std::nullopt;  // none: the line is all the tariff says
 

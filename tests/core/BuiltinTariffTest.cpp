@@ -45,7 +45,7 @@ constexpr Extended kWires[] = {549.55009_ext, 666.26448_ext, 1097.17936_ext, 776
 
 }  // namespace form8
 
-namespace form10 {
+namespace concretePolesLine {
 
 // Rates per metre, 0,4 kV and 6-10 kV.
 constexpr Extended kWires04[] = {
@@ -60,7 +60,7 @@ constexpr Extended kWires610[] = {
 
 }  // namespace form10
 
-namespace form12 {
+namespace trenchCable {
 
 // 0,4 kV wires: roubles per metre.
 constexpr Extended kWires04[] = {
@@ -91,7 +91,7 @@ constexpr Extended kBrickUpTo150[] = {
 
 }  // namespace form12
 
-namespace form16 {
+namespace blockCable {
 
 // Blocks, 0,4 kV: roubles per metre.
 constexpr Extended kBlocks04[] = {
@@ -199,7 +199,7 @@ constexpr Extended kPoints[] = {2239.94_ext};
 
 }  // namespace form9
 
-namespace form11 {
+namespace perKwSubstation {
 
 // One table for all four groups, per kW.
 constexpr Extended kSubstations[] = {7527.36_ext, 6835.84_ext, 28240.99_ext};
@@ -225,16 +225,16 @@ const ExpectedVariant kExpected[] = {
     {"Form6", 2, Basis::PerMetre, form6::kWires, kVat20},
     {"Form8", 1, Basis::PerMetre, form8::kWires, kVat20},
     {"Form8", 2, Basis::PerMetre, form8::kWires, kVat20},
-    {"Form10", 1, Basis::PerMetre, form10::kWires04, kVat20},
-    {"Form10", 2, Basis::PerMetre, form10::kWires610, kVat20},
-    {"Form12", 1, Basis::PerMetre, form12::kWires04, kVat20},
-    {"Form12", 2, Basis::PerMetre, form12::kWires610, kVat20},
-    {"Form12", 3, Basis::CablePerMetre, form12::kBrickAbove150, kVat18},
-    {"Form12", 4, Basis::CablePerMetre, form12::kBrickUpTo150, kVat18},
-    {"Form16", 1, Basis::PerMetre, form16::kBlocks04, kVat20},
-    {"Form16", 2, Basis::PerMetre, form16::kBlocks610, kVat20},
-    {"Form16", 3, Basis::PerMetre, form16::kTwoLinesUpTo150, kVat20},
-    {"Form16", 4, Basis::CablePerMetre, form16::kTwoLinesAbove150, kVat18},
+    {"Form10", 1, Basis::PerMetre, concretePolesLine::kWires04, kVat20},
+    {"Form10", 2, Basis::PerMetre, concretePolesLine::kWires610, kVat20},
+    {"Form12", 1, Basis::PerMetre, trenchCable::kWires04, kVat20},
+    {"Form12", 2, Basis::PerMetre, trenchCable::kWires610, kVat20},
+    {"Form12", 3, Basis::CablePerMetre, trenchCable::kBrickAbove150, kVat18},
+    {"Form12", 4, Basis::CablePerMetre, trenchCable::kBrickUpTo150, kVat18},
+    {"Form16", 1, Basis::PerMetre, blockCable::kBlocks04, kVat20},
+    {"Form16", 2, Basis::PerMetre, blockCable::kBlocks610, kVat20},
+    {"Form16", 3, Basis::PerMetre, blockCable::kTwoLinesUpTo150, kVat20},
+    {"Form16", 4, Basis::CablePerMetre, blockCable::kTwoLinesAbove150, kVat18},
     {"Form20", 1, Basis::PerMetre, form20::kChannels04, kVat20},
     {"Form20", 2, Basis::PerMetre, form20::kChannels610, kVat20},
     {"Form20", 3, Basis::PerMetre, form20::kTunnels04, kVat20},
@@ -257,10 +257,10 @@ const ExpectedVariant kExpected[] = {
     {"Form9", 2, Basis::PerKw, form9::kPoints, kVat20},
     {"Form9", 3, Basis::PerKw, form9::kPoints, kVat20},
     {"Form9", 4, Basis::PerKw, form9::kPoints, kVat20},
-    {"Form11", 1, Basis::PerKw, form11::kSubstations, kVat20},
-    {"Form11", 2, Basis::PerKw, form11::kSubstations, kVat20},
-    {"Form11", 3, Basis::PerKw, form11::kSubstations, kVat20},
-    {"Form11", 4, Basis::PerKw, form11::kSubstations, kVat20},
+    {"Form11", 1, Basis::PerKw, perKwSubstation::kSubstations, kVat20},
+    {"Form11", 2, Basis::PerKw, perKwSubstation::kSubstations, kVat20},
+    {"Form11", 3, Basis::PerKw, perKwSubstation::kSubstations, kVat20},
+    {"Form11", 4, Basis::PerKw, perKwSubstation::kSubstations, kVat20},
 };
 
 bool SameBits(Extended a, Extended b) {

@@ -42,7 +42,7 @@ TEST(Counterparts, EveryStandardizedRowNamesItsKindAtEveryVoltageAndCategory) {
     for (std::size_t item = 0; item < measures.size(); ++item)
         for (int voltage = 0; voltage < 2; ++voltage)
             for (int category = 0; category < 3; ++category) {
-                const auto route = RouteMeasureByName({1, static_cast<int>(item), -1, voltage, category});
+                const auto route = RouteMeasureByName({Method::Standardized, static_cast<int>(item), -1, voltage, category});
                 if (!route) continue;
                 const MeasureVariant* variant = tariff.Variant(route->dialog, route->variant);
                 ASSERT_NE(variant, nullptr);
@@ -53,7 +53,7 @@ TEST(Counterparts, EveryStandardizedRowNamesItsKindAtEveryVoltageAndCategory) {
                     EXPECT_EQ(row.perKw, substation ? kPs : kCounterparts[item]);
                     const auto counterpart = PerKwCounterpart(tariff, row.perKw, voltage, category);
                     ASSERT_TRUE(counterpart);
-                    const auto perKwRoute = RouteMeasureByName({0, -1, counterpart->measure, voltage, category});
+                    const auto perKwRoute = RouteMeasureByName({Method::PerKw, -1, counterpart->measure, voltage, category});
                     EXPECT_EQ(perKwRoute->dialog, counterpart->dialog);
                     EXPECT_EQ(perKwRoute->variant, counterpart->variant);
                     EXPECT_EQ(tariff.Variant(counterpart->dialog, counterpart->variant)->rows[counterpart->row].listText,

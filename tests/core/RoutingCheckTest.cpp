@@ -24,7 +24,7 @@ TEST(RoutingCheck, EveryRoutedItemAcceptsEveryRatedRowOfItsGroupAndNoOther) {
                 const auto list = MeasuresOf(method == 1 ? MeasureList::Standardized : MeasureList::PerKw);
                 for (int item = 0; item < static_cast<int>(list.size()); ++item) {
                     SCOPED_TRACE(testing::Message() << method << voltage << category << " item " << item);
-                    MeasureChoice choice{method, -1, -1, voltage, category};
+                    MeasureChoice choice{MethodOfItem(method), -1, -1, voltage, category};
                     (method == 1 ? choice.standardized : choice.perKw) = item;
                     const auto route = RouteMeasureByName(choice);
                     if (!route || (method == 1 && !StandardizedMeasureExists(item, voltage))) {

@@ -21,11 +21,11 @@ E2E_PIDS+=($!)
 # Qt joins the accessibility bus without a desktop's setting to say so.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-launch_form1 "$tpcalc"
-form1=$FORM1
-answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
-click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
-click_at "$form1" 392 586   # "Добавить мероприятие"
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
+answer_steps "$main_window"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
+click_at "$main_window" 100 365   # "Строительство воздушной линии по существующим опорам"
+click_at "$main_window" 392 586   # "Добавить мероприятие"
 form2=$(wait_window '^Строительство воздушной линии по существующим опорам$')
 sleep 0.5
 
@@ -35,7 +35,7 @@ check_tree() {
     "$python" - "$1" <<'EOF'
 import sys, time, pyatspi
 dropped = sys.argv[1] == "open"
-form1 = "Калькулятор  Технологического Присоединения АО ТАЛМИР"
+main_window = "Калькулятор  Технологического Присоединения АО ТАЛМИР"
 form2 = "Строительство воздушной линии по существующим опорам"
 
 def showing(node):
@@ -53,7 +53,7 @@ for _ in range(100):
 if app is None:
     sys.exit(print("tpcalc is not on the accessibility bus"))
 windows = {w.name: w.getRoleName() for w in children(app)}
-for name, role in ((form1, "frame"), (form2, "dialog")):
+for name, role in ((main_window, "frame"), (form2, "dialog")):
     if windows.get(name) != role:
         print(f"window '{name}' is reported as {windows.get(name)}, not {role}")
 

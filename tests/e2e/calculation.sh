@@ -4,14 +4,14 @@
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 start_display
-launch_form1 "$tpcalc"
-form1=$FORM1
-screenshot form1-start
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
+screenshot main_window-start
 
-# Points in Form1's client area (96 dpi layout).
-click_at "$form1" 392 116   # "стандартизированная ставка"
-type_into "$form1" 388 156 ""
-click_at "$form1" 140 230   # "0,4 кВ" with an empty power: the error box
+# Points in the main window's client area (96 dpi layout).
+click_at "$main_window" 392 116   # "стандартизированная ставка"
+type_into "$main_window" 388 156 ""
+click_at "$main_window" 140 230   # "0,4 кВ" with an empty power: the error box
 box=$(wait_window '^tpcalc$')
 screenshot error-box
 xdotool windowactivate --sync "$box" key Return
@@ -19,12 +19,12 @@ for _ in $(seq 50); do
     xdotool search --onlyvisible --name '^tpcalc$' >/dev/null 2>&1 || break
     sleep 0.1
 done
-type_into "$form1" 388 156 10
-click_at "$form1" 140 230   # "0,4 кВ" again, now with a power
-click_at "$form1" 100 283   # "до 15 кВт (включительно)"
-screenshot form1-category
-click_at "$form1" 100 365   # "Строительство воздушной линии по существующим опорам"
-click_at "$form1" 392 586   # "Добавить мероприятие"
+type_into "$main_window" 388 156 10
+click_at "$main_window" 140 230   # "0,4 кВ" again, now with a power
+click_at "$main_window" 100 283   # "до 15 кВт (включительно)"
+screenshot main_window-category
+click_at "$main_window" 100 365   # "Строительство воздушной линии по существующим опорам"
+click_at "$main_window" 392 586   # "Добавить мероприятие"
 
 form2=$(wait_window '^Строительство воздушной линии по существующим опорам$')
 sleep 0.5
@@ -39,9 +39,9 @@ for _ in $(seq 50); do
 done
 xdotool search --onlyvisible --name '^Строительство воздушной линии по существующим опорам$' >/dev/null 2>&1 &&
     fail "the dialog is still open after Добавить"
-screenshot form1-measure
+screenshot main_window-measure
 
-report=$(copy_text_at "$form1" 800 470)
+report=$(copy_text_at "$main_window" 800 470)
 expected="Способ расчета: по стандартизированной ставки
 Значение максимальной присоединяемой мощности, кВт: 10
 Уровень напряжения: 0,4 кВ

@@ -8,11 +8,11 @@ tpcalc=${1:?path of tpcalc}
 export HOME=$E2E_DIR/home
 mkdir -p "$HOME"
 start_display
-launch_form1 "$tpcalc"
-form1=$FORM1
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
 
 keys() {
-    xdotool windowactivate --sync "$form1" key "$@"
+    xdotool windowactivate --sync "$main_window" key "$@"
     sleep 0.3
 }
 
@@ -23,9 +23,9 @@ set_clipboard before
 keys ctrl+shift+c
 [ "$(xclip -o -selection clipboard)" = before ] || fail "copied before the organisational row was charged"
 
-answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
-add_overhead_line "$form1" 1 100
-add_overhead_line "$form1" 1 50
+answer_steps "$main_window"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
+add_overhead_line "$main_window" 1 100
+add_overhead_line "$main_window" 1 50
 
 clear_clipboard
 keys ctrl+shift+c
@@ -37,7 +37,7 @@ $tsv" ;;
 esac
 
 # The report's context menu, then away from it: the second measure taken back.
-xdotool mousemove --window "$form1" 800 470 click 3
+xdotool mousemove --window "$main_window" 800 470 click 3
 wait_popup open
 screenshot report-menu
 xdotool key Escape
@@ -57,7 +57,7 @@ $(tables)"
 
 # Save as PDF: the dialog proposes the name; a path typed over it is where the file goes.
 pdf=$E2E_DIR/sheet.pdf
-save_pdf "$form1" "$pdf"
+save_pdf "$main_window" "$pdf"
 text=$(pdftotext -enc UTF-8 "$pdf" - | tr -s ' \n' '  ')
 for figure in 463.7 92.74 556.44 37132.2 7426.44 44558.64 37595.9 7519.18 45115.08 \
     "Уровень напряжения: 0,4 кВ" "Дата и время расчета:"; do

@@ -23,7 +23,7 @@ tariff=$E2E_DIR/rule.toml
 start_display
 
 # The sheet as Ctrl+Shift+C copies it.
-sheet_text() {  # form1
+sheet_text() {  # main_window
     clear_clipboard
     xdotool windowactivate --sync "$1"
     click_at "$1" 800 470   # into the report: the window takes the keys
@@ -31,15 +31,15 @@ sheet_text() {  # form1
     wait_clipboard text/plain
 }
 
-launch_form1 "$tpcalc" --tariff "$tariff"
-form1=$FORM1
-answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
-add_overhead_line "$form1" 1 100
-add_overhead_line "$form1" 2 40
+launch_main_window "$tpcalc" --tariff "$tariff"
+main_window=$MAIN_WINDOW
+answer_steps "$main_window"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
+add_overhead_line "$main_window" 1 100
+add_overhead_line "$main_window" 2 40
 # A cable in a trench: the list's fifth item, its third row, 35 m.
-click_at "$form1" 100 365
+click_at "$main_window" 100 365
 xdotool key Down Down Down Down
-click_at "$form1" 392 586
+click_at "$main_window" 392 586
 form12=$(wait_window '^Строительство кабельной линии в траншее$')
 sleep 0.5
 choose_row "$form12" 3
@@ -47,8 +47,8 @@ type_into "$form12" 261 140 35
 click_at "$form12" 261 190
 wait_no_window '^Строительство кабельной линии в траншее$'
 
-case "$(sheet_text "$form1")" in *"Сравнение способов расчета"*) fail "the sheet compares before the comparison was opened" ;; esac
-xdotool windowactivate --sync "$form1" key ctrl+m
+case "$(sheet_text "$main_window")" in *"Сравнение способов расчета"*) fail "the sheet compares before the comparison was opened" ;; esac
+xdotool windowactivate --sync "$main_window" key ctrl+m
 compare=$(wait_window '^Сравнение способов$')
 sleep 1
 screenshot comparison
@@ -58,7 +58,7 @@ click_at "$compare" 30 438
 screenshot confirmed
 xdotool windowactivate --sync "$compare" key Escape 2>/dev/null || true
 
-text=$(sheet_text "$form1")
+text=$(sheet_text "$main_window")
 expect() {  # what the copied sheet must hold
     case "$text" in *"$1"*) ;; *) fail "the sheet lacks «$1»:
 $text" ;; esac
@@ -72,7 +72,7 @@ expect "Подтверждено: третья категория надежно
 expect "Дешевле всего — по льготной ставке: дешевле на 98732.31 руб., чем по стандартизированной ставке."
 
 pdf=$E2E_DIR/compared.pdf
-save_pdf "$form1" "$pdf"
+save_pdf "$main_window" "$pdf"
 pdftext=$(pdftotext -enc UTF-8 "$pdf" - | tr -s ' \n' '  ')
 case "$pdftext" in *"Сравнение способов расчета"*"наименьшая"*"Подтверждено: третья категория"*) ;;
     *) fail "the PDF lacks the comparison: $pdftext" ;; esac
@@ -84,13 +84,13 @@ kill -0 "$LAUNCHED_PID" || fail "tpcalc ended"
 
 # Opened again in a new run by the same tariff: the comparison and its conditions are back
 # on the sheet without the window being opened.
-xdotool windowactivate --sync "$form1"
+xdotool windowactivate --sync "$main_window"
 xdotool key --clearmodifiers alt+F4
 wait_gone "$LAUNCHED_PID" 10
-launch_form1 "$tpcalc" --tariff "$tariff"
-form1=$(open_by_ctrl_o "$FORM1" "$pdf")
+launch_main_window "$tpcalc" --tariff "$tariff"
+main_window=$(open_by_ctrl_o "$MAIN_WINDOW" "$pdf")
 screenshot reopened
-text=$(sheet_text "$form1")
+text=$(sheet_text "$main_window")
 expect $'По льготной ставке\t25000\t5000\t30000\tнаименьшая'
 expect "Подтверждено: третья категория надежности; не далее 300 м в городе / 500 м в сельской местности."
 expect "Дешевле всего — по льготной ставке: дешевле на 98732.31 руб., чем по стандартизированной ставке."

@@ -10,12 +10,12 @@ cat >"$E2E_DIR/fonts.conf" <<CONF
 <fontconfig><cachedir>$E2E_DIR/fc</cachedir></fontconfig>
 CONF
 start_display
-FONTCONFIG_FILE=$E2E_DIR/fonts.conf launch_form1 "$tpcalc"
-form1=$FORM1
-answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
+FONTCONFIG_FILE=$E2E_DIR/fonts.conf launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
+answer_steps "$main_window"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
 
 pdf=$E2E_DIR/sheet.pdf
-xdotool windowactivate --sync "$form1" key ctrl+s
+xdotool windowactivate --sync "$main_window" key ctrl+s
 dialog=$(wait_window '^Сохранить расчет в PDF$')
 sleep 0.5
 xdotool windowactivate --sync "$dialog" key ctrl+a

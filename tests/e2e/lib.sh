@@ -55,11 +55,11 @@ launch() {
     LAUNCHED_PID=$!
 }
 
-# Starts the program and waits until its main window is up and settled; FORM1 is that
+# Starts the program and waits until its main window is up and settled; MAIN_WINDOW is that
 # window, LAUNCHED_PID the process.
-launch_form1() {
+launch_main_window() {
     launch "$@"
-    FORM1=$(wait_window '^Калькулятор  Технологического')
+    MAIN_WINDOW=$(wait_window '^Калькулятор  Технологического')
     sleep 0.5
 }
 
@@ -80,7 +80,7 @@ wait_settled() {  # window
 
 # Presses KEYS in the main window and types PATH over the name in the file dialog titled
 # TITLE that they open (its screenshot as SHOT).
-answer_file_dialog() {  # form1 keys title shot path
+answer_file_dialog() {  # main_window keys title shot path
     local dialog
     xdotool windowactivate --sync "$1" key "$2"
     dialog=$(wait_window "^$3\$")
@@ -93,18 +93,18 @@ answer_file_dialog() {  # form1 keys title shot path
 
 # Opens the PDF through Ctrl+O's file dialog in the main window; prints the id of the main
 # window that replaces it, once the window manager has settled it.
-open_by_ctrl_o() {  # form1 pdf
-    local form1
+open_by_ctrl_o() {  # main_window pdf
+    local main_window
     answer_file_dialog "$1" ctrl+o 'Открыть расчет' open-dialog "$2"
     wait_no_window '^Открыть расчет$'
     for _ in $(seq 50); do
-        form1=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
-        [ -n "$form1" ] && [ "$form1" != "$1" ] && break
+        main_window=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
+        [ -n "$main_window" ] && [ "$main_window" != "$1" ] && break
         sleep 0.1
     done
-    [ "$form1" != "$1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
-    wait_settled "$form1"
-    echo "$form1"
+    [ "$main_window" != "$1" ] || fail "the calculation was not opened: $(cat "$E2E_DIR/app.log")"
+    wait_settled "$main_window"
+    echo "$main_window"
 }
 
 # Waits for a mapped window whose title matches; prints its id.
@@ -130,13 +130,13 @@ wait_no_window() {
 
 # The height of the main window's menu bar (its font is fixed): the main window's
 # controls lie that much below the window's top. E2E_SCALE: the screen's scale.
-FORM1_MENU_BAR=19
+MENU_BAR_HEIGHT=19
 
 # Clicks at a point of a window's client area; the main window's is below its menu bar.
 click_at() {
     local y=$3
     case "$(xdotool getwindowname "$1" 2>/dev/null)" in
-        "Калькулятор  Технологического"*) y=$((y + FORM1_MENU_BAR * ${E2E_SCALE:-1})) ;;
+        "Калькулятор  Технологического"*) y=$((y + MENU_BAR_HEIGHT * ${E2E_SCALE:-1})) ;;
     esac
     xdotool mousemove --window "$1" "$2" "$y" click 1
     sleep 0.2
@@ -253,7 +253,7 @@ type_into() {
 
 # The main window's steps of the calculation most tests make: 10 kW, the standardized
 # rate, 0,4 kV, up to 15 kW.
-answer_steps() {  # form1
+answer_steps() {  # main_window
     type_into "$1" 388 156 10
     click_at "$1" 392 116   # "стандартизированная ставка"
     click_at "$1" 140 230   # "0,4 кВ"
@@ -272,7 +272,7 @@ choose_row() {  # dialog n
     sleep 0.2
 }
 
-add_overhead_line() {  # form1 row length
+add_overhead_line() {  # main_window row length
     local title='^Строительство воздушной линии по существующим опорам$' form2
     click_at "$1" 100 365   # "Строительство воздушной линии по существующим опорам"
     click_at "$1" 392 586   # "Добавить мероприятие"
@@ -286,7 +286,7 @@ add_overhead_line() {  # form1 row length
 
 # Saves the sheet as PDF by Ctrl+S from the main window, typing the path over the name the
 # save dialog proposes; fails unless the file is written.
-save_pdf() {  # form1 path
+save_pdf() {  # main_window path
     answer_file_dialog "$1" ctrl+s 'Сохранить расчет в PDF' save-dialog "$2"
     for _ in $(seq 100); do [ -s "$2" ] && break; sleep 0.1; done
     [ -s "$2" ] || fail "no PDF written"

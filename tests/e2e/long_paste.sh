@@ -5,8 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 E2E_SCREEN=1280x720 start_display
-launch_form1 "$tpcalc"
-form1=$FORM1
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
 first=$LAUNCHED_PID
 
 # The error box is up, fits the screen, and its button lies inside it; then Enter closes it.
@@ -22,25 +22,25 @@ box_fits() {
     wait_no_window '^tpcalc$' 5
 }
 
-click_at "$form1" 392 116   # "стандартизированная ставка"
+click_at "$main_window" 392 116   # "стандартизированная ставка"
 set_clipboard "$(printf '0%.0s' $(seq 40000))15"
-click_at "$form1" 388 156
+click_at "$main_window" 388 156
 xdotool key shift+Insert
 box_fits paste-refused
 
-click_at "$form1" 140 230   # "0,4 кВ": the power is the "0" the edit kept
-report=$(copy_text_at "$form1" 800 470)
+click_at "$main_window" 140 230   # "0,4 кВ": the power is the "0" the edit kept
+report=$(copy_text_at "$main_window" 800 470)
 grep -q '^Значение максимальной присоединяемой мощности, кВт: 0$' <<<"$report" ||
     fail "the power is not the kept 0: $report"
 # A text that fits but is no number: the box quotes 32 762 characters and still fits.
 kill "$first"
 wait_gone "$first"
-launch_form1 "$tpcalc"
-form1=$FORM1
-click_at "$form1" 392 116
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
+click_at "$main_window" 392 116
 set_clipboard "$(printf '0%.0s' $(seq 32760))1x"
-click_at "$form1" 388 156
+click_at "$main_window" 388 156
 xdotool key shift+Insert
-click_at "$form1" 140 230   # "0,4 кВ"
+click_at "$main_window" 140 230   # "0,4 кВ"
 box_fits long-message
 echo "PASS: a paste too long for the edit is refused whole, and the box fits a small screen"

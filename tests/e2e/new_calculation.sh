@@ -5,19 +5,19 @@
 source "$(dirname "$0")/lib.sh"
 tpcalc=${1:?path of tpcalc}
 start_display
-launch_form1 "$tpcalc"
-form1=$FORM1
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
 old_pid=$LAUNCHED_PID
 
-type_into "$form1" 388 156 10
-click_at "$form1" 141 116   # "ставка за единицу мощности"
-click_at "$form1" 392 230   # "6-10 кВ"
-click_at "$form1" 100 317   # "более 150 кВт"
-click_at "$form1" 100 399   # "Строительство линий электропередачи"
-click_at "$form1" 392 586   # "Добавить мероприятие"
+type_into "$main_window" 388 156 10
+click_at "$main_window" 141 116   # "ставка за единицу мощности"
+click_at "$main_window" 392 230   # "6-10 кВ"
+click_at "$main_window" 100 317   # "более 150 кВт"
+click_at "$main_window" 100 399   # "Строительство линий электропередачи"
+click_at "$main_window" 392 586   # "Добавить мероприятие"
 wait_window '^Строительство линий электропередачи' >/dev/null
 
-xdotool mousemove --window "$form1" 135 586 click --repeat 3 --delay 5 1   # "Новый расчет" ×3
+xdotool mousemove --window "$main_window" 135 586 click --repeat 3 --delay 5 1   # "Новый расчет" ×3
 wait_gone "$old_pid" 10
 sleep 1   # a second instance, were there one, would be up by now
 

@@ -11,13 +11,13 @@ if "$tpcalc" a.pdf b.pdf 2>"$E2E_DIR/usage"; then fail "two files were taken"; f
 grep -q "b.pdf" "$E2E_DIR/usage" || fail "the second file is not named: $(cat "$E2E_DIR/usage")"
 
 start_display
-launch_form1 "$tpcalc"
-answer_steps "$FORM1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
-add_overhead_line "$FORM1" 1 100
-report=$(copy_text_at "$FORM1" 800 470)
+launch_main_window "$tpcalc"
+answer_steps "$MAIN_WINDOW"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
+add_overhead_line "$MAIN_WINDOW" 1 100
+report=$(copy_text_at "$MAIN_WINDOW" 800 470)
 pdf=$E2E_DIR/saved.pdf
-save_pdf "$FORM1" "$pdf"
-xdotool windowactivate --sync "$FORM1"
+save_pdf "$MAIN_WINDOW" "$pdf"
+xdotool windowactivate --sync "$MAIN_WINDOW"
 xdotool key --clearmodifiers alt+F4
 wait_gone "$LAUNCHED_PID" 10
 
@@ -26,8 +26,8 @@ wait_gone "$LAUNCHED_PID" 10
 launch "$tpcalc" "$pdf"
 opened=""
 for _ in $(seq 20); do
-    form1=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
-    [ -n "$form1" ] && opened=$(copy_text_at "$form1" 800 470)
+    main_window=$(xdotool search --onlyvisible --name '^Калькулятор  Технологического' | head -n1 || true)
+    [ -n "$main_window" ] && opened=$(copy_text_at "$main_window" 800 470)
     [ "$opened" = "$report" ] && break
     sleep 0.5
 done
@@ -38,11 +38,11 @@ wait_gone "$LAUNCHED_PID" 10
 
 printf '%%PDF-1.4\nno calculation\n' >"$E2E_DIR/other.pdf"
 launch "$tpcalc" "$E2E_DIR/other.pdf"   # the box takes the focus from the main window
-FORM1=$(wait_window '^Калькулятор  Технологического')
+MAIN_WINDOW=$(wait_window '^Калькулятор  Технологического')
 box=$(wait_window '^tpcalc$' 10)
 screenshot refused-file
 xdotool windowactivate --sync "$box" key Return
 wait_no_window '^tpcalc$'
 kill -0 "$LAUNCHED_PID" || fail "tpcalc ended after a refused file"
-[ -z "$(copy_text_at "$FORM1" 800 470)" ] || fail "the refused file left a report"
+[ -z "$(copy_text_at "$MAIN_WINDOW" 800 470)" ] || fail "the refused file left a report"
 echo "PASS: a calculation opened from the command line; a refused file leaves the program empty"

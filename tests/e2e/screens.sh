@@ -25,35 +25,35 @@ on_screen() {
     E2E_SCALE=$scale
     E2E_SCREEN=${width}x$height start_display
     [ "$scale" = 1 ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$((96 * scale))"
-    local form1 form3 active stacking above="" id
-    launch_form1 "$tpcalc"
-    form1=$FORM1
-    expect_on_screen Form1 "$form1"
+    local main_window form3 active stacking above="" id
+    launch_main_window "$tpcalc"
+    main_window=$MAIN_WINDOW
+    expect_on_screen Form1 "$main_window"
 
-    click "$form1" 392 116   # "стандартизированная ставка"
-    click "$form1" 388 156
+    click "$main_window" 392 116   # "стандартизированная ставка"
+    click "$main_window" 388 156
     xdotool key End BackSpace
     xdotool type 10
-    click "$form1" 440 230   # "6-10 кВ"
-    click "$form1" 100 283   # "до 15 кВт (включительно)"
-    click "$form1" 100 470   # "Строительство кабельно линии в галлереях и эстакадах"
-    click "$form1" 392 586   # "Добавить мероприятие"
+    click "$main_window" 440 230   # "6-10 кВ"
+    click "$main_window" 100 283   # "до 15 кВт (включительно)"
+    click "$main_window" 100 470   # "Строительство кабельно линии в галлереях и эстакадах"
+    click "$main_window" 392 586   # "Добавить мероприятие"
     form3=$(wait_window '^Строительство кабельно линии в галлереях')
     sleep 0.5
     expect_on_screen Form3 "$form3"
 
-    xprop -id "$form3" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$form1")$" ||
+    xprop -id "$form3" WM_TRANSIENT_FOR | grep -q "# $(printf '0x%x' "$main_window")$" ||
         fail "Form3 is not transient for the main window: $(xprop -id "$form3" WM_TRANSIENT_FOR)"
     # A dialog transient for its main window is left off the task bar.
     xprop -id "$form3" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' ||
         fail "Form3 is not a dialog window: $(xprop -id "$form3" _NET_WM_WINDOW_TYPE)"
     # The main window active again (a click into its report), the dialog still above it.
-    click "$form1" 700 500
+    click "$main_window" 700 500
     active=$(xprop -root _NET_ACTIVE_WINDOW | sed 's/.*# //')
-    [ "$((active))" = "$((form1))" ] || fail "the main window did not become active"
+    [ "$((active))" = "$((main_window))" ] || fail "the main window did not become active"
     stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
     for id in $stacking; do
-        [ "$((id))" = "$((form1))" ] && above=form1
+        [ "$((id))" = "$((main_window))" ] && above=main_window
         [ "$((id))" = "$((form3))" ] && above=form3
     done
     [ "$above" = form3 ] || fail "the dialog went below the main window: $stacking"

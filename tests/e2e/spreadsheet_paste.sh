@@ -18,13 +18,13 @@ export HOME=$E2E_DIR/home
 mkdir -p "$HOME"
 
 start_display
-launch_form1 "$tpcalc"
-form1=$FORM1
-answer_steps "$form1"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
-add_overhead_line "$form1" 1 100
-add_overhead_line "$form1" 2 12,5
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
+answer_steps "$main_window"   # 10 kW, standardized rate, 0,4 kV, up to 15 kW
+add_overhead_line "$main_window" 1 100
+add_overhead_line "$main_window" 2 12,5
 clear_clipboard
-xdotool windowactivate --sync "$form1" key ctrl+shift+c
+xdotool windowactivate --sync "$main_window" key ctrl+shift+c
 wait_clipboard text/html >"$E2E_DIR/paste.html"
 [ -s "$E2E_DIR/paste.html" ] || fail "no HTML on the clipboard"
 ssconvert "$E2E_DIR/paste.html" "$E2E_DIR/paste.gnumeric" >"$E2E_DIR/ssconvert.log" 2>&1 \

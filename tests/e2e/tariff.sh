@@ -45,23 +45,23 @@ sheet() {  # the copied sheet of the calculation in the window
     wait_clipboard
 }
 
-launch_form1 "$tpcalc"
-form1=$FORM1
+launch_main_window "$tpcalc"
+main_window=$MAIN_WINDOW
 old_pid=$LAUNCHED_PID
-answer_steps "$form1"
-text=$(sheet "$form1")
+answer_steps "$main_window"
+text=$(sheet "$main_window")
 case "$text" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "the organisational row is not 52.18 per kW:
 $text" ;; esac
 case "$text" in *"Тариф: Ставки на e2e. Постановление комитета от "*" № 7-э. Срок действия: с "*) ;;
     *) fail "the copied sheet does not name the tariff:
 $text" ;; esac
 pdf=$E2E_DIR/sheet.pdf
-save_pdf "$form1" "$pdf"
+save_pdf "$main_window" "$pdf"
 pdftotext -enc UTF-8 "$pdf" - | tr -s ' \n' '  ' | grep -q "Тариф: Ставки на e2e. Постановление комитета" ||
     fail "the PDF does not name the tariff"
 
 # Ctrl+T: both tariffs, the installed one in force.
-xdotool windowactivate --sync "$form1" key ctrl+t
+xdotool windowactivate --sync "$main_window" key ctrl+t
 window=$(wait_window '^Тарифы$')
 sleep 0.5
 screenshot tariffs-window
@@ -94,7 +94,7 @@ xdotool windowactivate --sync "$new_form1"
 xdotool key --clearmodifiers alt+F4
 wait_gone "$new_pid" 10
 launch "$tpcalc"
-form1=$(wait_window '^Калькулятор  Технологического')
-answer_steps "$form1"
-case "$(sheet "$form1")" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "with a broken file beside it the good one is not used" ;; esac
+main_window=$(wait_window '^Калькулятор  Технологического')
+answer_steps "$main_window"
+case "$(sheet "$main_window")" in *$'\t521.8\t104.36\t626.16'*) ;; *) fail "with a broken file beside it the good one is not used" ;; esac
 echo "PASS: an installed tariff in force, listed, named on the sheet; the built-in one chosen; a broken file refused and reported"

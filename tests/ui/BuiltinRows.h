@@ -5,23 +5,23 @@
 #include <memory>
 #include <vector>
 
-#include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/DialogTable.h"
 #include "ui/dialogs/Measures.h"
 #include "ui/tariffs/TariffFiles.h"
 
 namespace tpcalc {
 
-inline const DialogSpec& WithBuiltinRows(const DialogSpec& layout) {
-    static std::map<const DialogSpec*, std::unique_ptr<const DialogSpec>> bound;
+inline const DialogTable& WithBuiltinRows(const DialogTable& layout) {
+    static std::map<const DialogTable*, std::unique_ptr<const DialogTable>> bound;
     auto& withRows = bound[&layout];
-    if (!withRows) withRows = std::make_unique<const DialogSpec>(WithTariffRows(layout, *BuiltinTariff()));
+    if (!withRows) withRows = std::make_unique<const DialogTable>(WithTariffRows(layout, *BuiltinTariff()));
     return *withRows;
 }
 
 // DialogsInStartupOrder() with the built-in tariff's rows.
-inline std::vector<const DialogSpec*> BuiltinDialogsInStartupOrder() {
-    std::vector<const DialogSpec*> dialogs;
-    for (const DialogSpec* layout : DialogsInStartupOrder()) dialogs.push_back(&WithBuiltinRows(*layout));
+inline std::vector<const DialogTable*> BuiltinDialogsInStartupOrder() {
+    std::vector<const DialogTable*> dialogs;
+    for (const DialogTable* layout : DialogsInStartupOrder()) dialogs.push_back(&WithBuiltinRows(*layout));
     return dialogs;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <array>
 #include <QApplication>
 #include <QComboBox>
 #include <functional>
@@ -24,7 +25,7 @@
 #include "ui/desktop/ProgramControl.h"
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/mainwindow/CalculationCommands.h"
-#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/widgets/Text.h"
 
 // Failures show texts, not code units.
@@ -37,6 +38,13 @@ inline void PrintTo(const QRect& r, std::ostream* out) {
 }
 
 namespace tpcalc::test {
+
+// The result grid's value panels by row, each net, VAT and gross: the numbers of their
+// object names (Panel6 ...).
+struct GridPanels {
+    std::array<int, 3> organisational, lastMile, total;
+};
+inline constexpr GridPanels kGridPanels{{6, 7, 8}, {10, 11, 12}, {14, 15, 16}};
 
 // Names of the dialog's visible controls, sorted.
 inline QStringList VisibleControls(QWidget* dialog) {
@@ -85,9 +93,9 @@ protected:
         };
         SetSheetDialogs(dialogs);
         NewWindows();
-        form1()->show();
-        form1()->activateWindow();
-        ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); })) << "Form1 never became active";
+        mainWindow()->show();
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); })) << "the main window never became active";
     }
 
     void TearDown() override {
@@ -118,7 +126,7 @@ protected:
 
     Windows& App() const { return *app_; }
     CalculationState& State() const { return app_->State(); }
-    TForm1* form1() const { return app_->Form1(); }
+    MainWindow* mainWindow() const { return app_->Main(); }
     MeasureDialog* DialogNamed(const char* name) const { return app_->Dialog(Text(name)); }
 
     // Runs the event loop until the condition holds (activation arrives through it);
@@ -150,12 +158,12 @@ protected:
     int Quits() const { return quits_; }
 
     QStringList ReportLines() const {
-        const QString text = form1()->ui().Memo1->toPlainText();
+        const QString text = mainWindow()->ui().report->toPlainText();
         return text.isEmpty() ? QStringList{} : text.split('\n');
     }
 
     QString PanelText(int n) const {
-        auto* panel = form1()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
+        auto* panel = mainWindow()->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
         return panel ? panel->text() : QStringLiteral("<no Panel%1>").arg(n);
     }
 
@@ -171,20 +179,20 @@ protected:
         return Panels(kGridPanels.organisational) + Panels(kGridPanels.lastMile) + Panels(kGridPanels.total);
     }
 
-    // Clicks item `item` of Form1's RadioGroupN with the mouse (items are the group's
+    // Clicks item `item` of the main window's RadioGroupN with the mouse (items are the group's
     // radio buttons in creation order).
     void ClickRadio(int group, int item) {
-        auto* box = form1()->findChild<QGroupBox*>(QStringLiteral("RadioGroup%1").arg(group));
+        auto* box = mainWindow()->findChild<QGroupBox*>(QStringLiteral("RadioGroup%1").arg(group));
         ASSERT_NE(box, nullptr);
         const auto buttons = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
         ASSERT_LT(item, buttons.size());
         QTest::mouseClick(buttons[item], Qt::LeftButton);
     }
 
-    // Types the power into Edit1, then answers the three steps.
+    // Types the power into the power edit, then answers the three steps.
     // method: 0 per kW, 1 standardized; voltage: 0 "0,4 кВ", 1 "6-10 кВ".
     void Steps(int method, const QString& power, int voltage, int category) {
-        auto* edit = form1()->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* edit = mainWindow()->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         ASSERT_NE(edit, nullptr);
         edit->clear();
         QTest::keyClicks(edit, power);
@@ -214,10 +222,10 @@ protected:
     void AnswerDiscard(Discard answer) { discardAnswer_ = answer; }
     int DiscardQuestions() const { return discardQuestions_; }
 
-    // Brings Form1 back to the front and waits until its activation has run.
-    void ActivateForm1() {
-        form1()->activateWindow();
-        ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); })) << "Form1 never became active";
+    // Brings the main window back to the front and waits until its activation has run.
+    void ActivateMainWindow() {
+        mainWindow()->activateWindow();
+        ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); })) << "the main window never became active";
     }
 
 private:

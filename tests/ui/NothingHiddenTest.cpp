@@ -29,9 +29,9 @@ QRegion Painted(QWidget* caption) {
     return own.translated(caption->pos());
 }
 
-void ExpectCirclesWholeUncoveredAndApart(const Form1Ui& ui, QWidget* form) {
-    const std::vector<QLabel*> captions{ui.StaticText1, ui.StaticText2, ui.StaticText3, ui.StaticText7};
-    for (RadioGroup* group : {ui.RadioGroup1, ui.RadioGroup2, ui.RadioGroup3, ui.RadioGroup4, ui.RadioGroup5}) {
+void ExpectCirclesWholeUncoveredAndApart(const MainWindowControls& ui, QWidget* form) {
+    const std::vector<QLabel*> captions{ui.methodCaption, ui.voltageCaption, ui.categoryCaption, ui.measuresCaption};
+    for (RadioGroup* group : {ui.voltage, ui.category, ui.method, ui.standardizedMeasures, ui.perKwMeasures}) {
         if (!group->isVisible()) continue;
         QRect previous;
         for (int i = 0; i < group->Count(); ++i) {
@@ -51,9 +51,9 @@ void ExpectCirclesWholeUncoveredAndApart(const Form1Ui& ui, QWidget* form) {
 }
 
 TEST_F(NothingHidden, EveryRadioCircleIsWholeUncoveredAndApartFromTheNext) {
-    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1()->clientArea());
+    ExpectCirclesWholeUncoveredAndApart(mainWindow()->ui(), mainWindow()->clientArea());
     ClickRadio(3, 0);  // the per-kW method shows its own measure list
-    ExpectCirclesWholeUncoveredAndApart(form1()->ui(), form1()->clientArea());
+    ExpectCirclesWholeUncoveredAndApart(mainWindow()->ui(), mainWindow()->clientArea());
 }
 
 // A chosen row wider than its box shows as the row's text cut short with an ellipsis:

@@ -48,7 +48,7 @@ void RandomSessionTest::Run(std::uint64_t seed, long long actions) {
     for (long long i = 0; i < actions; ++i) {
         std::string action;
         Expect expect;
-        const QString memoBefore = form1()->ui().Memo1->toPlainText();
+        const QString memoBefore = mainWindow()->ui().report->toPlainText();
         std::vector<std::string> problems;
         try {
             expect = Act(action);

@@ -31,34 +31,34 @@ QStringList Press(int presses, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     return visited;
 }
 
-TEST_F(TabOrder, Form1AtEachStepAndTheReportPassesTheFocusOn) {
-    form1()->ui().Edit1->setFocus();
+TEST_F(TabOrder, MainWindowAtEachStepAndTheReportPassesTheFocusOn) {
+    mainWindow()->ui().power->setFocus();
     EXPECT_EQ(Press(6), QStringList({"RadioGroup3", "Button2", "Button1", "Memo1", "Edit1", "RadioGroup3"}));
     // Shift+Tab goes the other way round, through the report too.
     EXPECT_EQ(Press(6, Qt::ShiftModifier),
               QStringList({"Edit1", "Memo1", "Button1", "Button2", "RadioGroup3", "Edit1"}));
-    EXPECT_EQ(form1()->ui().Memo1->toPlainText(), "");
+    EXPECT_EQ(mainWindow()->ui().report->toPlainText(), "");
 
     ClickRadio(3, 1);
-    form1()->ui().Edit1->setFocus();
+    mainWindow()->ui().power->setFocus();
     EXPECT_EQ(Press(5), QStringList({"RadioGroup1", "Button2", "Button1", "Memo1", "Edit1"}));
-    QTest::keyClicks(form1()->ui().Edit1, "10");
+    QTest::keyClicks(mainWindow()->ui().power, "10");
     ClickRadio(1, 0);
     ClickRadio(2, 0);
-    form1()->ui().Button2->setFocus();
+    mainWindow()->ui().newCalculation->setFocus();
     EXPECT_EQ(Press(4), QStringList({"Button1", "Memo1", "RadioGroup4", "Button2"}));
     // In the report Tab never types: the lines stay as the steps wrote them.
-    const QString report = form1()->ui().Memo1->toPlainText();
-    form1()->ui().Memo1->setFocus();
+    const QString report = mainWindow()->ui().report->toPlainText();
+    mainWindow()->ui().report->setFocus();
     EXPECT_EQ(Press(1), QStringList{"RadioGroup4"});
-    form1()->ui().Memo1->setFocus();
+    mainWindow()->ui().report->setFocus();
     EXPECT_EQ(Press(1, Qt::ShiftModifier), QStringList{"Button1"});
-    EXPECT_EQ(form1()->ui().Memo1->toPlainText(), report);
+    EXPECT_EQ(mainWindow()->ui().report->toPlainText(), report);
 }
 
-TEST_F(TabOrder, Form1InThePerKwMethodEndsWithItsMeasureList) {
+TEST_F(TabOrder, MainWindowInThePerKwMethodEndsWithItsMeasureList) {
     Steps(0, "10", 0, 0);
-    form1()->ui().Button2->setFocus();
+    mainWindow()->ui().newCalculation->setFocus();
     EXPECT_EQ(Press(4), QStringList({"Button1", "Memo1", "RadioGroup5", "Button2"}));
 }
 

@@ -49,8 +49,8 @@ protected:
     void Start(std::shared_ptr<const Tariffs> tariffs) {
         tariffs_ = tariffs;
         NewWindows(std::move(tariffs));
-        form1()->show();
-        ActivateForm1();
+        mainWindow()->show();
+        ActivateMainWindow();
     }
     const Tariff& Fixture() const { return tariffs_->InForce(); }
     std::shared_ptr<const Tariffs> tariffs_;
@@ -60,7 +60,7 @@ TEST_F(TariffInForce, EveryListShowsTheTariffsRows) {
     ASSERT_EQ(Fixture().identity.title, "Тестовый тариф на 2027 год");
     int lists = 0;
     for (MeasureDialog* dialog : App().Dialogs()) {
-        for (const GroupSpec& group : dialog->table().groups) {
+        for (const ControlGroup& group : dialog->table().groups) {
             const MeasureVariant* v = Fixture().Variant(dialog->objectName().toStdString(), group.variant);
             ASSERT_NE(v, nullptr);
             QStringList want;
@@ -108,7 +108,7 @@ TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
 
 TEST_F(TariffInForce, TheSheetNamesTheTariff) {
     Steps(1, "10", 0, 1);
-    const CalculationSheet sheet = form1()->commands().Sheet();
+    const CalculationSheet sheet = mainWindow()->commands().Sheet();
     EXPECT_EQ(sheet.tariff, Text("Тариф: Тестовый тариф на 2027 год. Постановление Тестового комитета по "
                                               "тарифам от 20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027."));
     EXPECT_TRUE(SheetPlainText(sheet).contains(sheet.tariff));
@@ -118,16 +118,16 @@ TEST_F(TariffInForce, TheSheetNamesTheTariff) {
     EXPECT_EQ(sheet.inputs, ReportLines().mid(0, sheet.inputs.size()));
 }
 
-TariffsWindow* OpenTariffs(QWidget* form1) {
-    QTest::keyClick(form1, Qt::Key_T, Qt::ControlModifier);
+TariffsWindow* OpenTariffs(QWidget* mainWindow) {
+    QTest::keyClick(mainWindow, Qt::Key_T, Qt::ControlModifier);
     TariffsWindow* window = nullptr;
     const bool shown =
-        QTest::qWaitFor([&] { return (window = form1->findChild<TariffsWindow*>()) && window->isVisible(); }, 5000);
+        QTest::qWaitFor([&] { return (window = mainWindow->findChild<TariffsWindow*>()) && window->isVisible(); }, 5000);
     return shown ? window : nullptr;
 }
 
 TEST_F(TariffInForce, CtrlTListsItBesideTheBuiltInOneAndChoosingThatStartsAFreshCalculation) {
-    TariffsWindow* window = OpenTariffs(form1());
+    TariffsWindow* window = OpenTariffs(mainWindow());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), Text("Тарифы"));
     QTreeWidget* list = window->list();
@@ -161,7 +161,7 @@ TEST_F(TariffInForce, TheTariffsWindowWrapsEveryCellInsideItsWidth) {
     const std::string path = "/home/clerk/.local/share/tpcalc/tariffs/a-long-file-name-for-the-tariff-of-next-year.toml";
     bad.push_back({path, ReadTariff("title = \"x\"\nvalid_from = 2027-01-01\n", path)});
     Start(WithFixture(std::move(bad)));
-    TariffsWindow* window = OpenTariffs(form1());
+    TariffsWindow* window = OpenTariffs(mainWindow());
     ASSERT_NE(window, nullptr);
     QTreeWidget* list = window->list();
     const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
@@ -209,7 +209,7 @@ TEST_F(TariffInForce, AScreenReaderReadsTheTariffsTableWithoutAWarning) {
         if (QAccessibleInterface* about = event->accessibleInterface()) (void)about->text(QAccessible::Name);
     });
     QAccessible::setActive(true);
-    TariffsWindow* window = OpenTariffs(form1());
+    TariffsWindow* window = OpenTariffs(mainWindow());
     ASSERT_NE(window, nullptr);
     QTreeWidget* list = window->list();
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
@@ -252,7 +252,7 @@ TEST_F(TariffInForce, AScreenReaderReadsTheTariffsTableWithoutAWarning) {
 }
 
 TEST_F(TariffInForce, TheReportsMenuHasTariffs) {
-    emit form1()->ui().Memo1->customContextMenuRequested(QPoint(5, 5));
+    emit mainWindow()->ui().report->customContextMenuRequested(QPoint(5, 5));
     QMenu* menu = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
     QAction* tariffs = nullptr;
@@ -266,12 +266,12 @@ TEST_F(TariffInForce, TheReportsMenuHasTariffs) {
 
 TEST_F(TariffInForce, NewCalculationKeepsATariffChosenOnTheCommandLine) {
     // Chosen by date: the fresh instance chooses by date again.
-    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->ui().newCalculation, Qt::LeftButton);
     ASSERT_EQ(StartedArguments().size(), 1);
     EXPECT_EQ(StartedArguments()[0], QStringList{});
     Start(std::make_shared<const Tariffs>(BuiltinTariffBytes, std::vector<InstalledTariff>{}, Date{2027, 3, 1},
                                           std::string("builtin")));
-    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->ui().newCalculation, Qt::LeftButton);
     ASSERT_EQ(StartedArguments().size(), 2);
     EXPECT_EQ(StartedArguments()[1], (QStringList{QStringLiteral("--tariff"), QStringLiteral("builtin")}));
 }
@@ -283,18 +283,18 @@ TEST_F(TariffInForce, TheStatusBarNamesItAndARefusedFile) {
     bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
     Start(WithFixture(std::move(bad)));
     QTest::qWait(50);
-    EXPECT_EQ(form1()->findChild<QMessageBox*>(), nullptr);
-    TariffStatusLine* line = form1()->tariffStatus();
+    EXPECT_EQ(mainWindow()->findChild<QMessageBox*>(), nullptr);
+    TariffStatusLine* line = mainWindow()->tariffStatus();
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text(), Text("Тариф: «Тестовый тариф на 2027 год». Постановление Тестового комитета по тарифам от "
                                  "20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027. Не принят файл "
                                  "broken.toml — см. «Тарифы» (Ctrl+T)."));
     EXPECT_FALSE(line->Warning());
-    form1()->statusBar()->showMessage(QStringLiteral("Расчет скопирован"));
+    mainWindow()->statusBar()->showMessage(QStringLiteral("Расчет скопирован"));
     EXPECT_TRUE(line->isVisible());
-    EXPECT_EQ(form1()->statusBar()->currentMessage(), QStringLiteral("Расчет скопирован"));
+    EXPECT_EQ(mainWindow()->statusBar()->currentMessage(), QStringLiteral("Расчет скопирован"));
     Steps(1, "10", 0, 1);
-    EXPECT_TRUE(form1()->commands().Sheet().warning.isEmpty());
+    EXPECT_TRUE(mainWindow()->commands().Sheet().warning.isEmpty());
 }
 
 // Start-up chooses by the files' heads; read in full after the first paint, a file whose
@@ -311,10 +311,10 @@ TEST_F(TariffInForce, TheFullReadAfterTheFirstPaintDecides) {
         return std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), day);
     });
     NewWindows(scanned);
-    TariffStatusLine* line = form1()->tariffStatus();
+    TariffStatusLine* line = mainWindow()->tariffStatus();
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->text().startsWith(Text("Тариф: «Тестовый тариф на 2027 год»"))) << line->text().toStdString();
-    form1()->show();
+    mainWindow()->show();
     ASSERT_TRUE(WaitUntil([line] { return line->text().contains(Text("Не принят файл 2027.toml")); }))
         << line->text().toStdString();
     EXPECT_TRUE(line->Warning());
@@ -334,10 +334,10 @@ TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
     ASSERT_TRUE(files[0].reading.Good());
     Start(std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), Date{2027, 3, 1}));
     Steps(1, "10", 0, 0);
-    QRadioButton* item = form1()->ui().RadioGroup4->Item(0);
+    QRadioButton* item = mainWindow()->ui().standardizedMeasures->Item(0);
     EXPECT_FALSE(item->isEnabled());
     EXPECT_TRUE(item->toolTip().contains(Text("нет расценок этого мероприятия"))) << item->toolTip().toStdString();
-    EXPECT_TRUE(form1()->ui().RadioGroup4->Item(1)->isEnabled());
+    EXPECT_TRUE(mainWindow()->ui().standardizedMeasures->Item(1)->isEnabled());
 
     MeasureDialog* dialog = DialogNamed("Form2");
     OpenDialog(dialog, 1);

@@ -20,7 +20,7 @@ TEST_F(WindowsOnScreen, EveryDialogIsADialogOfTheMainWindow) {
         EXPECT_EQ(dialog->windowType(), Qt::Dialog);
         OpenDialog(dialog, 1);
         ASSERT_NE(dialog->windowHandle(), nullptr);
-        EXPECT_EQ(dialog->windowHandle()->transientParent(), form1()->windowHandle());
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), mainWindow()->windowHandle());
         dialog->close();
     }
 }
@@ -59,9 +59,9 @@ QScreen* Screen(const char* name) {
 // Every window at its given position on a screen it fits on; the main window's client
 // area there, with the menu bar above it.
 TEST_F(WindowsOnScreen, WhereAWindowFitsItKeepsItsPosition) {
-    ASSERT_EQ(form1()->screen(), Screen("Desk"));
-    const QMargins frame = FrameMargins(form1());
-    EXPECT_EQ(form1()->clientArea()->mapToGlobal(QPoint()), QPoint(211 + frame.left(), 155 + frame.top()));
+    ASSERT_EQ(mainWindow()->screen(), Screen("Desk"));
+    const QMargins frame = FrameMargins(mainWindow());
+    EXPECT_EQ(mainWindow()->clientArea()->mapToGlobal(QPoint()), QPoint(211 + frame.left(), 155 + frame.top()));
     for (MeasureDialog* dialog : App().Dialogs()) {
         OpenDialog(dialog, 1);
         EXPECT_EQ(dialog->pos(), QPoint(dialog->table().left, dialog->table().top)) << dialog->objectName().toStdString();
@@ -75,8 +75,8 @@ TEST_F(WindowsOnScreen, OnASmallScreenTheMainWindowMovesUpJustEnough) {
     QScreen* laptop = Screen("Laptop");
     ASSERT_NE(laptop, nullptr);
     CalculationState state;
-    TForm1 window(
-        state, [](const DialogSpec&) -> QWidget* { return nullptr; },
+    MainWindow window(
+        state, [](const DialogTable&) -> QWidget* { return nullptr; },
         ProgramControl{[](const QString&, const QStringList&) { return StartResult::Shown; }, [] {}});
     KeepOnScreen(&window);
     const QPoint given = laptop->geometry().topLeft() + QPoint(211, 155);
@@ -95,13 +95,13 @@ TEST_F(WindowsOnScreen, OnASmallScreenTheMainWindowMovesUpJustEnough) {
 TEST_F(WindowsOnScreen, DialogsFitTheMainWindowsScreen) {
     QScreen* laptop = Screen("Laptop");
     ASSERT_NE(laptop, nullptr);
-    form1()->move(laptop->geometry().topLeft() + QPoint(211, 100));
-    ASSERT_TRUE(WaitUntil([&] { return form1()->screen() == laptop; }));
+    mainWindow()->move(laptop->geometry().topLeft() + QPoint(211, 100));
+    ASSERT_TRUE(WaitUntil([&] { return mainWindow()->screen() == laptop; }));
     for (MeasureDialog* dialog : App().Dialogs()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         OpenDialog(dialog, 1);
         EXPECT_TRUE(laptop->availableGeometry().contains(dialog->frameGeometry()));
-        const DialogSpec& table = dialog->table();
+        const DialogTable& table = dialog->table();
         EXPECT_EQ(table.outerSize ? dialog->frameGeometry().size() : dialog->size(), QSize(table.width, table.height));
         dialog->close();
     }

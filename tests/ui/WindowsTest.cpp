@@ -7,14 +7,14 @@
 #include "ui/Windows.h"
 #include "ui/dialogs/MeasureDialog.h"
 #include "ui/dialogs/Measures.h"
-#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace tpcalc::test {
 namespace {
 
 TEST(Windows, CreateAndDestroyEveryWindow) {
     Windows windows;
-    EXPECT_NE(windows.Form1(), nullptr);
+    EXPECT_NE(windows.Main(), nullptr);
     EXPECT_NE(windows.Dialog(QStringLiteral("Form20")), nullptr);
 }
 

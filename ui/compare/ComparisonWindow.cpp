@@ -15,8 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/Form1Texts.h"
 #include "core/Journal.h"
+#include "core/MainWindowTexts.h"
 #include "core/NumberText.h"
 #include "core/tariff/CostCurve.h"
 #include "core/tariff/Tariff.h"
@@ -90,8 +90,8 @@ ComparisonWindow::ComparisonWindow(CalculationState& state, std::function<void()
     heading_->setWordWrap(true);
     content_->addWidget(heading_);
 
-    const QStringList amountColumns{Text(form1::kGridHeaders[1]), Text(form1::kGridHeaders[2]),
-                                    Text(form1::kGridHeaders[3])};
+    const QStringList amountColumns{Text(mainTexts::kGridHeaders[1]), Text(mainTexts::kGridHeaders[2]),
+                                    Text(mainTexts::kGridHeaders[3])};
     totals_ = NewTable(QStringList{Text("Способ и строка")} + amountColumns + QStringList{QString()},
                        QStringLiteral("Totals"), page);
     content_->addWidget(totals_);

@@ -1,11 +1,11 @@
 #pragma once
 // What a screen reader speaks for the controls, given without changing anything visible.
-// Form1's own names are in ui/mainwindow/Form1Accessibility.*.
+// The main window's own names are in ui/mainwindow/MainWindowAccessibility.*.
 //
 // The rules, in one place:
 //  - The main window is spoken as a frame, a measure dialog and the About box as dialogs
 //    (Qt speaks a plain widget window as a "filler"); the logo is "Логотип АО ТАЛМИР".
-//  - An input is named by the text that names it on screen: Form1's power edit by the
+//  - An input is named by the text that names it on screen: the main window's power edit by the
 //    label beside it (which becomes its buddy), each radio group by the static text that
 //    serves as its caption, the report memo "Отчет". Radio items and buttons speak
 //    their own text, as the toolkit gives it.

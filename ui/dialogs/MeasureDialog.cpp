@@ -127,10 +127,10 @@ private:
 
 }  // namespace
 
-MeasureDialog::MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent)
+MeasureDialog::MeasureDialog(const DialogTable& table, DialogContext context, QWidget* parent)
     : QWidget(parent), table_(&table), context_(std::move(context)) {
     // Refused here, at start-up, rather than from an event handler when first shown.
-    CheckDialogSpec(table);
+    CheckDialogTable(table);
     // A dialog window: the parent it is given makes it transient for that window.
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -153,14 +153,14 @@ void MeasureDialog::BuildControls() {
     if (built_) return;
     built_ = true;
     if (context_.tariff) {
-        bound_ = std::make_unique<const DialogSpec>(WithTariffRows(*table_, context_.tariff()));
+        bound_ = std::make_unique<const DialogTable>(WithTariffRows(*table_, context_.tariff()));
         table_ = bound_.get();
     }
-    for (const GroupSpec& group : table_->groups)
-        for (const ControlSpec& control : group.controls) CreateControl(control, group);
+    for (const ControlGroup& group : table_->groups)
+        for (const DialogControl& control : group.controls) CreateControl(control, group);
     SetTabOrder();
     NameGroupInputs();
-    for (const GroupSpec& group : table_->groups) {
+    for (const ControlGroup& group : table_->groups) {
         connect(ControlAs<QPushButton>(group.button()), &QPushButton::clicked, this, [this, &group] { Add(group); });
         // Watched before the key filter, which drops Enter as a character.
         if (QWidget* edit = Control(group.edit())) edit->installEventFilter(this);
@@ -176,7 +176,7 @@ bool MeasureDialog::eventFilter(QObject* watched, QEvent* event) {
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return false;
     // The key filter would drop it anyway: an Enter in a length edit is always taken.
-    for (const GroupSpec& group : table_->groups) {
+    for (const ControlGroup& group : table_->groups) {
         auto* button = ControlAs<QPushButton>(group.button());
         if (Control(group.edit()) != watched || !button->isVisible() || !button->isEnabled()) continue;
         if (!key->isAutoRepeat()) button->click();
@@ -200,7 +200,7 @@ void MeasureDialog::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void MeasureDialog::CreateControl(const ControlSpec& c, const GroupSpec& group) {
+void MeasureDialog::CreateControl(const DialogControl& c, const ControlGroup& group) {
     QWidget* widget = nullptr;
     switch (c.kind) {
         case ControlKind::Label:
@@ -255,21 +255,21 @@ void MeasureDialog::CreateControl(const ControlSpec& c, const GroupSpec& group) 
 }
 
 void MeasureDialog::SetTabOrder() {
-    std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& c : table_->controls())
+    std::vector<const DialogControl*> focusable;
+    for (const DialogControl& c : table_->controls())
         if (c.tabOrder >= 0) focusable.push_back(&c);
     std::stable_sort(focusable.begin(), focusable.end(),
-                     [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
+                     [](const DialogControl* a, const DialogControl* b) { return a->tabOrder < b->tabOrder; });
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(Control(focusable[i - 1]->name), Control(focusable[i]->name));
 }
 
 // The shown label that says what the list is, or the length, is the one with that text.
 void MeasureDialog::NameGroupInputs() {
-    for (const GroupSpec& group : table_->groups) {
+    for (const ControlGroup& group : table_->groups) {
         QLabel* listLabel = nullptr;
         QLabel* lengthLabel = nullptr;
-        for (const ControlSpec& c : group.controls) {
+        for (const DialogControl& c : group.controls) {
             if (c.staysHidden || (c.kind != ControlKind::Label && c.kind != ControlKind::WrappedLabel)) continue;
             if (qstrcmp(c.text, kListLabel) == 0) listLabel = ControlAs<QLabel>(c.name);
             if (qstrcmp(c.text, kLengthLabel) == 0) lengthLabel = ControlAs<QLabel>(c.name);
@@ -313,7 +313,7 @@ void MeasureDialog::FitOuterSize() {
 
 void MeasureDialog::FormActivate() {
     const int code = context_.state.VariantCode;
-    for (const GroupSpec& group : table_->groups) {
+    for (const ControlGroup& group : table_->groups) {
         if (group.variant != code) continue;
         const bool priced = group.unavailable.empty();
         for (const char* name : group.shows()) {
@@ -343,7 +343,7 @@ void MeasureDialog::FormActivate() {
 void MeasureDialog::FocusFirstVisibleList() {
     QWidget* first = nullptr;
     int firstTabOrder = 0;
-    for (const ControlSpec& c : table_->controls()) {
+    for (const DialogControl& c : table_->controls()) {
         if (c.kind != ControlKind::ComboBox || (first && c.tabOrder >= firstTabOrder)) continue;
         if (QWidget* list = Control(c.name); list && list->isVisible()) {
             first = list;
@@ -353,7 +353,7 @@ void MeasureDialog::FocusFirstVisibleList() {
     if (first) first->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void MeasureDialog::Add(const GroupSpec& group) {
+void MeasureDialog::Add(const ControlGroup& group) {
     // Only a group the user can see charges: its figures belong to the variant chosen.
     if (std::find(shown_.begin(), shown_.end(), &group) == shown_.end()) return;
     const bool added = RunHandler(this, [&] {
@@ -363,7 +363,7 @@ void MeasureDialog::Add(const GroupSpec& group) {
     if (added) close();
 }
 
-MeasureInput MeasureDialog::Chosen(const GroupSpec& group) const {
+MeasureInput MeasureDialog::Chosen(const ControlGroup& group) const {
     std::string lengthText;
     if (auto* edit = ControlAs<QLineEdit>(group.edit())) {
         lengthText = edit->text().toStdString();
@@ -374,7 +374,7 @@ MeasureInput MeasureDialog::Chosen(const GroupSpec& group) const {
             combo ? combo->currentIndex() : -1, PortableNumber(lengthText), table_->objectName};
 }
 
-void MeasureDialog::AddAgain(const GroupSpec& group, int row, const QString& length) {
+void MeasureDialog::AddAgain(const ControlGroup& group, int row, const QString& length) {
     BuildControls();
     context_.state.VariantCode = group.variant;
     FormActivate();

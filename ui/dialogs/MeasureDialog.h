@@ -1,5 +1,5 @@
 #pragma once
-// The one shape every measure dialog shares; a dialog unit supplies its DialogSpec.
+// The one shape every measure dialog shares; each dialog's data file supplies its DialogTable.
 #include <QFontMetrics>
 #include <QHash>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/tariff/CalculationState.h"
-#include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/DialogTable.h"
 
 namespace tpcalc {
 
@@ -34,10 +34,10 @@ class MeasureDialog : public QWidget {
     Q_OBJECT
 public:
     // Only the window itself: caption, size, position, border, font.
-    MeasureDialog(const DialogSpec& table, DialogContext context, QWidget* parent = nullptr);
+    MeasureDialog(const DialogTable& table, DialogContext context, QWidget* parent = nullptr);
 
     // The dialog's data; once the controls are built, with the rows of the context's tariff.
-    const DialogSpec& table() const { return *table_; }
+    const DialogTable& table() const { return *table_; }
 
     // Creates the controls, their tab order and the Add buttons' handlers; once, with the
     // rows of the context's tariff. Showing the dialog builds them first if nobody has yet.
@@ -48,7 +48,7 @@ public:
     // A saved measure added again as the user added it: the group shown as its activation
     // shows it (with its VariantCode, as after a route to another of the dialog's groups),
     // the row chosen, the length typed, the group's "Добавить" pressed.
-    void AddAgain(const GroupSpec& group, int row, const QString& length);
+    void AddAgain(const ControlGroup& group, int row, const QString& length);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -58,15 +58,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void CreateControl(const ControlSpec& control, const GroupSpec& group);
+    void CreateControl(const DialogControl& control, const ControlGroup& group);
     void SetTabOrder();
     void NameGroupInputs();
     void FormActivate();
     void FormClose();
-    void Add(const GroupSpec& group);
+    void Add(const ControlGroup& group);
     // What the user chose in the group: the row, the length as typed (refused here when
     // the edit would refuse it), the measure that leads here.
-    MeasureInput Chosen(const GroupSpec& group) const;
+    MeasureInput Chosen(const ControlGroup& group) const;
     void FitOuterSize();
     void FocusFirstVisibleList();
 
@@ -74,11 +74,11 @@ private:
     template <class W>
     W* ControlAs(const char* name) const;
 
-    const DialogSpec* table_;
-    std::unique_ptr<const DialogSpec> bound_;  // with the tariff's rows, once built
+    const DialogTable* table_;
+    std::unique_ptr<const DialogTable> bound_;  // with the tariff's rows, once built
     DialogContext context_;
     QHash<QString, QWidget*> controls_;
-    std::vector<const GroupSpec*> shown_;  // the groups shown since the dialog opened
+    std::vector<const ControlGroup*> shown_;  // the groups shown since the dialog opened
     bool built_ = false;
     bool outerSizeFitted_ = false;
     bool opening_ = false;  // shown and not yet activated

@@ -5,49 +5,60 @@
 #include <string>
 
 #include "core/tariff/Tariff.h"
-#include "ui/dialogs/Unit10.h"
-#include "ui/dialogs/Unit11.h"
-#include "ui/dialogs/Unit12.h"
-#include "ui/dialogs/Unit16.h"
-#include "ui/dialogs/Unit2.h"
-#include "ui/dialogs/Unit20.h"
-#include "ui/dialogs/Unit3.h"
-#include "ui/dialogs/Unit4.h"
-#include "ui/dialogs/Unit5.h"
-#include "ui/dialogs/Unit6.h"
-#include "ui/dialogs/Unit7.h"
-#include "ui/dialogs/Unit8.h"
-#include "ui/dialogs/Unit9.h"
+#include "ui/dialogs/BlockCableDialog.h"
+#include "ui/dialogs/ChannelTunnelCableDialog.h"
+#include "ui/dialogs/ConcretePolesLineDialog.h"
+#include "ui/dialogs/ExistingPolesLineDialog.h"
+#include "ui/dialogs/GalleryDrillingCableDialog.h"
+#include "ui/dialogs/MetalPolesLineDialog.h"
+#include "ui/dialogs/PerKwLineDialog.h"
+#include "ui/dialogs/PerKwSectioningDialog.h"
+#include "ui/dialogs/PerKwSubstationDialog.h"
+#include "ui/dialogs/RecloserDistributionPointDialog.h"
+#include "ui/dialogs/SubstationDialog.h"
+#include "ui/dialogs/TrenchCableDialog.h"
+#include "ui/dialogs/WoodenPolesLineDialog.h"
 
 namespace tpcalc {
 namespace {
 
-constexpr const DialogSpec& (*kDialogs[])() = {
-    Form2Spec, Form3Spec,  Form4Spec,  Form5Spec,  Form6Spec,  Form7Spec, Form8Spec,
-    Form9Spec, Form10Spec, Form11Spec, Form12Spec, Form16Spec, Form20Spec,
+constexpr const DialogTable& (*kDialogs[])() = {
+    ExistingPolesLineDialog,          // Form2
+    GalleryDrillingCableDialog,       // Form3
+    RecloserDistributionPointDialog,  // Form4
+    SubstationDialog,                 // Form5
+    WoodenPolesLineDialog,            // Form6
+    PerKwLineDialog,                  // Form7
+    MetalPolesLineDialog,             // Form8
+    PerKwSectioningDialog,            // Form9
+    ConcretePolesLineDialog,          // Form10
+    PerKwSubstationDialog,            // Form11
+    TrenchCableDialog,                // Form12
+    BlockCableDialog,                 // Form16
+    ChannelTunnelCableDialog,         // Form20
 };
 
 }  // namespace
 
-const DialogSpec* DialogSpecNamed(std::string_view objectName) {
+const DialogTable* DialogTableNamed(std::string_view objectName) {
     for (const auto dialog : kDialogs)
         if (objectName == dialog().objectName) return &dialog();
     return nullptr;
 }
 
-std::vector<const DialogSpec*> DialogsInStartupOrder() {
-    std::vector<const DialogSpec*> dialogs;
-    for (const char* name : DialogNamesInStartupOrder()) dialogs.push_back(DialogSpecNamed(name));
+std::vector<const DialogTable*> DialogsInStartupOrder() {
+    std::vector<const DialogTable*> dialogs;
+    for (const char* name : DialogNamesInStartupOrder()) dialogs.push_back(DialogTableNamed(name));
     return dialogs;
 }
 
-DialogSpec WithTariffRows(const DialogSpec& layout, const Tariff& tariff) {
-    DialogSpec bound = layout;
+DialogTable WithTariffRows(const DialogTable& layout, const Tariff& tariff) {
+    DialogTable bound = layout;
     // A dialog no tariff prices (a test's own) keeps the rows its data has.
     if (std::none_of(tariff.variants.begin(), tariff.variants.end(),
                      [&](const MeasureVariant& v) { return v.dialog == layout.objectName; }))
         return bound;
-    for (GroupSpec& group : bound.groups) {
+    for (ControlGroup& group : bound.groups) {
         const MeasureVariant* variant = tariff.Variant(layout.objectName, group.variant);
         if (!variant) {
             // Never rows of another tariff: the group shows with nothing to choose.

@@ -10,20 +10,20 @@
 
 namespace tpcalc {
 
-struct DialogSpec;
+struct DialogTable;
 struct Tariff;
 
 // The dialog's data of that object name; nullptr if none.
-const DialogSpec* DialogSpecNamed(std::string_view objectName);
+const DialogTable* DialogTableNamed(std::string_view objectName);
 
 // The dialogs in start-up order: the order in which they first appear in Measures(). Their
 // windows and controls; their lists' rows come from a tariff (WithTariffRows).
-std::vector<const DialogSpec*> DialogsInStartupOrder();
+std::vector<const DialogTable*> DialogsInStartupOrder();
 
 // The dialog's data with each group's rows and VAT factor from the tariff's variant of the
 // same dialog and VariantCode. The rows stay the tariff's: it outlives the result. Throws
 // std::logic_error when the tariff lacks a group's variant (a read tariff never does); a
 // dialog the tariff has no variant of at all (a test's own) keeps its data's rows.
-DialogSpec WithTariffRows(const DialogSpec& layout, const Tariff& tariff);
+DialogTable WithTariffRows(const DialogTable& layout, const Tariff& tariff);
 
 }  // namespace tpcalc

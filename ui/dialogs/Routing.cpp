@@ -7,7 +7,7 @@ namespace tpcalc {
 std::optional<Route> RouteMeasure(const MeasureChoice& choice) {
     const auto route = RouteMeasureByName(choice);
     if (!route) return std::nullopt;
-    const DialogSpec* dialog = DialogSpecNamed(route->dialog);
+    const DialogTable* dialog = DialogTableNamed(route->dialog);
     if (!dialog) return std::nullopt;
     return Route{dialog, route->variant};
 }

@@ -7,10 +7,10 @@
 
 namespace tpcalc {
 
-struct DialogSpec;
+struct DialogTable;
 
 struct Route {
-    const DialogSpec* dialog;
+    const DialogTable* dialog;
     int variant;  // the VariantCode written before the dialog is shown
 };
 

@@ -24,8 +24,8 @@
 #include "ui/compare/ComparisonWindow.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/desktop/Version.h"
-#include "ui/mainwindow/Form1Menus.h"
-#include "ui/mainwindow/Form1Ui.h"
+#include "ui/mainwindow/MainMenus.h"
+#include "ui/mainwindow/MainWindowControls.h"
 #include "ui/mainwindow/ReportMarks.h"
 #include "ui/module/SheetModule.h"
 #include "ui/reopen/Reopening.h"
@@ -136,7 +136,7 @@ SheetDialogs SetSheetDialogs(SheetDialogs dialogs) {
     return previous;
 }
 
-CalculationCommands::CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
+CalculationCommands::CalculationCommands(QWidget& window, CalculationState& state, const MainWindowControls& ui,
                                          std::function<void()> refreshPanels)
     : QObject(&window),
       window_(window),
@@ -158,8 +158,8 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
     help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
     about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
-    ui_.Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui_.Memo1, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
+    ui_.report->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui_.report, &QWidget::customContextMenuRequested, this, &CalculationCommands::ShowReportMenu);
     qApp->installEventFilter(this);
     Update();
 }
@@ -186,7 +186,7 @@ bool CalculationCommands::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == ui_.Memo1 && event->type() == QEvent::ShortcutOverride &&
+    if (watched == ui_.report && event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->keyCombination() == takeBack->shortcut()[0]) {
         event->ignore();
         return true;
@@ -265,7 +265,7 @@ void CalculationCommands::OpenFile(const QString& path) {
 }
 
 CalculationSheet CalculationCommands::Sheet(const QDateTime& madeAt) const {
-    CalculationSheet sheet = MakeSheet(state_, ui_.RadioGroup1->ItemIndex(), ui_.RadioGroup2->ItemIndex(), madeAt);
+    CalculationSheet sheet = MakeSheet(state_, ui_.voltage->ItemIndex(), ui_.category->ItemIndex(), madeAt);
     const std::string when = madeAt.toString(Qt::ISODate).left(19).toStdString();
     SavedCalculation now = SavedOf(state_, when, state_.tariff ? SavedTariffOf(*state_.tariff) : SavedTariff{});
     // Rates not in force on the day: said at the sheet's top and kept in its document.
@@ -343,7 +343,7 @@ void CalculationCommands::TakeBack() {
     const QString line = Text(state_.Measures.back().line);
     state_.TakeBackLastMeasure();
     unsaved_ = true;
-    RemoveMeasureLine(*ui_.Memo1, line, number);
+    RemoveMeasureLine(*ui_.report, line, number);
     refreshPanels_();
     Update();
 }
@@ -381,7 +381,7 @@ void CalculationCommands::ShowAbout() { helpWindows_.ShowAbout(); }
 
 void CalculationCommands::ShowReportMenu(const QPoint& at) {
     Update();
-    QMenu* menu = ui_.Memo1->createStandardContextMenu(at);
+    QMenu* menu = ui_.report->createStandardContextMenu(at);
     // The report keeps no undo history: its undo and redo would stay greyed, the first
     // under the take-back's Ctrl+Z.
     const QList<QAction*> items = menu->actions();
@@ -395,7 +395,7 @@ void CalculationCommands::ShowReportMenu(const QPoint& at) {
     menu->addSeparator();
     AddEveryCommand(*menu, *this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(ui_.Memo1->viewport()->mapToGlobal(at));
+    menu->popup(ui_.report->viewport()->mapToGlobal(at));
 }
 
 }  // namespace tpcalc

@@ -30,7 +30,7 @@ struct TariffStatus;
 struct CalculationState;
 struct StepInputs;
 class ComparisonWindow;
-struct Form1Ui;
+struct MainWindowControls;
 
 // The answers to "the added measures are not saved": save them first, go on without, stay.
 enum class Discard { Save, Go, Stay };
@@ -72,7 +72,7 @@ class CalculationCommands : public QObject {
     Q_OBJECT
 public:
     // `window` gets the shortcuts; `refreshPanels` shows the totals again after a take-back.
-    CalculationCommands(QWidget& window, CalculationState& state, const Form1Ui& ui,
+    CalculationCommands(QWidget& window, CalculationState& state, const MainWindowControls& ui,
                         std::function<void()> refreshPanels);
 
     // The category step has charged the organisational row: the sheet is there to hand over.
@@ -157,7 +157,7 @@ private:
 
     QWidget& window_;
     CalculationState& state_;
-    const Form1Ui& ui_;
+    const MainWindowControls& ui_;
     std::function<void()> refreshPanels_;
     bool charged_ = false;
     bool unsaved_ = false;  // a measure added or taken back since the last save or print

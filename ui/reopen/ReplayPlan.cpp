@@ -6,7 +6,7 @@
 #include "core/tariff/CalculationState.h"
 #include "core/tariff/RoutingCheck.h"
 #include "core/tariff/Tariff.h"
-#include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/DialogTable.h"
 #include "ui/dialogs/Measures.h"
 #include "ui/dialogs/Routing.h"
 
@@ -14,14 +14,15 @@ namespace tpcalc {
 namespace {
 
 std::optional<Route> RouteOf(int measure, const StepInputs& steps) {
-    MeasureChoice choice{steps.method, -1, -1, steps.voltage, steps.category};
-    (steps.method == 1 ? choice.standardized : choice.perKw) = measure;
-    if (steps.method == 1 && !StandardizedMeasureExists(measure, steps.voltage)) return std::nullopt;
+    MeasureChoice choice{MethodOfItem(steps.method), -1, -1, steps.voltage, steps.category};
+    const bool standardized = choice.method == Method::Standardized;
+    (standardized ? choice.standardized : choice.perKw) = measure;
+    if (standardized && !StandardizedMeasureExists(measure, steps.voltage)) return std::nullopt;
     return RouteMeasure(choice);
 }
 
-const GroupSpec* GroupOf(const DialogSpec& dialog, int variant) {
-    for (const GroupSpec& group : dialog.groups)
+const ControlGroup* GroupOf(const DialogTable& dialog, int variant) {
+    for (const ControlGroup& group : dialog.groups)
         if (group.variant == variant) return &group;
     return nullptr;
 }
@@ -66,7 +67,7 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
             const auto route = RouteOf(m.measure, c.steps);
             if (!route) Bad(field + "measure");
             // The group's controls from the dialog's data, its rows from the tariff.
-            const GroupSpec* group = GroupOf(*route->dialog, m.variant);
+            const ControlGroup* group = GroupOf(*route->dialog, m.variant);
             const MeasureVariant* rates = tariff.Variant(route->dialog->objectName, m.variant);
             if (!group || !rates) Bad(field + "variant");
             if (!group->edit() && !m.length.empty()) Bad(field + "length");

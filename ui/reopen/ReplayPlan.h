@@ -11,15 +11,15 @@
 namespace tpcalc {
 
 struct CalculationState;
-struct DialogSpec;
-struct GroupSpec;
+struct DialogTable;
+struct ControlGroup;
 struct Tariff;
 
 // Where one saved measure is added again.
 struct ReplayStep {
     int measure;               // the item clicked in the method's list
-    const DialogSpec* dialog;  // the dialog that item opens
-    const GroupSpec* group;    // the group its Add is pressed in (its controls' names)
+    const DialogTable* dialog;  // the dialog that item opens
+    const ControlGroup* group;    // the group its Add is pressed in (its controls' names)
     int row;                   // the list row chosen
     std::string length;        // typed into the group's edit, with the user's separator
 };

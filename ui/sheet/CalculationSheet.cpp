@@ -1,6 +1,6 @@
 #include "ui/sheet/CalculationSheet.h"
 
-#include "core/Form1Texts.h"
+#include "core/MainWindowTexts.h"
 #include "core/NumberText.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/StepLines.h"
@@ -51,7 +51,7 @@ QString Quantity(const AddedMeasure& m) {
 CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem,
                            const QDateTime& madeAt) {
     CalculationSheet sheet;
-    sheet.title = Text(form1::kTitle);
+    sheet.title = Text(mainTexts::kTitle);
     sheet.madeAt = madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     for (const std::string& line : StepLines(state, voltageItem, categoryItem)) sheet.inputs << Text(line);
     const Tariff* t = state.tariff;
@@ -63,11 +63,11 @@ CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int c
         sheet.measures.push_back(
             {++number, Construction(state.CalcMethod, m), MeasureText(m), Quantity(m), Texts(m.amounts)});
     sheet.results = {{
-        {Text(form1::kGridRows[0]), Texts(state.organisational)},
-        {Text(form1::kGridRows[1]), Texts(state.lastMile)},
-        {Text(form1::kGridRows[2]), Texts(state.total)},
+        {Text(mainTexts::kGridRows[0]), Texts(state.organisational)},
+        {Text(mainTexts::kGridRows[1]), Texts(state.lastMile)},
+        {Text(mainTexts::kGridRows[2]), Texts(state.total)},
     }};
-    sheet.disclaimer = Text(form1::kDisclaimer);
+    sheet.disclaimer = Text(mainTexts::kDisclaimer);
     return sheet;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/sheet/SheetTables.h"
 
-#include "core/Form1Texts.h"
+#include "core/MainWindowTexts.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/widgets/Text.h"
 
@@ -11,7 +11,7 @@ QStringList Cells(const SheetAmounts& a) { return {a.withoutVat, a.vat, a.withVa
 
 // The result grid's columns, the first titled as given.
 SheetTable GridTable(const QString& firstColumn) {
-    const auto& h = form1::kGridHeaders;
+    const auto& h = mainTexts::kGridHeaders;
     return {{{firstColumn, 0.55, false},
              {Text(h[1]), 0.15, true},
              {Text(h[2]), 0.15, true},
@@ -37,7 +37,7 @@ QStringList Titles(const SheetTable& table) {
 SheetTable MeasuresTable(const CalculationSheet& sheet) {
     // The amounts are titled as the main window's grid titles them.
     const auto& c = sheet::kMeasureColumns;
-    const auto& h = form1::kGridHeaders;
+    const auto& h = mainTexts::kGridHeaders;
     SheetTable table{{{Text(c[0]), 0.05, true},
                       {Text(c[1]), 0.38, false},
                       {Text(c[2]), 0.12, true},
@@ -51,13 +51,13 @@ SheetTable MeasuresTable(const CalculationSheet& sheet) {
 }
 
 SheetTable ResultsTable(const CalculationSheet& sheet) {
-    SheetTable table = GridTable(Text(form1::kGridHeaders[0]));
+    SheetTable table = GridTable(Text(mainTexts::kGridHeaders[0]));
     for (const SheetResult& r : sheet.results) table.rows.push_back(QStringList{r.label} + Cells(r.amounts));
     return table;
 }
 
 SheetTable ComparisonTable(const CalculationSheet& sheet) {
-    const auto& h = form1::kGridHeaders;
+    const auto& h = mainTexts::kGridHeaders;
     SheetTable table{{{Text(sheet::kComparisonColumn), 0.43, false},
                       {Text(h[1]), 0.14, true},
                       {Text(h[2]), 0.14, true},

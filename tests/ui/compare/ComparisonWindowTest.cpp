@@ -44,8 +44,8 @@ protected:
     }
 
     ComparisonWindow* Open() {
-        QTest::keySequence(form1(), QKeySequence(QStringLiteral("Ctrl+M")));
-        ComparisonWindow* w = form1()->findChild<ComparisonWindow*>();
+        QTest::keySequence(mainWindow(), QKeySequence(QStringLiteral("Ctrl+M")));
+        ComparisonWindow* w = mainWindow()->findChild<ComparisonWindow*>();
         if (!w || !WaitUntil([w] { return w->isVisible(); })) return nullptr;
         return w;
     }
@@ -73,13 +73,13 @@ QAction* CompareItem(QMenuBar* bar) {
 }
 
 TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) {
-    QAction* item = CompareItem(form1()->menuBar());
+    QAction* item = CompareItem(mainWindow()->menuBar());
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text().section(QLatin1Char('\t'), 1), QStringLiteral("Ctrl+M"));
     EXPECT_FALSE(item->isEnabled());
-    EXPECT_FALSE(form1()->commands().compare->isEnabled());
+    EXPECT_FALSE(mainWindow()->commands().compare->isEnabled());
     Steps(1, "10", 0, 0);
-    ASSERT_TRUE(form1()->commands().compare->isEnabled());
+    ASSERT_TRUE(mainWindow()->commands().compare->isEnabled());
     EXPECT_TRUE(item->isEnabled());
     AddMeasure(4, 0, 0, "100");
     AddMeasure(4, 0, 1, "40");  // the same kind of work: charged per kW once
@@ -114,8 +114,8 @@ TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) 
     // Neither the main window's grid nor its report has changed.
     EXPECT_EQ(Panels(kGridPanels.total), M(State().total));
 
-    ActivateForm1();
-    QTest::keySequence(form1(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    ActivateMainWindow();
+    QTest::keySequence(mainWindow(), QKeySequence(QStringLiteral("Ctrl+Z")));
     ASSERT_EQ(State().Measures.size(), 2u);
     EXPECT_EQ(w->measures()->rowCount(), 2);
     EXPECT_EQ(Row(w->totals(), 2).mid(1, 3), Panels(kGridPanels.total));
@@ -123,8 +123,8 @@ TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) 
 
 TEST_F(ComparisonWindowTest, TheRulesConditionsDecideThePreferentialFigure) {
     NewWindows(WithRule());
-    form1()->show();
-    ActivateForm1();
+    mainWindow()->show();
+    ActivateMainWindow();
     Steps(1, "10", 0, 0);
     AddMeasure(4, 0, 0, "100");
     ComparisonWindow* w = Open();
@@ -153,19 +153,19 @@ TEST_F(ComparisonWindowTest, TheRulesConditionsDecideThePreferentialFigure) {
 TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRestoresTheConditions) {
     const auto tariffs = WithRule();
     NewWindows(tariffs);
-    form1()->show();
-    ActivateForm1();
+    mainWindow()->show();
+    ActivateMainWindow();
     Steps(1, "10", 0, 0);
     AddMeasure(4, 0, 0, "100");
     AddMeasure(4, 4, 2, "35");
-    const CalculationSheet before = form1()->commands().Sheet();
+    const CalculationSheet before = mainWindow()->commands().Sheet();
     EXPECT_FALSE(before.comparison);
     EXPECT_EQ(SheetPlainText(before).indexOf(Text("Сравнение способов расчета")), -1);
 
     ComparisonWindow* w = Open();
     ASSERT_NE(w, nullptr);
     w->conditions()[0]->click();
-    const CalculationSheet sheet = form1()->commands().Sheet();
+    const CalculationSheet sheet = mainWindow()->commands().Sheet();
     ASSERT_TRUE(sheet.comparison);
     const Comparison& c = w->comparison();
     ASSERT_EQ(sheet.comparison->rows.size(), 3u);
@@ -187,10 +187,10 @@ TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRest
         QStringLiteral("saved.pdf"), [&](const QString&) { return json; }, *tariffs);
     ASSERT_TRUE(reopening.Plain());
     App().Reopen(*reopening.recomputed);
-    ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); }));
+    ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); }));
     ASSERT_TRUE(State().Compared);
     EXPECT_EQ(State().Compared->confirmed, (std::vector<bool>{true, false}));
-    const CalculationSheet again = form1()->commands().Sheet();
+    const CalculationSheet again = mainWindow()->commands().Sheet();
     ASSERT_TRUE(again.comparison);
     EXPECT_EQ(again.comparison->rows, sheet.comparison->rows);
     EXPECT_EQ(again.comparison->lines, sheet.comparison->lines);
@@ -207,8 +207,8 @@ TEST_F(ComparisonWindowTest, OnALaptopScreenTheWindowIsWholeOnIt) {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->name() == QLatin1String("Laptop")) laptop = screen;
     ASSERT_NE(laptop, nullptr);
-    form1()->move(laptop->geometry().topLeft() + QPoint(211, 100));
-    ASSERT_TRUE(WaitUntil([&] { return form1()->screen() == laptop; }));
+    mainWindow()->move(laptop->geometry().topLeft() + QPoint(211, 100));
+    ASSERT_TRUE(WaitUntil([&] { return mainWindow()->screen() == laptop; }));
     Steps(1, "97.3", 0, 1);
     AddMeasure(4, 0, 0, "100");
     ComparisonWindow* w = Open();
@@ -235,12 +235,12 @@ TEST_F(ComparisonWindowTest, APerKwCalculationOffersAStandardizedOneWithTheSameS
     EXPECT_FALSE(w->comparison().other);
     EXPECT_TRUE(w->verdict()->text().startsWith(Text("Расчет выполнен по ставке за единицу мощности")));
     ASSERT_TRUE(w->startStandardizedButton()->isVisible());
-    TForm1* before = form1();
+    MainWindow* before = mainWindow();
     const QPointer<ComparisonWindow> window = w;  // it goes with the old main window
     w->startStandardizedButton()->click();
     EXPECT_EQ(asked, 1);
-    ASSERT_NE(form1(), before);
-    ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); }));
+    ASSERT_NE(mainWindow(), before);
+    ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); }));
     EXPECT_TRUE(!window || !window->isVisible());
     EXPECT_EQ(State().Inputs.method, 1);
     EXPECT_EQ(State().Inputs.power, "12.5");
@@ -248,7 +248,7 @@ TEST_F(ComparisonWindowTest, APerKwCalculationOffersAStandardizedOneWithTheSameS
     EXPECT_EQ(State().Inputs.category, 1);
     EXPECT_TRUE(State().Measures.empty());
     EXPECT_FALSE(State().Compared);
-    EXPECT_TRUE(form1()->commands().compare->isEnabled());
+    EXPECT_TRUE(mainWindow()->commands().compare->isEnabled());
 }
 
 }  // namespace

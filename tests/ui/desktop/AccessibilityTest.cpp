@@ -94,10 +94,10 @@ TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
         {"Panel10", StaticText, cells[3], "0"},
         {"Panel16", StaticText, cells[8], "0"},
     };
-    ExpectSpoken(form1(), before);
-    EXPECT_EQ(SpokenText(form1()->ui().Edit1, QAccessible::Description),
+    ExpectSpoken(mainWindow(), before);
+    EXPECT_EQ(SpokenText(mainWindow()->ui().power, QAccessible::Description),
               "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств");
-    EXPECT_EQ(Find<QLabel>(form1(), "Label1")->buddy(), form1()->ui().Edit1);
+    EXPECT_EQ(Find<QLabel>(mainWindow(), "Label1")->buddy(), mainWindow()->ui().power);
 
     Steps(1, "10", 0, 0);
     ASSERT_EQ(PanelText(6), "463.7");
@@ -109,9 +109,9 @@ TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
         {"Panel14", StaticText, cells[6], "463.7"}, {"Panel15", StaticText, cells[7], "92.74"},
         {"Panel16", StaticText, cells[8], "556.44"},
     };
-    ExpectSpoken(form1(), after);
+    ExpectSpoken(mainWindow(), after);
     // The bridge on Linux passes descriptions, not value texts, of static text.
-    EXPECT_EQ(SpokenText(form1()->ui().Panel[16], QAccessible::Description), "556.44");
+    EXPECT_EQ(SpokenText(mainWindow()->ui().resultPanels[kTotalRow][kGrossColumn], QAccessible::Description), "556.44");
 }
 
 TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
@@ -167,7 +167,7 @@ TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
 // shown list label names the list.
 TEST_F(Accessibility, EveryGroupHasATitledListAndEdit) {
     for (MeasureDialog* dialog : App().Dialogs())
-        for (const GroupSpec& group : dialog->table().groups) {
+        for (const ControlGroup& group : dialog->table().groups) {
             SCOPED_TRACE(dialog->objectName().toStdString() + " variant " + std::to_string(group.variant));
             const std::pair<const char*, const char*> inputs[] = {{group.combo(), ": Выбирете из списка"},
                                                                   {group.edit(), ": Укажите длину, м"}};

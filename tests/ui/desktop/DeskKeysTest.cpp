@@ -36,9 +36,9 @@ protected:
 TEST_F(Keyboard, WholeCalculationWithoutTheMouse) {
     // The window opens with the focus in the power edit, its "0" selected.
     ASSERT_EQ(FocusName(), "Edit1");
-    EXPECT_EQ(form1()->ui().Edit1->selectedText(), "0");
+    EXPECT_EQ(mainWindow()->ui().power->selectedText(), "0");
     TypeText("10");
-    EXPECT_EQ(form1()->ui().Edit1->text(), "10");
+    EXPECT_EQ(mainWindow()->ui().power->text(), "10");
 
     // The method: Tab into the group, arrow to the second item, Space.
     ASSERT_TRUE(TabTo("RadioGroup3Item0"));
@@ -48,7 +48,7 @@ TEST_F(Keyboard, WholeCalculationWithoutTheMouse) {
     EXPECT_EQ(State().CalcMethod, Method::Standardized);
     // The power is next: the focus is back in it, its text selected to be typed over.
     EXPECT_EQ(FocusName(), "Edit1");
-    EXPECT_EQ(form1()->ui().Edit1->selectedText(), "10");
+    EXPECT_EQ(mainWindow()->ui().power->selectedText(), "10");
 
     ASSERT_TRUE(TabTo("RadioGroup1Item0"));
     Press(Qt::Key_Space);  // "0,4 кВ"
@@ -71,7 +71,7 @@ TEST_F(Keyboard, WholeCalculationWithoutTheMouse) {
     ASSERT_TRUE(TabTo("Button2"));
     Press(Qt::Key_Enter, Qt::KeypadModifier);  // "Добавить", by the keypad's Enter
 
-    ASSERT_TRUE(WaitUntil([this] { return form1()->isActiveWindow(); }));
+    ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); }));
     EXPECT_FALSE(DialogNamed("Form2")->isVisible());
     EXPECT_EQ(ReportLines().last(),
               "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного участка: 37132.2");
@@ -81,19 +81,19 @@ TEST_F(Keyboard, WholeCalculationWithoutTheMouse) {
 // Enter presses a focused button of the main window too; a click into an edit places the
 // caret where it lands instead of selecting.
 TEST_F(Keyboard, EnterPressesTheFocusedButtonAndAClickPlacesTheCaret) {
-    form1()->ui().Button2->setFocus(Qt::TabFocusReason);
+    mainWindow()->ui().newCalculation->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_Return);
     EXPECT_EQ(Quits(), 1);
 
-    form1()->ui().Button1->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(form1()->ui().Button1, Qt::Key_Return, Qt::ControlModifier);  // not a plain Enter
+    mainWindow()->ui().addMeasure->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mainWindow()->ui().addMeasure, Qt::Key_Return, Qt::ControlModifier);  // not a plain Enter
     EXPECT_EQ(Quits(), 1);
 
-    form1()->ui().Edit1->setText(QStringLiteral("12345"));
-    form1()->ui().Button2->setFocus(Qt::TabFocusReason);
-    QTest::mouseClick(form1()->ui().Edit1, Qt::LeftButton, {}, QPoint(4, form1()->ui().Edit1->height() / 2));
-    EXPECT_TRUE(form1()->ui().Edit1->hasFocus());
-    EXPECT_FALSE(form1()->ui().Edit1->hasSelectedText());
+    mainWindow()->ui().power->setText(QStringLiteral("12345"));
+    mainWindow()->ui().newCalculation->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(mainWindow()->ui().power, Qt::LeftButton, {}, QPoint(4, mainWindow()->ui().power->height() / 2));
+    EXPECT_TRUE(mainWindow()->ui().power->hasFocus());
+    EXPECT_FALSE(mainWindow()->ui().power->hasSelectedText());
 }
 
 // The keys of a measure dialog, each pressed where a user would press it: Escape is the
@@ -127,7 +127,7 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
         TypeText("100");
         form2->findChild<QWidget*>(Text(c.focus))->setFocus(Qt::TabFocusReason);
         Press(c.key, c.modifiers);
-        ASSERT_TRUE(WaitUntil([&] { return !form2->isVisible() && form1()->isActiveWindow(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !form2->isVisible() && mainWindow()->isActiveWindow(); }));
         EXPECT_EQ(ReportLines().size(), lines + (c.adds ? 1 : 0));
         if (c.adds)
             EXPECT_EQ(ReportLines().last(), "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: "
@@ -144,20 +144,20 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
 // Shift+F10 opens the report's menu as the Menu key does; F1 opens the help from the main
 // window and from a measure dialog, a window of its own that Escape closes.
 TEST_F(Keyboard, ShiftF10OpensTheReportsMenuAndF1TheHelp) {
-    form1()->ui().Memo1->setFocus(Qt::TabFocusReason);
+    mainWindow()->ui().report->setFocus(Qt::TabFocusReason);
     Press(Qt::Key_F10, Qt::ShiftModifier);
     QMenu* menu = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
-    EXPECT_TRUE(menu->actions().contains(form1()->commands().print));
-    EXPECT_TRUE(menu->actions().contains(form1()->commands().help));
-    EXPECT_TRUE(menu->actions().contains(form1()->commands().about));
+    EXPECT_TRUE(menu->actions().contains(mainWindow()->commands().print));
+    EXPECT_TRUE(menu->actions().contains(mainWindow()->commands().help));
+    EXPECT_TRUE(menu->actions().contains(mainWindow()->commands().about));
     menu->close();
 
-    HelpWindows& windows = form1()->commands().helpWindows();
+    HelpWindows& windows = mainWindow()->commands().helpWindows();
     EXPECT_EQ(windows.Help(), nullptr);  // built only when asked for
-    for (QWidget* from : std::initializer_list<QWidget*>{form1(), DialogNamed("Form2")}) {
+    for (QWidget* from : std::initializer_list<QWidget*>{mainWindow(), DialogNamed("Form2")}) {
         SCOPED_TRACE(from->objectName().toStdString());
-        if (from != form1()) {
+        if (from != mainWindow()) {
             Steps(1, "10", 0, 0);
             OpenDialog(DialogNamed("Form2"), 1);
         }

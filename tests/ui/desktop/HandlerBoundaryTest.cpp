@@ -35,7 +35,7 @@ protected:
 
     // Once the next box is up: reads it, then presses its button as a user would.
     void ReadAndCloseTheNextBox() {
-        auto* poll = new QTimer(form1());
+        auto* poll = new QTimer(mainWindow());
         QObject::connect(poll, &QTimer::timeout, poll, [this, poll] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
@@ -68,7 +68,7 @@ private:
 
 TEST_F(ErrorBox, ShowsPastedMarkupAsPlainText) {
     ClickRadio(3, 1);
-    form1()->ui().Edit1->setText(QStringLiteral("<b>5</b><img src=\"/etc/passwd\">"));
+    mainWindow()->ui().power->setText(QStringLiteral("<b>5</b><img src=\"/etc/passwd\">"));
     ReadAndCloseTheNextBox();
     ClickRadio(1, 0);  // the box runs modal inside the click and is closed by the timer
 
@@ -83,9 +83,9 @@ TEST_F(ErrorBox, ShowsPastedMarkupAsPlainText) {
     EXPECT_FALSE(seen_.title.isEmpty());
     // Closed, the program goes on: the power can be corrected and the step taken.
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    form1()->ui().Edit1->setText(QStringLiteral("5"));
+    mainWindow()->ui().power->setText(QStringLiteral("5"));
     ClickRadio(1, 0);
-    EXPECT_FALSE(form1()->ui().Edit1->isEnabled());
+    EXPECT_FALSE(mainWindow()->ui().power->isEnabled());
 }
 
 // A message that quotes a whole pasted edit (some 32 760 characters) fits the screen's free area with
@@ -93,10 +93,10 @@ TEST_F(ErrorBox, ShowsPastedMarkupAsPlainText) {
 TEST_F(ErrorBox, ALongMessageFitsTheScreenWithItsButton) {
     ClickRadio(3, 1);
     const QString pasted = QString(32760, u'0') + QStringLiteral("1x");
-    form1()->ui().Edit1->setText(pasted);
+    mainWindow()->ui().power->setText(pasted);
     ReadAndCloseTheNextBox();
     ClickRadio(1, 0);
-    const QRect screen = form1()->screen()->availableGeometry();
+    const QRect screen = mainWindow()->screen()->availableGeometry();
     EXPECT_LE(seen_.frame.width(), screen.width());
     EXPECT_LE(seen_.frame.height(), screen.height());
     EXPECT_TRUE(QRect(QPoint(0, 0), seen_.frame.size()).contains(seen_.buttonRect)) << seen_.buttonRect.y();

@@ -30,8 +30,8 @@ protected:
 
 TEST_F(Translations, ContextMenusAndTheBoxButtonInRussian) {
     ASSERT_TRUE(LoadQtTranslations(QLocale(QLocale::Russian, QLocale::Russia)));
-    const QStringList edit = MenuTexts(form1()->ui().Edit1->createStandardContextMenu());
-    const QStringList report = MenuTexts(form1()->ui().Memo1->createStandardContextMenu());
+    const QStringList edit = MenuTexts(mainWindow()->ui().power->createStandardContextMenu());
+    const QStringList report = MenuTexts(mainWindow()->ui().report->createStandardContextMenu());
     for (const QStringList& menu : {edit, report}) {
         SCOPED_TRACE(menu.join(" | ").toStdString());
         for (const char* start : {"Отменить", "Вырезать", "Копировать", "Вставить", "Выделить вс"})
@@ -43,12 +43,12 @@ TEST_F(Translations, ContextMenusAndTheBoxButtonInRussian) {
                     QMessageBox::Ok | QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), "Отмена");
     // The program's own texts stay as they are.
-    EXPECT_EQ(form1()->ui().Button2->text(), "Новый расчет");
+    EXPECT_EQ(mainWindow()->ui().newCalculation->text(), "Новый расчет");
 }
 
 TEST_F(Translations, EnglishLocaleKeepsQtsOwnTexts) {
     LoadQtTranslations(QLocale(QLocale::English));
-    EXPECT_TRUE(MenuTexts(form1()->ui().Edit1->createStandardContextMenu()).contains("Copy"));
+    EXPECT_TRUE(MenuTexts(mainWindow()->ui().power->createStandardContextMenu()).contains("Copy"));
 }
 
 }  // namespace

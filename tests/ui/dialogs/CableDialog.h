@@ -36,7 +36,7 @@ protected:
             EXPECT_EQ(ChosenRow(dialog, g), 2);
             EXPECT_EQ(EditText(dialog, g), Text(r.length));
             dialog->close();
-            ActivateForm1();
+            ActivateMainWindow();
         }
         EXPECT_TRUE(ReportLines().isEmpty());
         EXPECT_EQ(State().lastMile.withoutVat, 0);
@@ -77,7 +77,7 @@ protected:
         OpenDialog(dialog, first);
         Choose(dialog, GroupOf4(first), 0);
         TypeLength(dialog, GroupOf4(first), "100");
-        ActivateForm1();
+        ActivateMainWindow();
         OpenDialog(dialog, stale);
         QStringList both = kCableShows[first - 1] + kCableShows[stale - 1];
         both.sort();
@@ -87,7 +87,7 @@ protected:
         AddThrough(dialog, GroupOf4(stale), c.row, Text(c.entry.length));
         EXPECT_EQ(ReportLines(), QStringList{Text(c.line)});
         EXPECT_FALSE(dialog->isVisible());
-        ActivateForm1();
+        ActivateMainWindow();
         EXPECT_EQ(Panels(kGridPanels.lastMile), QStringList({c.net, c.vat, c.gross}));
 
         OpenDialog(dialog, first);

@@ -46,7 +46,7 @@ using GroupLookup = const Group& (*)(int variant);
 // The group the dialog's own data shows at `variant`, for tests that add through the main
 // window and do not care which dialog opens.
 inline Group GroupShownAt(const MeasureDialog* dialog, int variant) {
-    for (const GroupSpec& g : dialog->table().groups)
+    for (const ControlGroup& g : dialog->table().groups)
         if (g.variant == variant) return {g.combo(), g.edit(), g.button()};
     throw std::runtime_error("no group of variant " + std::to_string(variant) + " in " +
                              dialog->objectName().toStdString());
@@ -109,7 +109,7 @@ struct AddCase {
     int row;  // -1: no row chosen
     Entry entry;
     const char* line;  // the report line written, nullptr: none
-    // The last-mile panels once Form1 is active again; with no organisational charge the
+    // The last-mile panels once the main window is active again; with no organisational charge the
     // total row shows the same.
     const char* net;
     const char* vat;
@@ -126,13 +126,13 @@ struct Refusal {
 class DialogTest : public UiFixture, public ::testing::WithParamInterface<AddCase> {
 protected:
     // Each case on a fresh report and fresh totals at the case's power: the row chosen, the
-    // length typed, Add pressed; the dialog closes and the panels follow once Form1 is
+    // length typed, Add pressed; the dialog closes and the panels follow once the main window is
     // active again.
     void ExpectAdded(MeasureDialog* dialog, GroupLookup groupOf, std::span<const AddCase> cases) {
         for (const AddCase& c : cases) {
             SCOPED_TRACE(testing::Message() << "variant " << c.variant << " row " << c.row << " power "
                                             << c.entry.power);
-            form1()->ui().Memo1->clear();
+            mainWindow()->ui().report->clear();
             State() = CalculationState{};
             State().RequestedPower = c.entry.power;
             const Group& g = groupOf(c.variant);
@@ -146,11 +146,11 @@ protected:
         }
     }
 
-    // The case's amounts in the state, and on the panels once Form1 is active again.
+    // The case's amounts in the state, and on the panels once the main window is active again.
     void ExpectCharged(const AddCase& c) {
         EXPECT_EQ(AmountToText(State().lastMile.withoutVat), c.net);
         EXPECT_EQ(AmountToText(State().lastMile.vat), c.vat);
-        ActivateForm1();
+        ActivateMainWindow();
         const QStringList amounts{c.net, c.vat, c.gross};
         EXPECT_EQ(Panels(kGridPanels.lastMile), amounts);
         EXPECT_EQ(Panels(kGridPanels.total), amounts);

@@ -32,7 +32,7 @@ protected:
             EXPECT_EQ(VisibleControls(dialog), shows[variant - 1]);
             EXPECT_EQ(dialog->windowTitle(), Text(caption));
             dialog->close();
-            ActivateForm1();
+            ActivateMainWindow();
         }
     }
 
@@ -44,12 +44,12 @@ protected:
         Choose(dialog, g, c.row);
         if (c.entry.length) TypeLength(dialog, g, Text(c.entry.length));
         PressAdd(dialog, g);
-        ActivateForm1();
+        ActivateMainWindow();
         OpenDialog(dialog, c.variant);
         PressAdd(dialog, g);
         const QString line = Text(c.line);
         EXPECT_EQ(ReportLines(), (QStringList{line, line}));
-        ActivateForm1();
+        ActivateMainWindow();
         EXPECT_EQ(Panels(kGridPanels.lastMile), QStringList({c.net, c.vat, c.gross}));
     }
 
@@ -65,12 +65,12 @@ protected:
             Choose(dialog, g, 0);
             if (typed) TypeLength(dialog, g, "55");
             dialog->close();
-            ActivateForm1();
+            ActivateMainWindow();
             OpenDialog(dialog, variant);
             EXPECT_EQ(ChosenRow(dialog, g), kept ? 0 : -1);
             EXPECT_EQ(EditText(dialog, g), kept && typed ? "55" : "0");
             dialog->close();
-            ActivateForm1();
+            ActivateMainWindow();
         }
         EXPECT_TRUE(ReportLines().isEmpty());
         EXPECT_EQ(State().lastMile.withoutVat, 0);

@@ -12,8 +12,8 @@
 #include "core/NumberText.h"
 #include "tests/ui/Fixture.h"
 #include "tests/ui/dialogs/DialogDriver.h"
+#include "ui/dialogs/ExistingPolesLineDialog.h"
 #include "ui/dialogs/Measures.h"
-#include "ui/dialogs/Unit2.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Text.h"
 
@@ -42,8 +42,8 @@ const std::array<RateRow, 2> kPerKw{{
 constexpr const char* kFirstCaption = "Испытательный диалог";
 constexpr const char* kSecondCaption = "Разовые суммы";
 
-const DialogSpec& TestSpec() {
-    static const DialogSpec table{
+const DialogTable& TestDialog() {
+    static const DialogTable table{
         .objectName = "FormTest",
         .caption = kFirstCaption,
         .left = 100,
@@ -100,7 +100,7 @@ TEST_F(MeasureDialogTest, NoRowChosenAddsNothingAndCloses) {
     PressAdd(form2(), GroupOf4(1));
     EXPECT_FALSE(form2()->isVisible());
     ExpectNothingAdded();
-    QTRY_VERIFY(form1()->isActiveWindow());
+    QTRY_VERIFY(mainWindow()->isActiveWindow());
 }
 
 // A length that does not convert stops Add before anything is written or added,
@@ -146,7 +146,7 @@ TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
     OpenDialog(form2(), 2);
     Choose(form2(), GroupOf4(2), 3);
     TypeLength(form2(), GroupOf4(2), "40");
-    ActivateForm1();
+    ActivateMainWindow();
     OpenDialog(form2(), 1);
     Choose(form2(), GroupOf4(1), 2);
     TypeLength(form2(), GroupOf4(1), "55");
@@ -156,7 +156,7 @@ TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
     EXPECT_EQ(VisibleControls(form2()), QStringList{});
     ExpectNothingAdded();
     // The dialog gives the focus back to the main window by itself.
-    QTRY_VERIFY(form1()->isActiveWindow());
+    QTRY_VERIFY(mainWindow()->isActiveWindow());
 
     EXPECT_EQ(EditText(form2(), GroupOf4(1)), "0");
     EXPECT_EQ(ChosenRow(form2(), GroupOf4(1)), -1);
@@ -167,13 +167,13 @@ TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
 // Left open while the main window writes another code, the dialog shows that group
 // too when it is active again; each button charges its own group's row and length.
 TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) {
-    const auto& low = WithBuiltinRows(Form2Spec()).groups[0].rows;
-    const auto& high = WithBuiltinRows(Form2Spec()).groups[2].rows;
+    const auto& low = WithBuiltinRows(ExistingPolesLineDialog()).groups[0].rows;
+    const auto& high = WithBuiltinRows(ExistingPolesLineDialog()).groups[2].rows;
     const QStringList group1{"Button2", "ComboBox1", "Edit1", "Label1", "Label2", "Label3"};
     const QStringList group3{"Button3", "ComboBox3", "Edit3", "Label7", "Label8", "Label9"};
     auto openWithBoth = [&] {
         OpenDialog(form2(), 1);
-        ActivateForm1();
+        ActivateMainWindow();
         OpenDialog(form2(), 3);
         QStringList both = group1 + group3;
         both.sort();
@@ -207,7 +207,7 @@ TEST_F(MeasureDialogTest, ACodeWithoutAGroupShowsNothing) {
 
 // The dialog only writes the amounts; the panels change when the main window is
 // active again, not while the dialog runs its handler.
-TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
+TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceTheMainWindowIsActiveAgain) {
     ASSERT_EQ(PanelText(10), "0");
     OpenDialog(form2(), 1);
     Choose(form2(), GroupOf4(1), 0);
@@ -216,7 +216,7 @@ TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
     EXPECT_EQ(AmountToText(State().lastMile.withoutVat), "37132.2");
     EXPECT_EQ(PanelText(10), "0");
     EXPECT_EQ(PanelText(16), "0");
-    QTRY_VERIFY(form1()->isActiveWindow());
+    QTRY_VERIFY(mainWindow()->isActiveWindow());
     EXPECT_EQ(PanelText(10), "37132.2");
     EXPECT_EQ(PanelText(11), "7426.44");
     EXPECT_EQ(PanelText(12), "44558.64");
@@ -224,7 +224,7 @@ TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceForm1IsActiveAgain) {
 }
 
 TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWidth) {
-    MeasureDialog dialog(TestSpec(), App().Context());
+    MeasureDialog dialog(TestDialog(), App().Context());
     const QFontMetrics dialogFont(SansFont(11));
     auto w = [&](const auto& text) { return dialogFont.horizontalAdvance(Text(text)); };
         // The premises of the cases, in the dialog's font.
@@ -241,14 +241,14 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
 
     // On real data: every item of these lists is less than a margin wider than the first.
     ReopenDialog(form2(), 1);
-    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(1)), w(WithBuiltinRows(Form2Spec()).groups[0].rows[0].listText) + 350);
+    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(1)), w(WithBuiltinRows(ExistingPolesLineDialog()).groups[0].rows[0].listText) + 350);
     ReopenDialog(form2(), 3);
-    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(3)), w(WithBuiltinRows(Form2Spec()).groups[2].rows[0].listText) + 450);
+    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(3)), w(WithBuiltinRows(ExistingPolesLineDialog()).groups[2].rows[0].listText) + 450);
     dialog.close();
 }
 
 TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
-    MeasureDialog dialog(TestSpec(), App().Context());
+    MeasureDialog dialog(TestDialog(), App().Context());
     OpenDialog(&dialog, 1);
     auto* combo = List(&dialog, kTestGroups[0]);
     combo->resize(2000, combo->height());
@@ -259,7 +259,7 @@ TEST_F(MeasureDialogTest, DropDownIsNeverNarrowerThanTheList) {
 // A group's edit is converted on Add even when it is never shown and the row is a
 // lump sum; the lump sum's line is its report text alone.
 TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
-    MeasureDialog dialog(TestSpec(), App().Context());
+    MeasureDialog dialog(TestDialog(), App().Context());
     OpenDialog(&dialog, 2);
     EXPECT_EQ(dialog.windowTitle(), Text(kSecondCaption));
     auto* hidden = Find<QLineEdit>(&dialog, kTestGroups[1].edit);
@@ -284,7 +284,7 @@ TEST_F(MeasureDialogTest, HiddenEditIsConvertedAndALumpSumWritesItsTextAlone) {
 }
 
 TEST_F(MeasureDialogTest, RowWithoutRateShowsTheErrorAndKeepsTheDialogOpen) {
-    MeasureDialog dialog(TestSpec(), App().Context());
+    MeasureDialog dialog(TestDialog(), App().Context());
     OpenDialog(&dialog, 2);
     Choose(&dialog, kTestGroups[1], 1);
     PressAdd(&dialog, kTestGroups[1]);
@@ -297,7 +297,7 @@ TEST_F(MeasureDialogTest, RowWithoutRateShowsTheErrorAndKeepsTheDialogOpen) {
 
 // A per-kW row charges the requested power, with the group's own VAT factor.
 TEST_F(MeasureDialogTest, PerKwRowChargesTheRequestedPower) {
-    MeasureDialog dialog(TestSpec(), App().Context());
+    MeasureDialog dialog(TestDialog(), App().Context());
     State().RequestedPower = 15.5;
     OpenDialog(&dialog, 3);
     EXPECT_EQ(dialog.windowTitle(), Text(kFirstCaption));
@@ -326,7 +326,7 @@ TEST_F(MeasureDialogTest, FixedDialogCannotBeResizedAndTheResizableOneKeepsTheUs
     EXPECT_FALSE(form2()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form2()->windowFlags() & Qt::WindowCloseButtonHint);
 
-    MeasureDialog dialog(TestSpec(), App().Context());
+    MeasureDialog dialog(TestDialog(), App().Context());
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMinimizeButtonHint);
     OpenDialog(&dialog, 1);

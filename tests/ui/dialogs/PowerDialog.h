@@ -31,7 +31,7 @@ protected:
             EXPECT_TRUE(AddButton(dialog, PerKwGroupOf(variant))->hasFocus());
             dialog->close();
             EXPECT_TRUE(VisibleControls(dialog).isEmpty());
-            ActivateForm1();
+            ActivateMainWindow();
         }
     }
 
@@ -40,7 +40,7 @@ protected:
     void ExpectEveryShowingStartsWithoutARow(MeasureDialog* dialog, int variants) {
         for (int variant = 1; variant <= variants; ++variant) {
             SCOPED_TRACE(variant);
-            form1()->ui().Memo1->clear();
+            mainWindow()->ui().report->clear();
             State() = CalculationState{};
             State().RequestedPower = 10;
             OpenDialog(dialog, variant);
@@ -49,7 +49,7 @@ protected:
             EXPECT_EQ(ChosenRow(dialog, PerKwGroupOf(variant)), -1);
             EXPECT_TRUE(ReportLines().isEmpty());
             EXPECT_EQ(State().lastMile.withoutVat, 0);
-            ActivateForm1();
+            ActivateMainWindow();
 
             OpenDialog(dialog, variant);
             EXPECT_EQ(ChosenRow(dialog, PerKwGroupOf(variant)), -1);
@@ -57,7 +57,7 @@ protected:
             PressAdd(dialog, PerKwGroupOf(variant));
             ASSERT_EQ(ReportLines().size(), 1);
             const double net = State().lastMile.withoutVat, vat = State().lastMile.vat, gross = State().total.withVat;
-            ActivateForm1();
+            ActivateMainWindow();
 
             OpenDialog(dialog, variant);
             EXPECT_EQ(ChosenRow(dialog, PerKwGroupOf(variant)), -1);
@@ -67,7 +67,7 @@ protected:
             EXPECT_EQ(State().lastMile.withoutVat, net);
             EXPECT_EQ(State().lastMile.vat, vat);
             EXPECT_EQ(State().total.withVat, gross);
-            ActivateForm1();
+            ActivateMainWindow();
         }
     }
 
@@ -81,9 +81,9 @@ protected:
     void ExpectTwoGroupsChargeTheirOwn(MeasureDialog* dialog, Pick first, Pick second, const QStringList& both) {
         for (const Pick& pressed : {second, first}) {
             SCOPED_TRACE(pressed.variant);
-            form1()->ui().Memo1->clear();
+            mainWindow()->ui().report->clear();
             OpenDialog(dialog, first.variant);
-            ActivateForm1();
+            ActivateMainWindow();
             OpenDialog(dialog, second.variant);
             QStringList expected = both;
             expected.sort();
@@ -94,7 +94,7 @@ protected:
             EXPECT_FALSE(dialog->isVisible());
             EXPECT_TRUE(VisibleControls(dialog).isEmpty());
             EXPECT_EQ(ReportLines(), pressed.line ? QStringList{Text(pressed.line)} : QStringList{});
-            ActivateForm1();
+            ActivateMainWindow();
         }
     }
 
@@ -110,7 +110,7 @@ protected:
             ASSERT_LT(dialogFont.horizontalAdvance(list->itemText(i)), first + margin) << i;
         EXPECT_EQ(ShownDropDownWidth(list), std::max(first + margin, list->width()));
         dialog->close();
-        ActivateForm1();
+        ActivateMainWindow();
     }
 };
 

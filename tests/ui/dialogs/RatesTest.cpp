@@ -13,7 +13,7 @@
 #include "core/tariff/CalculationState.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/BuiltinRows.h"
-#include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/DialogTable.h"
 #include "ui/dialogs/Measures.h"
 
 namespace tpcalc {
@@ -38,7 +38,7 @@ std::string Thousandth(const std::string& decimal) {
 
 // The basis by what the user sees: a lump sum's text states no cost; a group without a
 // length is charged per kW; cable brands and sections per metre times 5.05.
-Basis ExpectedBasis(const GroupSpec& group, const RateRow& row) {
+Basis ExpectedBasis(const ControlGroup& group, const RateRow& row) {
     const std::string report = row.reportText;
     if (report.find("Стоимость") == std::string::npos) return Basis::Fixed;
     if (!group.edit()) return Basis::PerKw;
@@ -84,9 +84,9 @@ TEST(DialogRates, EveryRowChargesTheFigureItsReportStatesOnTheRightBasis) {
     const auto bases = Bases();
     int checked = 0;
     std::vector<std::string> skipped;
-    for (const DialogSpec* table : BuiltinDialogsInStartupOrder()) {
-        const DialogSpec& dialog = *table;
-        for (const GroupSpec& group : dialog.groups) {
+    for (const DialogTable* table : BuiltinDialogsInStartupOrder()) {
+        const DialogTable& dialog = *table;
+        for (const ControlGroup& group : dialog.groups) {
             for (std::size_t i = 0; i < group.rows.size(); ++i) {
                 const RateRow& row = group.rows[i];
                 const std::string where = std::string(dialog.objectName) + " variant " +

@@ -15,33 +15,33 @@ namespace {
 using HelpKeyTest = UiFixture;
 
 TEST_F(HelpKeyTest, F1OpensTheHelpFromEveryWindow) {
-    HelpWindows& help = form1()->commands().helpWindows();
+    HelpWindows& help = mainWindow()->commands().helpWindows();
     struct Window {
         std::string name;
         std::function<QWidget*()> open;
     };
-    std::vector<Window> windows{{"Form1", [this] { return form1(); }}};
+    std::vector<Window> windows{{"Form1", [this] { return mainWindow(); }}};
     for (MeasureDialog* dialog : App().Dialogs())
         windows.push_back({dialog->objectName().toStdString(), [this, dialog]() -> QWidget* {
                                OpenDialog(dialog, 1);
                                return dialog;
                            }});
     windows.push_back({"About", [&]() -> QWidget* {
-                           form1()->commands().about->trigger();
+                           mainWindow()->commands().about->trigger();
                            return help.About();
                        }});
     windows.push_back({"Тарифы", [this]() -> QWidget* {
-                           form1()->commands().tariffs->trigger();
-                           return form1()->findChild<TariffsWindow*>();
+                           mainWindow()->commands().tariffs->trigger();
+                           return mainWindow()->findChild<TariffsWindow*>();
                        }});
     windows.push_back({"a box modal to the main window", [this]() -> QWidget* {
-                           auto* box = new QMessageBox(QMessageBox::Question, "?", "?", QMessageBox::Ok, form1());
+                           auto* box = new QMessageBox(QMessageBox::Question, "?", "?", QMessageBox::Ok, mainWindow());
                            box->setAttribute(Qt::WA_DeleteOnClose);
                            box->open();
                            return box;
                        }});
     windows.push_back({"a box modal to the program", [this]() -> QWidget* {
-                           auto* box = new QMessageBox(QMessageBox::Question, "?", "?", QMessageBox::Ok, form1());
+                           auto* box = new QMessageBox(QMessageBox::Question, "?", "?", QMessageBox::Ok, mainWindow());
                            box->setAttribute(Qt::WA_DeleteOnClose);
                            box->setWindowModality(Qt::ApplicationModal);
                            box->show();
@@ -61,7 +61,7 @@ TEST_F(HelpKeyTest, F1OpensTheHelpFromEveryWindow) {
             EXPECT_EQ(help.Help()->windowHandle()->transientParent(), modal->windowHandle());
             help.Help()->hide();
             modal->close();
-        } else if (window != form1()) {
+        } else if (window != mainWindow()) {
             window->close();
         }
     }
@@ -76,7 +76,7 @@ namespace {
 // The help and About are texts a caret walks: a screen reader reads the line the arrow
 // keys move the caret onto; neither can be changed.
 TEST_F(HelpKeyTest, TheHelpAndAboutAreTextsTheCaretWalksLineByLine) {
-    HelpWindows& help = form1()->commands().helpWindows();
+    HelpWindows& help = mainWindow()->commands().helpWindows();
     help.ShowHelp();
     help.ShowAbout();
     for (InfoWindow* window : {help.Help(), help.About()}) {

@@ -15,9 +15,9 @@ namespace {
 using HelpWindowsTest = UiFixture;
 
 TEST_F(HelpWindowsTest, TheAboutBoxNamesTheVersionTheTariffAndTheComponents) {
-    HelpWindows& windows = form1()->commands().helpWindows();
+    HelpWindows& windows = mainWindow()->commands().helpWindows();
     ASSERT_EQ(windows.About(), nullptr);  // built only when asked for
-    form1()->commands().about->trigger();
+    mainWindow()->commands().about->trigger();
     ASSERT_NE(windows.About(), nullptr);
     ASSERT_TRUE(WaitUntil([&] { return windows.About()->isActiveWindow(); }));
     EXPECT_EQ(windows.About()->windowTitle(), Text("О программе"));
@@ -35,7 +35,7 @@ TEST_F(HelpWindowsTest, TheAboutBoxNamesTheVersionTheTariffAndTheComponents) {
     InfoWindow* about = windows.About();
     QTest::keyClick(about->text(), Qt::Key_Escape);
     EXPECT_FALSE(about->isVisible());
-    form1()->commands().about->trigger();
+    mainWindow()->commands().about->trigger();
     EXPECT_EQ(windows.About(), about);
     EXPECT_TRUE(about->isVisible());
 }

@@ -41,7 +41,7 @@ protected:
         for (int i = 0; i < count; ++i) AddMeasure(4, kMeasures[i].item, kMeasures[i].row, Text(kMeasures[i].length));
     }
     void TypeNote(const QString& note) {
-        QPlainTextEdit* memo = form1()->ui().Memo1;
+        QPlainTextEdit* memo = mainWindow()->ui().report;
         memo->setFocus();
         memo->moveCursor(QTextCursor::End);
         QTest::keyClick(memo, Qt::Key_Return);
@@ -49,12 +49,12 @@ protected:
     }
     void TakeBack() {
         // From the main window with a radio button focused, as after adding.
-        form1()->ui().Button1->setFocus();
-        QTest::keyClick(form1()->ui().Button1, Qt::Key_Z, Qt::ControlModifier);
+        mainWindow()->ui().addMeasure->setFocus();
+        QTest::keyClick(mainWindow()->ui().addMeasure, Qt::Key_Z, Qt::ControlModifier);
     }
     Session Now() const {
         const CalculationState& s = State();
-        return {form1()->ui().Memo1->toPlainText(), Grid(), AmountBits({s.organisational, s.lastMile, s.total})};
+        return {mainWindow()->ui().report->toPlainText(), Grid(), AmountBits({s.organisational, s.lastMile, s.total})};
     }
     void ExpectSame(const Session& a, const Session& b) {
         EXPECT_EQ(a.report, b.report);
@@ -64,8 +64,8 @@ protected:
     // A fresh program that adds the first `count` measures, with the note typed after them.
     Session Fresh(int count, const QString& note) {
         NewWindows();
-        form1()->show();
-        ActivateForm1();
+        mainWindow()->show();
+        ActivateMainWindow();
         Start();
         Add(count);
         if (!note.isEmpty()) TypeNote(note);
@@ -79,8 +79,8 @@ TEST_F(CalculationCommandsTest, EachTakeBackLeavesTheSessionThatNeverAddedTheMea
     for (int count = 0; count < 3; ++count) expected[count] = Fresh(count, count == 2 ? note : QString());
 
     NewWindows();
-    form1()->show();
-    ActivateForm1();
+    mainWindow()->show();
+    ActivateMainWindow();
     Start();
     Add(2);
     TypeNote(note);  // typed between B and C: it stays where it is
@@ -97,7 +97,7 @@ TEST_F(CalculationCommandsTest, EachTakeBackLeavesTheSessionThatNeverAddedTheMea
     EXPECT_EQ(none.report, expected[0].report + u'\n' + note);
     EXPECT_EQ(PanelText(10), QStringLiteral("0"));
     EXPECT_EQ(PanelText(12), QStringLiteral("0"));
-    EXPECT_FALSE(form1()->commands().takeBack->isEnabled());
+    EXPECT_FALSE(mainWindow()->commands().takeBack->isEnabled());
     TakeBack();  // nothing left: nothing happens
     EXPECT_EQ(Now().report, none.report);
 }
@@ -105,7 +105,7 @@ TEST_F(CalculationCommandsTest, EachTakeBackLeavesTheSessionThatNeverAddedTheMea
 TEST_F(CalculationCommandsTest, TheMeasuresOwnLineGoesHoweverTheReportWasEdited) {
     Start();
     Add(3);
-    QPlainTextEdit* memo = form1()->ui().Memo1;
+    QPlainTextEdit* memo = mainWindow()->ui().report;
     const QStringList lines = ReportLines();
     const QString lineB = lines[lines.size() - 2], lineC = lines.last();
     // A blank line typed before C's line, and a copy of B's line typed after it.
@@ -132,12 +132,12 @@ TEST_F(CalculationCommandsTest, TheMeasuresOwnLineGoesHoweverTheReportWasEdited)
 }
 
 TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndTheReportsMenu) {
-    CalculationCommands& c = form1()->commands();
+    CalculationCommands& c = mainWindow()->commands();
     const std::pair<QAction*, const char*> actions[] = {
         {c.print, "Ctrl+P"}, {c.savePdf, "Ctrl+S"}, {c.copy, "Ctrl+Shift+C"}, {c.takeBack, "Ctrl+Z"}, {c.open, "Ctrl+O"}};
     for (const auto& [action, keys] : actions) {
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(keys)));
-        EXPECT_TRUE(form1()->actions().contains(action));
+        EXPECT_TRUE(mainWindow()->actions().contains(action));
     }
     const auto enabled = [&] {
         std::vector<bool> e;
@@ -152,7 +152,7 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true}));
 
     // The report's own menu, then the commands below it.
-    emit form1()->ui().Memo1->customContextMenuRequested(QPoint(5, 5));
+    emit mainWindow()->ui().report->customContextMenuRequested(QPoint(5, 5));
     QMenu* menu = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())); }));
     QStringList texts;
@@ -160,24 +160,24 @@ TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndThe
     EXPECT_GT(texts.size(), 6);
     // The report's own undo and redo, greyed for good, are left out.
     for (QAction* a : menu->actions()) EXPECT_FALSE(QStringList({"edit-undo", "edit-redo"}).contains(a->objectName()));
-    // The commands below the report's own are the menu bar's (tested in Form1MenusTest).
+    // The commands below the report's own are the menu bar's (tested in MainMenusTest).
     EXPECT_EQ(texts.last(), Text("О программе"));
     EXPECT_EQ(c.help->shortcut(), QKeySequence(Qt::Key_F1));
     menu->close();
 
     // The report keeps no undo history of its own: Ctrl+Z takes back there too.
-    form1()->ui().Memo1->setFocus();
-    QTest::keyClick(form1()->ui().Memo1, Qt::Key_Z, Qt::ControlModifier);
+    mainWindow()->ui().report->setFocus();
+    QTest::keyClick(mainWindow()->ui().report, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, false, true}));
 }
 
 TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
     Start();
     Add(3);
-    QTest::keySequence(form1(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+    QTest::keySequence(mainWindow(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
-    const CalculationSheet sheet = form1()->commands().Sheet();
+    const CalculationSheet sheet = mainWindow()->commands().Sheet();
 
     std::vector<QStringList> expected;
     expected.push_back({QStringLiteral("№"), Text("Мероприятие"), Text("Объем"),

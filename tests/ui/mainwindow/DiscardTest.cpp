@@ -76,19 +76,19 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
     AddMeasure(4, 0, 0, QStringLiteral("40"));
     AddMeasure(4, 12, 0, QString());
     const QString other = savePath_ = dir_.filePath(QStringLiteral("other.pdf"));
-    form1()->commands().savePdf->trigger();
+    mainWindow()->commands().savePdf->trigger();
     ASSERT_TRUE(QFile::exists(other));
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
         NewWindows();
-        form1()->show();
-        ActivateForm1();
+        mainWindow()->show();
+        ActivateMainWindow();
         asked_.clear();
         Steps(1, "10", 0, 0);
         for (int i = 0; i < c.measures; ++i) AddMeasure(4, 0, 0, QStringLiteral("10"));
         if (c.savedAfter) {
             savePath_ = dir_.filePath(QStringLiteral("before.pdf"));
-            form1()->commands().savePdf->trigger();
+            mainWindow()->commands().savePdf->trigger();
             ASSERT_TRUE(QFile::exists(savePath_));
         }
         answer_ = c.answer;
@@ -96,16 +96,16 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
         QFile::remove(dir_.filePath(QStringLiteral("asked.pdf")));
         const qsizetype started = Started().size();
         const int quits = Quits();
-        const QPointer<TForm1> before = form1();
+        const QPointer<MainWindow> before = mainWindow();
         openPath_ = c.way == Way::OpenRefused ? dir_.filePath(QStringLiteral("missing.pdf")) : other;
         switch (c.way) {
-            case Way::Button: QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton); break;
-            case Way::Menu: form1()->commands().newCalculation->trigger(); break;
-            case Way::CloseBox: form1()->close(); break;
-            case Way::Quit: form1()->commands().quit->trigger(); break;
+            case Way::Button: QTest::mouseClick(mainWindow()->ui().newCalculation, Qt::LeftButton); break;
+            case Way::Menu: mainWindow()->commands().newCalculation->trigger(); break;
+            case Way::CloseBox: mainWindow()->close(); break;
+            case Way::Quit: mainWindow()->commands().quit->trigger(); break;
             case Way::Open:
-            case Way::OpenRefused: form1()->commands().open->trigger(); break;
-            case Way::FromOutside: form1()->OpenFile(other); break;
+            case Way::OpenRefused: mainWindow()->commands().open->trigger(); break;
+            case Way::FromOutside: mainWindow()->OpenFile(other); break;
         }
         EXPECT_EQ(asked_.join(u','), QString::fromLatin1(c.asked));
         EXPECT_EQ(TakeErrors().size(), c.way == Way::OpenRefused ? 1 : 0);
@@ -113,7 +113,7 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
         const bool opening = c.way == Way::Open || c.way == Way::FromOutside || c.way == Way::OpenRefused;
         EXPECT_EQ(Quits() - quits, c.goes && !opening ? 1 : 0);
         EXPECT_EQ(Started().size() - started, c.goes && !closing && !opening ? 1 : 0);
-        EXPECT_EQ(form1() != before, c.goes && opening);
+        EXPECT_EQ(mainWindow() != before, c.goes && opening);
         if (c.goes && opening) {
             EXPECT_EQ(State().RequestedPower, 25);
         }
@@ -129,10 +129,10 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
 TEST_F(DiscardTest, TheStatusBarSaysWhereTheSheetWasSaved) {
     Steps(1, "10", 0, 0);
     savePath_ = dir_.filePath(QStringLiteral("Расчет.pdf"));
-    form1()->commands().savePdf->trigger();
-    EXPECT_EQ(form1()->statusBar()->currentMessage(), Text("Сохранено: ") + QDir::toNativeSeparators(savePath_));
-    form1()->commands().copy->trigger();
-    EXPECT_EQ(form1()->statusBar()->currentMessage(), Text("Расчет скопирован в буфер обмена"));
+    mainWindow()->commands().savePdf->trigger();
+    EXPECT_EQ(mainWindow()->statusBar()->currentMessage(), Text("Сохранено: ") + QDir::toNativeSeparators(savePath_));
+    mainWindow()->commands().copy->trigger();
+    EXPECT_EQ(mainWindow()->statusBar()->currentMessage(), Text("Расчет скопирован в буфер обмена"));
 }
 
 }  // namespace

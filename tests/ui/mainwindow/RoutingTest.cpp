@@ -60,10 +60,10 @@ protected:
             if (d->isVisible()) shown << QStringLiteral("%1 %2").arg(d->objectName()).arg(State().VariantCode);
         return shown;
     }
-    void Press() { QTest::mouseClick(form1()->ui().Button1, Qt::LeftButton); }
+    void Press() { QTest::mouseClick(mainWindow()->ui().addMeasure, Qt::LeftButton); }
     void HideAll() {
         for (MeasureDialog* d : App().Dialogs()) d->hide();
-        ActivateForm1();
+        ActivateMainWindow();
     }
 };
 
@@ -73,7 +73,7 @@ TEST_P(RoutingCells, EveryItemOpensItsDialogWithItsVariant) {
     const Setting& s = GetParam();
     Steps(s.method, "10", s.voltage, s.category);
     const int column = s.voltage * 2 + (s.category == 2 ? 1 : 0);
-    RadioGroup* list = s.method == 1 ? form1()->ui().RadioGroup4 : form1()->ui().RadioGroup5;
+    RadioGroup* list = s.method == 1 ? mainWindow()->ui().standardizedMeasures : mainWindow()->ui().perKwMeasures;
     const int group = s.method == 1 ? 4 : 5;
     ASSERT_EQ(std::size_t(list->Count()), s.method == 1 ? std::size(kStandardized) : std::size(kPerKw));
     for (int item = 0; item < list->Count(); ++item) {
@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(Settings, RoutingCells, ::testing::ValuesIn(AllSettings
 // Before the category step the lists cannot be chosen; even a chosen item routes nowhere.
 TEST_F(Routing, NothingHappensBeforeTheCategoryStep) {
     State().VariantCode = 7;
-    form1()->ui().RadioGroup4->Item(0)->setChecked(true);
+    mainWindow()->ui().standardizedMeasures->Item(0)->setChecked(true);
     Press();
     ClickRadio(3, 1);
     Press();
-    form1()->ui().Edit1->setText("10");
+    mainWindow()->ui().power->setText("10");
     ClickRadio(1, 0);
     Press();
     EXPECT_TRUE(Shown().isEmpty());
@@ -129,12 +129,12 @@ TEST_F(Routing, AnOpenDialogIsActivatedAgainWithTheNewVariant) {
     ClickRadio(4, 6);
     Press();
     ASSERT_TRUE(WaitUntil([this] { return DialogNamed("Form20")->isActiveWindow(); }));
-    ActivateForm1();
+    ActivateMainWindow();
     ClickRadio(4, 7);
     Press();
     ASSERT_TRUE(WaitUntil([this] { return DialogNamed("Form20")->isActiveWindow(); }));
     EXPECT_EQ(State().VariantCode, 3);
-    ActivateForm1();
+    ActivateMainWindow();
     ClickRadio(4, 0);
     Press();
     ASSERT_TRUE(WaitUntil([this] { return DialogNamed("Form2")->isActiveWindow(); }));

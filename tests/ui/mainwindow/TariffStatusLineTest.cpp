@@ -22,10 +22,10 @@ protected:
     void Start(std::vector<InstalledTariff> files) {
         NewWindows(std::make_shared<const Tariffs>(BuiltinTariffBytes, std::move(files), today_),
                    [this] { return today_; });
-        form1()->show();
-        ActivateForm1();
+        mainWindow()->show();
+        ActivateMainWindow();
     }
-    TariffStatusLine* Line() const { return form1()->tariffStatus(); }
+    TariffStatusLine* Line() const { return mainWindow()->tariffStatus(); }
     QString Shown() const { return Line()->text(); }
     Date today_{2026, 12, 31};
 };
@@ -60,7 +60,7 @@ TEST_P(TariffStatusCases, TheLineAndTheSheet) {
     EXPECT_EQ(Line()->Warning(), c.warning);
     Steps(1, "10", 0, 0);
     EXPECT_EQ(State().organisational.withoutVat, c.orgNet);
-    const CalculationSheet sheet = form1()->commands().Sheet();
+    const CalculationSheet sheet = mainWindow()->commands().Sheet();
     EXPECT_EQ(sheet.warning.isEmpty(), !c.warning);
     if (c.warning) {
         // At the top, above the inputs; the attached calculation keeps it.
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, TariffStatusCases, ::testing::ValuesIn(kStatusCa
 TEST_F(TariffStatusLineTest, BeforeAnyChargeTheNewDayTakesTheNewTariff) {
     Start(TwoYears());
     EXPECT_TRUE(Shown().startsWith(Text("Тариф: «y2026»"))) << Shown().toStdString();
-    QTest::keyClicks(form1()->ui().Edit1, QStringLiteral("10"));
+    QTest::keyClicks(mainWindow()->ui().power, QStringLiteral("10"));
     ClickRadio(3, 1);
     ClickRadio(1, 0);
     today_ = {2027, 1, 1};  // midnight before the category step
@@ -86,7 +86,7 @@ TEST_F(TariffStatusLineTest, BeforeAnyChargeTheNewDayTakesTheNewTariff) {
     EXPECT_EQ(State().organisational.withoutVat, 600);
     EXPECT_TRUE(Shown().startsWith(Text("Тариф: «y2027»"))) << Shown().toStdString();
     EXPECT_FALSE(Line()->Warning());
-    EXPECT_TRUE(form1()->commands().Sheet().warning.isEmpty());
+    EXPECT_TRUE(mainWindow()->commands().Sheet().warning.isEmpty());
 }
 
 TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
@@ -97,7 +97,7 @@ TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
     // The window becomes active again after midnight: a dialog was in front.
     OpenDialog(DialogNamed("Form2"), 1);
     DialogNamed("Form2")->close();
-    ActivateForm1();
+    ActivateMainWindow();
     const QString said = Text("Внимание: этот расчет идет по тарифу «y2026», а с 01.01.2027 действует тариф «y2027» — "
                               "по нему посчитает «Новый расчет».");
     EXPECT_EQ(Shown(), said);
@@ -107,11 +107,11 @@ TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
     EXPECT_EQ(State().tariff->identity.title, "y2026");
     // The dialog listed the calculation's own rows.
     EXPECT_EQ(State().Measures.back().text, State().tariff->Variant("Form2", 1)->rows[0].reportText);
-    const CalculationSheet sheet = form1()->commands().Sheet();
+    const CalculationSheet sheet = mainWindow()->commands().Sheet();
     EXPECT_EQ(sheet.warning, said);
     // «Новый расчет» chooses by the date again (the measure is not saved: asked first).
     AnswerDiscard(Discard::Go);
-    QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    QTest::mouseClick(mainWindow()->ui().newCalculation, Qt::LeftButton);
     EXPECT_EQ(DiscardQuestions(), 1);
     ASSERT_EQ(StartedArguments().size(), 1);
     EXPECT_EQ(StartedArguments()[0], QStringList{});

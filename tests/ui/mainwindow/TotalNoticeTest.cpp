@@ -24,7 +24,7 @@ protected:
 using TotalNoticeTest = MeasureFixture;
 
 TEST_F(TotalNoticeTest, TheTotalIsAnnouncedWhenItChangesAndOnlyThen) {
-    QLabel* notice = form1()->statusBar()->findChild<QLabel*>(QStringLiteral("TotalNotice"));
+    QLabel* notice = mainWindow()->statusBar()->findChild<QLabel*>(QStringLiteral("TotalNotice"));
     ASSERT_NE(notice, nullptr);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(notice);
     ASSERT_NE(reader, nullptr);
@@ -32,12 +32,12 @@ TEST_F(TotalNoticeTest, TheTotalIsAnnouncedWhenItChangesAndOnlyThen) {
     Showings shown;
     notice->installEventFilter(&shown);
     const auto total = [this] { return Text("Ориентировочная стоимость с НДС: %1 руб.").arg(PanelText(16)); };
-    ActivateForm1();
+    ActivateMainWindow();
     EXPECT_TRUE(shown.texts.isEmpty()) << "a fresh calculation's zero";
     Steps(1, "10", 0, 0);
     const QString charged = total();
     AddMeasure(4, 0, 0, "100");
-    ActivateForm1();  // again, nothing changed: nothing said
+    ActivateMainWindow();  // again, nothing changed: nothing said
     EXPECT_EQ(shown.texts, (QStringList{charged, total()}));
     EXPECT_EQ(reader->text(QAccessible::Name), total());
     notice->removeEventFilter(&shown);

@@ -31,7 +31,7 @@ TEST_F(OpenFromOutside, ADroppedPdfIsCheckedAsCtrlOChecksIt) {
 
     // Ctrl+O with that file chosen: the box it gets.
     const SheetDialogs previous = SetSheetDialogs({{}, {}, [&](QWidget*, const QString&) { return pdf; }, {}, {}});
-    form1()->commands().open->trigger();
+    mainWindow()->commands().open->trigger();
     const QStringList byCtrlO = TakeErrors();
     ASSERT_EQ(byCtrlO.size(), 1);
     SetSheetDialogs(previous);
@@ -44,12 +44,12 @@ TEST_F(OpenFromOutside, ADroppedPdfIsCheckedAsCtrlOChecksIt) {
     for (const auto& d : drags) {
         std::unique_ptr<QMimeData> data(Files(d.files));
         QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form1(), &enter);
+        QApplication::sendEvent(mainWindow(), &enter);
         EXPECT_EQ(enter.isAccepted(), d.taken) << d.files.join(' ').toStdString();
     }
     std::unique_ptr<QMimeData> data(Files({pdf}));
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form1(), &drop);
+    QApplication::sendEvent(mainWindow(), &drop);
     QStringList byDrop;
     ASSERT_TRUE(WaitUntil([&] { return !(byDrop += TakeErrors()).isEmpty(); }));
     EXPECT_EQ(byDrop, byCtrlO);

@@ -115,7 +115,7 @@ protected:
 TEST_F(PdfBombTest, AFileBuiltToExpandIsRefusedByItsBoundAndTakesLittleMemory) {
     Steps(1, "10", 0, 0);
     AddMeasure(4, 0, 0, "100");
-    const QString report = form1()->ui().Memo1->toPlainText();
+    const QString report = mainWindow()->ui().report->toPlainText();
     constexpr std::size_t kExpanded = 512u << 20;
     const struct {
         const char* name;
@@ -139,10 +139,10 @@ TEST_F(PdfBombTest, AFileBuiltToExpandIsRefusedByItsBoundAndTakesLittleMemory) {
         file.write(bomb);
         file.close();
         const long before = ResidentKilobytes();
-        QTest::keySequence(form1(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QTest::keySequence(mainWindow(), QKeySequence(QStringLiteral("Ctrl+O")));
         EXPECT_EQ(TakeErrors(), QStringList{Text("Расчет из файла «%1» не открыт: %2.")
                                                 .arg(QDir::toNativeSeparators(openPath_), Text(c.reason))});
-        EXPECT_EQ(form1()->ui().Memo1->toPlainText(), report);
+        EXPECT_EQ(mainWindow()->ui().report->toPlainText(), report);
         // This process did not grow, and the child that read stayed within its bound.
         EXPECT_LT(ResidentKilobytes() - before, 100 * 1024);
         rusage children{};

@@ -5,7 +5,7 @@
 namespace tpcalc::test::session {
 
 std::vector<QWidget*> RandomSessionTest::VisibleWindows() const {
-    std::vector<QWidget*> windows{form1()};
+    std::vector<QWidget*> windows{mainWindow()};
     for (MeasureDialog* d : App().Dialogs()) windows.push_back(d);
     std::erase_if(windows, [](QWidget* w) { return !w->isVisible(); });
     return windows;
@@ -24,7 +24,7 @@ void RandomSessionTest::Focus(QWidget* w) {
 Expect RandomSessionTest::ClickAny(std::string& action) {
     std::vector<QWidget*> buttons, others;
     for (QWidget* w : Usable<QWidget>()) {
-        if (qobject_cast<QComboBox*>(w) || w == static_cast<QWidget*>(form1()->ui().Button2)) continue;  // their own actions
+        if (qobject_cast<QComboBox*>(w) || w == static_cast<QWidget*>(mainWindow()->ui().newCalculation)) continue;  // their own actions
         (qobject_cast<QAbstractButton*>(w) ? buttons : others).push_back(w);
     }
     QWidget* target = (Between(0, 99) < 85 && !buttons.empty()) ? AnyOf(buttons) : AnyOf(others);
@@ -42,24 +42,24 @@ Expect RandomSessionTest::ClickOn(QWidget* target, std::string& action) {
 // A measure of the enabled list, then "Добавить мероприятие".
 std::optional<Expect> RandomSessionTest::PickAndRoute(std::string& action) {
     std::vector<QRadioButton*> items;
-    for (RadioGroup* group : {form1()->ui().RadioGroup4, form1()->ui().RadioGroup5})
+    for (RadioGroup* group : {mainWindow()->ui().standardizedMeasures, mainWindow()->ui().perKwMeasures})
         for (int i = 0; i < group->Count(); ++i)
             if (group->Item(i)->isVisible() && group->Item(i)->isEnabled()) items.push_back(group->Item(i));
     QRadioButton* item = AnyOf(items);
     if (!item) return std::nullopt;
-    Focus(form1());
+    Focus(mainWindow());
     QTest::mouseClick(item, Qt::LeftButton);
     std::string route;
-    Expect e = ClickOn(form1()->ui().Button1, route);
+    Expect e = ClickOn(mainWindow()->ui().addMeasure, route);
     action = "click " + NameOf(item) + ", then " + route;
     return e;
 }
 
 // A row chosen in a shown group, often a plain length, then the group's "Добавить".
 std::optional<Expect> RandomSessionTest::FillGroupAndAdd(std::string& action) {
-    std::vector<std::pair<MeasureDialog*, const GroupSpec*>> shown;
+    std::vector<std::pair<MeasureDialog*, const ControlGroup*>> shown;
     for (MeasureDialog* d : App().Dialogs())
-        for (const GroupSpec& group : d->table().groups)
+        for (const ControlGroup& group : d->table().groups)
             if (auto* button = d->findChild<QPushButton*>(Text(group.button()));
                 button && button->isVisible() && button->isEnabled())
                 shown.emplace_back(d, &group);
@@ -163,10 +163,10 @@ Expect RandomSessionTest::ActivateAny(std::string& action) {
 
 // The user may type into the report; nothing depends on its text.
 Expect RandomSessionTest::TypeMemo(std::string& action) {
-    Focus(form1());
+    Focus(mainWindow());
     const QString text = session::RandomText(rng_);
     action = "type '" + Printable(text).toStdString() + "' into the report";
-    TypeText(form1()->ui().Memo1, text);
+    TypeText(mainWindow()->ui().report, text);
     memoTyped_ = true;
     Expect e = Unchanged();
     e.memo = Expect::Memo::Free;
@@ -174,12 +174,12 @@ Expect RandomSessionTest::TypeMemo(std::string& action) {
 }
 
 Expect RandomSessionTest::PressNewCalculation(std::string& action) {
-    Focus(form1());
+    Focus(mainWindow());
     // Several clicks in a row start one instance and end this one once.
     const int clicks = Between(1, 3);
     // Measures added (the session never saves) are asked about once, and the answer goes on.
     const int asked = DiscardQuestions() + (State().Measures.empty() ? 0 : 1);
-    for (int i = 0; i < clicks; ++i) QTest::mouseClick(form1()->ui().Button2, Qt::LeftButton);
+    for (int i = 0; i < clicks; ++i) QTest::mouseClick(mainWindow()->ui().newCalculation, Qt::LeftButton);
     action = "click Form1.Button2 (new calculation) " + std::to_string(clicks) + " times";
     EXPECT_EQ(DiscardQuestions(), asked) << action;
     Expect e = Unchanged();
@@ -190,7 +190,7 @@ Expect RandomSessionTest::PressNewCalculation(std::string& action) {
 Expect RandomSessionTest::CloseMainWindow(std::string& action) {
     action = "close box of Form1";
     const int asked = DiscardQuestions() + (State().Measures.empty() ? 0 : 1);
-    form1()->close();
+    mainWindow()->close();
     EXPECT_EQ(DiscardQuestions(), asked) << action;
     Expect e = Unchanged();
     e.quits = true;
@@ -199,7 +199,7 @@ Expect RandomSessionTest::CloseMainWindow(std::string& action) {
 
 // Ctrl+Z wherever the focus is in the main window, or the report's context menu.
 Expect RandomSessionTest::TakeBackLast(std::string& action) {
-    Focus(form1());
+    Focus(mainWindow());
     Expect e = Unchanged();
     if (!e.model.added.empty()) {
         e.memo = Expect::Memo::LosesLine;
@@ -208,15 +208,15 @@ Expect RandomSessionTest::TakeBackLast(std::string& action) {
     }
     e.model.TakeBack();
     if (Between(0, 1) == 0) {
-        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form1();
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : mainWindow();
         action = "Ctrl+Z in " + NameOf(focus);
         QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         return e;
     }
     action = "take back from the report's menu";
-    emit form1()->ui().Memo1->customContextMenuRequested(QPoint(4, 4));
+    emit mainWindow()->ui().report->customContextMenuRequested(QPoint(4, 4));
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    QAction* item = form1()->commands().takeBack;
+    QAction* item = mainWindow()->commands().takeBack;
     if (!menu || !menu->actions().contains(item)) {
         strays_.emplace_back("the report's menu did not open with the take-back");
         return e;
@@ -228,9 +228,9 @@ Expect RandomSessionTest::TakeBackLast(std::string& action) {
 }
 
 Expect RandomSessionTest::CopyCalculation(std::string& action) {
-    Focus(form1());
+    Focus(mainWindow());
     QGuiApplication::clipboard()->setText(QStringLiteral("-"));
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : form1();
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : mainWindow();
     action = "Ctrl+Shift+C in " + NameOf(focus);
     QTest::keySequence(focus, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
     Expect e = Unchanged();

@@ -7,8 +7,8 @@ namespace tpcalc::test::session {
 // Activation arrives through the event loop; wait for the one the action must bring.
 void RandomSessionTest::Settle(const Expect& e) {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    if (e.closes && form1()->isVisible())
-        (void)QTest::qWaitFor([this] { return form1()->isActiveWindow(); }, 2000);
+    if (e.closes && mainWindow()->isVisible())
+        (void)QTest::qWaitFor([this] { return mainWindow()->isActiveWindow(); }, 2000);
     if (e.opens) (void)QTest::qWaitFor([&e] { return e.opens->isActiveWindow(); }, 2000);
 }
 
@@ -27,7 +27,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
         problems.push_back("error boxes [" + errors.join(" | ").toStdString() + "], expected [" +
                            e.errors.join(" | ").toStdString() + "]");
 
-    const QString memo = form1()->ui().Memo1->toPlainText();
+    const QString memo = mainWindow()->ui().report->toPlainText();
     switch (e.memo) {
         case Expect::Memo::Unchanged:
             if (memo != memoBefore) problems.push_back("the report changed: " + memo.mid(memoBefore.size()).toStdString());
@@ -60,7 +60,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
         for (QWidget* w : d->findChildren<QWidget*>())
             if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_") && w->isVisibleTo(d))
                 problems.push_back(NameOf(w) + " still shown after close");
-        if (form1()->isVisible() && !form1()->isActiveWindow())
+        if (mainWindow()->isVisible() && !mainWindow()->isActiveWindow())
             problems.push_back("Form1 not active after " + d->objectName().toStdString() + " closed");
         if (e.memo == Expect::Memo::Unchanged && !e.fromCloseBox) ++stats_.noRow;
     }
@@ -72,7 +72,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
         if (State().VariantCode != e.variant)
             problems.push_back("VariantCode " + std::to_string(State().VariantCode) + ", expected " +
                                std::to_string(e.variant));
-        for (const GroupSpec& group : d->table().groups)
+        for (const ControlGroup& group : d->table().groups)
             if (group.variant == e.variant)
                 for (const char* name : group.shows())
                     if (QWidget* w = d->findChild<QWidget*>(Text(name)); !w || !w->isVisibleTo(d))
@@ -82,7 +82,7 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
     for (MeasureDialog* d : App().Dialogs()) open += d->isVisible();
     stats_.mostOpen = std::max(stats_.mostOpen, open);
 
-    if (form1()->isActiveWindow()) CheckPanels(problems);
+    if (mainWindow()->isActiveWindow()) CheckPanels(problems);
 
     const int quits = Quits() - quitsSeen_;
     const int starts = static_cast<int>(Started().size()) - startsSeen_;
@@ -169,8 +169,8 @@ void RandomSessionTest::StartOver() {
     NewWindows();
     model_ = Model{};
     memoTyped_ = false;
-    form1()->show();
-    Focus(form1());
+    mainWindow()->show();
+    Focus(mainWindow());
     quitsSeen_ = Quits();
     startsSeen_ = static_cast<int>(Started().size());
 }

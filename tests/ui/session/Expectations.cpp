@@ -14,15 +14,15 @@ Expect RandomSessionTest::Unchanged() const {
 Expect RandomSessionTest::ExpectClick(QWidget* target) {
     Expect e = Unchanged();
     if (auto* dialog = qobject_cast<MeasureDialog*>(target->window())) {
-        for (const GroupSpec& group : dialog->table().groups)
+        for (const ControlGroup& group : dialog->table().groups)
             if (target->objectName() == Text(group.button())) return ExpectAdd(dialog, group);
         return e;
     }
-    const Form1Ui& f = form1()->ui();
-    if (target == f.Button1) {
-        const MeasureChoice choice{f.RadioGroup3->ItemIndex(), f.RadioGroup4->ItemIndex(),
-                                   f.RadioGroup5->ItemIndex(), f.RadioGroup1->ItemIndex(),
-                                   f.RadioGroup2->ItemIndex()};
+    const MainWindowControls& f = mainWindow()->ui();
+    if (target == f.addMeasure) {
+        const MeasureChoice choice{MethodOfItem(f.method->ItemIndex()), f.standardizedMeasures->ItemIndex(),
+                                   f.perKwMeasures->ItemIndex(), f.voltage->ItemIndex(),
+                                   f.category->ItemIndex()};
         if (const auto route = RouteMeasure(choice)) {
             e.opens = App().Dialog(*route->dialog);
             e.variant = route->variant;
@@ -37,13 +37,13 @@ Expect RandomSessionTest::ExpectClick(QWidget* target) {
             e.errors << Text(MessageBoxText(error.what()));
         }
     };
-    const std::string power = f.Edit1->text().toStdString();
-    if (group == f.RadioGroup3) {
+    const std::string power = f.power->text().toStdString();
+    if (group == f.method) {
         e.memo = Expect::Memo::Appended;
-    } else if (group == f.RadioGroup1) {
+    } else if (group == f.voltage) {
         e.memo = Expect::Memo::Appended;
         fails([&] { ReadAmount(power); });
-    } else if (group == f.RadioGroup2) {
+    } else if (group == f.category) {
         e.memo = Expect::Memo::Appended;
         fails([&] { e.model.Charge(ReadAmount(power)); });
     }
@@ -51,7 +51,7 @@ Expect RandomSessionTest::ExpectClick(QWidget* target) {
 }
 
 // The Add algorithm worked out by the model: the length, the row, its cost, one line.
-Expect RandomSessionTest::ExpectAdd(MeasureDialog* dialog, const GroupSpec& group) {
+Expect RandomSessionTest::ExpectAdd(MeasureDialog* dialog, const ControlGroup& group) {
     Expect e = Unchanged();
     try {
         double length = 0;
@@ -88,14 +88,14 @@ int RandomSessionTest::Refused(const QString& text) {
 bool RandomSessionTest::HasKeyFilter(QLineEdit* edit) {
     auto* dialog = qobject_cast<MeasureDialog*>(edit->window());
     if (!dialog) return true;  // the power edit
-    for (const ControlSpec& c : dialog->table().controls())
+    for (const DialogControl& c : dialog->table().controls())
         if (edit->objectName() == Text(c.name)) return c.keyFilter;
     return false;
 }
 
 int RandomSessionTest::MarginOf(QComboBox* combo) {
     auto* dialog = qobject_cast<MeasureDialog*>(combo->window());
-    for (const GroupSpec& group : dialog->table().groups)
+    for (const ControlGroup& group : dialog->table().groups)
         if (combo->objectName() == Text(group.combo())) return group.dropDownMargin;
     return 0;
 }

@@ -14,7 +14,7 @@
 #include "core/Errors.h"
 #include "core/Money.h"
 #include "core/tariff/CalculationState.h"
-#include "ui/dialogs/DialogSpec.h"
+#include "ui/dialogs/DialogTable.h"
 #include "ui/widgets/Text.h"
 
 namespace tpcalc::test::session {

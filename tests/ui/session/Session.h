@@ -36,7 +36,7 @@ struct Expect {
     QString line;                       // the one line of Memo::OneLine and Memo::LosesLine
     QStringList errors;                 // the error box texts, in order
     Model model;                        // the totals after the action
-    MeasureDialog* closes = nullptr;    // hidden, reset, and Form1 active again
+    MeasureDialog* closes = nullptr;    // hidden, reset, and the main window active again
     MeasureDialog* staysOpen = nullptr;
     MeasureDialog* opens = nullptr;     // shown and active with the group of `variant`
     int variant = 0;
@@ -116,7 +116,7 @@ private:
     // The expectations (Expectations.cpp).
     Expect Unchanged() const;
     Expect ExpectClick(QWidget* target);
-    Expect ExpectAdd(MeasureDialog* dialog, const GroupSpec& group);
+    Expect ExpectAdd(MeasureDialog* dialog, const ControlGroup& group);
     static QLineEdit* Edit(MeasureDialog* dialog, const char* name);
     static int Refused(const QString& text);
     static bool HasKeyFilter(QLineEdit* edit);

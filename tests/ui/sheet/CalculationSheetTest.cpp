@@ -60,7 +60,7 @@ protected:
         Steps(s.method, Text(s.power), s.voltage, s.category);
         for (const Added& m : s.measures) AddMeasure(s.method == 1 ? 4 : 5, m.item, m.row, Text(m.length));
     }
-    CalculationCommands& Commands() const { return form1()->commands(); }
+    CalculationCommands& Commands() const { return mainWindow()->commands(); }
 };
 
 QStringList Utf8(const std::vector<const char*>& texts) {
@@ -73,12 +73,12 @@ TEST_F(CalculationSheetTest, EachMethodsSheetHoldsEveryTextAndTheAmountsThePanel
     for (const Scenario& s : kScenarios) {
         SCOPED_TRACE(s.power);
         NewWindows();
-        form1()->show();
-        ActivateForm1();
+        mainWindow()->show();
+        ActivateMainWindow();
         Run(s);
         const CalculationSheet sheet = Commands().Sheet();
-        EXPECT_EQ(sheet.title, form1()->ui().Label3->text());
-        EXPECT_EQ(sheet.disclaimer, form1()->ui().Label4->text());
+        EXPECT_EQ(sheet.title, mainWindow()->ui().title->text());
+        EXPECT_EQ(sheet.disclaimer, mainWindow()->ui().disclaimer->text());
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d$")).match(sheet.madeAt).hasMatch())
             << sheet.madeAt.toStdString();
         EXPECT_EQ(sheet.inputs, Utf8(s.inputs));
@@ -99,8 +99,8 @@ TEST_F(CalculationSheetTest, EachMethodsSheetHoldsEveryTextAndTheAmountsThePanel
         for (const SheetResult& r : sheet.results) grid << r.amounts.withoutVat << r.amounts.vat << r.amounts.withVat;
         EXPECT_EQ(grid, Utf8(s.grid));
         EXPECT_EQ(grid, Grid());
-        EXPECT_EQ(sheet.results[0].label, form1()->ui().StaticText4->text());
-        EXPECT_EQ(sheet.results[2].label, form1()->ui().StaticText6->text());
+        EXPECT_EQ(sheet.results[0].label, mainWindow()->ui().organisationalRowLabel->text());
+        EXPECT_EQ(sheet.results[2].label, mainWindow()->ui().totalRowLabel->text());
     }
 }
 

@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "core/Form1Texts.h"
+#include "core/MainWindowTexts.h"
 #include "core/tariff/Measures.h"
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetPdf.h"
@@ -52,16 +52,16 @@ TEST(SheetLayout, TheResultAndItsHeadingNeverSplitAcrossPages) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     CalculationSheet sheet;
-    sheet.title = Text(form1::kTitle);
+    sheet.title = Text(mainTexts::kTitle);
     sheet.madeAt = QStringLiteral("31.12.2026 15:24");
-    sheet.inputs = {Text(form1::kMethodLines[1]), Text(form1::kPowerLine) + QStringLiteral("10"),
-                    Text(form1::kVoltageLines[0]), Text(form1::kCategoryLines[0])};
+    sheet.inputs = {Text(mainTexts::kMethodLines[1]), Text(mainTexts::kPowerLine) + QStringLiteral("10"),
+                    Text(mainTexts::kVoltageLines[0]), Text(mainTexts::kCategoryLines[0])};
     // Figures found nowhere else on the sheet, one per cell of the result.
     const QString figures[3][3] = {{"901.01", "902.02", "903.03"}, {"904.04", "905.05", "906.06"},
                                    {"907.07", "908.08", "909.09"}};
     for (int r = 0; r < 3; ++r)
-        sheet.results[r] = {Text(form1::kGridRows[r]), {figures[r][0], figures[r][1], figures[r][2]}};
-    sheet.disclaimer = Text(form1::kDisclaimer);
+        sheet.results[r] = {Text(mainTexts::kGridRows[r]), {figures[r][0], figures[r][1], figures[r][2]}};
+    sheet.disclaimer = Text(mainTexts::kDisclaimer);
     int pagesSeen = 0;
     for (int count = 1; count <= 60; ++count) {
         SCOPED_TRACE(count);

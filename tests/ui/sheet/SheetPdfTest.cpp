@@ -100,7 +100,7 @@ protected:
     // runs, so the minutes before and after the last press are both right.
     void Press(const QKeySequence& keys) {
         pressedAt_ = QDateTime::currentDateTime();
-        QTest::keySequence(form1(), keys);
+        QTest::keySequence(mainWindow(), keys);
         returnedAt_ = QDateTime::currentDateTime();
     }
     bool MadeByLastPress(const std::function<bool(const QDateTime&)>& holds) const {
@@ -109,13 +109,13 @@ protected:
     // The PDF's text, checked for every figure of the sheet the window holds now.
     void ExpectEveryFigure(const QString& pdf) {
         const QString text = Flat(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
-        QStringList figures = Figures(form1()->commands().Sheet());
+        QStringList figures = Figures(mainWindow()->commands().Sheet());
         figures.removeLast();  // the minute it was made
         for (const QString& figure : figures) EXPECT_TRUE(text.contains(Flat(figure))) << figure.toStdString();
         EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) {
-            return text.contains(Flat(Text(sheet::kMadeAt) + form1()->commands().Sheet(t).madeAt));
+            return text.contains(Flat(Text(sheet::kMadeAt) + mainWindow()->commands().Sheet(t).madeAt));
         }));
-        EXPECT_TRUE(text.contains(Flat(form1()->commands().Sheet().measures.front().text)));
+        EXPECT_TRUE(text.contains(Flat(mainWindow()->commands().Sheet().measures.front().text)));
     }
 
     // The keys pressed with the progress shown after `delayMs`; true when it showed, as a
@@ -130,7 +130,7 @@ protected:
                 shown = true;
                 EXPECT_EQ(dialog->windowTitle(), Text("Сохранение расчета"));
                 EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-                EXPECT_EQ(dialog->parentWidget(), form1());
+                EXPECT_EQ(dialog->parentWidget(), mainWindow());
                 dialog->cancel();
             }
         });
@@ -220,7 +220,7 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
         // Each page says which calculation it belongs to, which page it is, which program made it.
         const QString flat = Flat(text);
         EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) {
-            return flat.contains(Flat(Text(sheet::kShortTitle) + QStringLiteral(", ") + form1()->commands().Sheet(t).madeAt));
+            return flat.contains(Flat(Text(sheet::kShortTitle) + QStringLiteral(", ") + mainWindow()->commands().Sheet(t).madeAt));
         })) << "page " << page;
         EXPECT_TRUE(flat.contains(Text("Страница %1 из %2").arg(page).arg(pages))) << "page " << page;
         EXPECT_TRUE(flat.contains(QStringLiteral("tpcalc " TPCALC_VERSION))) << "page " << page;
@@ -241,7 +241,7 @@ TEST_F(SheetPdfTest, ALongSaveShowsItsProgressAndCancelledWritesNothing) {
     EXPECT_TRUE(ProgressShownOn(QKeySequence(QStringLiteral("Ctrl+S")), 0));
     ExpectOnlyTheEarlierSheet(savePath_);
 
-    ActivateForm1();
+    ActivateMainWindow();
     EXPECT_FALSE(ProgressShownOn(QKeySequence(QStringLiteral("Ctrl+S")), 3'600'000));
     EXPECT_TRUE(Tool(QStringLiteral("pdfinfo"), {savePath_}).contains(QStringLiteral("Pages:")));
 }
@@ -254,7 +254,7 @@ TEST_F(SheetPdfTest, ALongPrintToAFileShowsTheSavesProgressAndCancelledWritesNot
     WriteEarlierSheet(printTo_);
     EXPECT_TRUE(ProgressShownOn(QKeySequence(QStringLiteral("Ctrl+P")), 0));
     ExpectOnlyTheEarlierSheet(printTo_);
-    EXPECT_FALSE(form1()->statusBar()->currentMessage().startsWith(Text("Сохранено")));
+    EXPECT_FALSE(mainWindow()->statusBar()->currentMessage().startsWith(Text("Сохранено")));
 }
 
 TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
@@ -316,10 +316,10 @@ TEST_F(SheetPdfTest, SavedAndPrintedToAFileTheDocumentNamesItselfAlike) {
     // Both within one minute: a second go when the clock turned over between them.
     QString title;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        title = Text("Расчет ТП ") + form1()->commands().Sheet().madeAt;
+        title = Text("Расчет ТП ") + mainWindow()->commands().Sheet().madeAt;
         Press(QKeySequence(QStringLiteral("Ctrl+S")));
         Press(QKeySequence(QStringLiteral("Ctrl+P")));
-        if (title == Text("Расчет ТП ") + form1()->commands().Sheet().madeAt) break;
+        if (title == Text("Расчет ТП ") + mainWindow()->commands().Sheet().madeAt) break;
     }
     const QString subject = Text(sheet::kShortTitle), author = Text("АО ТАЛМИР");
     const QString creator = QStringLiteral("tpcalc " TPCALC_VERSION);
@@ -446,7 +446,7 @@ TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
     EXPECT_EQ(FirstUndrawable(Text("Цена ") + QString::fromUcs4(&unassigned, 1)), QString::fromUcs4(&unassigned, 1));
 
     Calculate(1);
-    CalculationSheet sheet = form1()->commands().Sheet();
+    CalculationSheet sheet = mainWindow()->commands().Sheet();
     sheet.title += QString::fromUcs4(&unassigned, 1);
     const QString path = dir_.filePath(QStringLiteral("расчет.pdf"));
     try {
@@ -471,8 +471,8 @@ namespace {
 // without printing, nothing is said to have been printed.
 TEST_F(SheetPdfTest, ThePreviewShowsEveryPageOfTheSheet) {
     Calculate(12);
-    form1()->commands().preview->trigger();
-    EXPECT_TRUE(form1()->statusBar()->currentMessage().isEmpty());
+    mainWindow()->commands().preview->trigger();
+    EXPECT_TRUE(mainWindow()->statusBar()->currentMessage().isEmpty());
     savePath_ = dir_.filePath(QStringLiteral("same.pdf"));
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     const QString info = Tool(QStringLiteral("pdfinfo"), {savePath_});

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
     Steps(1, "10", 0, 0);
-    const Form1Ui& ui = form1()->ui();
+    const MainWindowControls& ui = mainWindow()->ui();
     MeasureDialog* form2 = DialogNamed("Form2");
     OpenDialog(form2, 1);
     auto* length = form2->findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -88,13 +88,13 @@ TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
     }
 
     form2->close();
-    ActivateForm1();
+    ActivateMainWindow();
     const struct {
         const char* what;
         QWidget *control, *away;
     } mainControls[] = {
-        {"measure radio button", ui.RadioGroup4->Item(0), ui.Button2},
-        {"button", ui.Button1, ui.RadioGroup4->Item(0)},
+        {"measure radio button", ui.standardizedMeasures->Item(0), ui.newCalculation},
+        {"button", ui.addMeasure, ui.standardizedMeasures->Item(0)},
     };
     for (const auto& c : mainControls) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,8 @@
+#pragma once
+#include "ui/dialogs/DialogTable.h"
+
+namespace tpcalc {
+
+const DialogTable& PerKwLineDialog();
+
+}  // namespace tpcalc
