@@ -9,6 +9,7 @@ using K = ControlKind;
 }  // namespace
 
 const DialogTable& ChannelTunnelCableDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form20",
         .caption = "Строительство кабельной линии в каналах",
@@ -54,6 +55,7 @@ const DialogTable& ChannelTunnelCableDialog() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
+    // clang-format on
     return table;
 }
 

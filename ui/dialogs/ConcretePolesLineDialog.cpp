@@ -9,6 +9,7 @@ using K = ControlKind;
 }  // namespace
 
 const DialogTable& ConcretePolesLineDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form10",
         .caption = "Строительство воздушной линии на железобетонных опорах",
@@ -38,6 +39,7 @@ const DialogTable& ConcretePolesLineDialog() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
+    // clang-format on
     return table;
 }
 

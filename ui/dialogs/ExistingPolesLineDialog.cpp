@@ -12,6 +12,7 @@ constexpr const char* kTitleHigh = "Строительство ВЛ по сущ�
 }  // namespace
 
 const DialogTable& ExistingPolesLineDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form2",
         .caption = "Строительство воздушной линии по существующим опорам",
@@ -57,6 +58,7 @@ const DialogTable& ExistingPolesLineDialog() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
+    // clang-format on
     return table;
 }
 

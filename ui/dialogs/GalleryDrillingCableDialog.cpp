@@ -9,6 +9,7 @@ using K = ControlKind;
 }  // namespace
 
 const DialogTable& GalleryDrillingCableDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form3",
         .caption = "Строительство кабельно линии в галлереях и эстакадах",
@@ -58,6 +59,7 @@ const DialogTable& GalleryDrillingCableDialog() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
+    // clang-format on
     return table;
 }
 

@@ -9,6 +9,7 @@ using K = ControlKind;
 }  // namespace
 
 const DialogTable& MetalPolesLineDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form8",
         .caption = "Строительство воздушной линии на металлических опорах",
@@ -38,6 +39,7 @@ const DialogTable& MetalPolesLineDialog() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
+    // clang-format on
     return table;
 }
 

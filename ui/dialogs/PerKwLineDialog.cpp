@@ -9,6 +9,7 @@ using K = ControlKind;
 }  // namespace
 
 const DialogTable& PerKwLineDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form7",
         .caption = "Строительство линий электропередачи (ЛЭП) 0,4 кВ",
@@ -47,6 +48,7 @@ const DialogTable& PerKwLineDialog() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"},
     };
+    // clang-format on
     return table;
 }
 

@@ -11,6 +11,7 @@ constexpr const char* kTitle = "Строительство пунктов сек
 }  // namespace
 
 const DialogTable& PerKwSectioningDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form9",
         .caption = "Строительство пунктов секционирования",
@@ -49,6 +50,7 @@ const DialogTable& PerKwSectioningDialog() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"},
     };
+    // clang-format on
     return table;
 }
 

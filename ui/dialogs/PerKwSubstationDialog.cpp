@@ -11,6 +11,7 @@ constexpr const char* kTitle = "Строительство ТП, РТП, ПС";
 }  // namespace
 
 const DialogTable& PerKwSubstationDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form11",
         .caption = "Строительство ТП, РТП, ПС",
@@ -49,6 +50,7 @@ const DialogTable& PerKwSubstationDialog() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2", "ComboBox3", "ComboBox4"},
     };
+    // clang-format on
     return table;
 }
 

@@ -9,6 +9,7 @@ using K = ControlKind;
 }  // namespace
 
 const DialogTable& SubstationDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form5",
         .caption = "Строительство ТП",
@@ -35,6 +36,7 @@ const DialogTable& SubstationDialog() {
         .resetEdits = {},
         .resetCombos = {"ComboBox1", "ComboBox2"},
     };
+    // clang-format on
     return table;
 }
 

@@ -9,6 +9,7 @@ using K = ControlKind;
 }  // namespace
 
 const DialogTable& WoodenPolesLineDialog() {
+    // clang-format off: one control a row, as the window lays them out
     static const DialogTable table{
         .objectName = "Form6",
         .caption = "Строительство воздушной линии на деревянных опорах",
@@ -38,6 +39,7 @@ const DialogTable& WoodenPolesLineDialog() {
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1"},
     };
+    // clang-format on
     return table;
 }
 

@@ -25,6 +25,7 @@ struct DialogRow {
     std::vector<ControlRow> controls;
 };
 
+// clang-format off: one control a row
 const DialogRow kDialogs[] = {
     {"Form2", {277, 137}, {520, 219}, false,
      {
@@ -302,6 +303,7 @@ const DialogRow kDialogs[] = {
          {"Button4", {117, 103, 353, 41}, 19, 7},
      }},
 };
+// clang-format on
 
 using DialogGeometry = UiFixture;
 
