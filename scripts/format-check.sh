@@ -21,7 +21,7 @@ if ! "$formatter" --dry-run --Werror "${files[@]}"; then
 fi
 
 # Subjects from the formatter's commit on; a shallow clone without it checks nothing.
-since=$(sed -n 's/^\([0-9a-f]\{40\}\).*/\1/p' .git-blame-ignore-revs | head -n 1)
+since=$(sed -n 's/^\([0-9a-f]\{40\}\).*/\1/p' .git-blame-ignore-revs 2>/dev/null | head -n 1 || true)
 if [ -n "$since" ] && git cat-file -e "$since^{commit}" 2>/dev/null; then
   long=$(git log --format='%h %s' "$since..HEAD" | awk 'length($0) - index($0, " ") > 72')
   if [ -n "$long" ]; then
