@@ -120,16 +120,16 @@ std::optional<std::string> FileOption(const std::string& arg) {
 }
 
 int Usage(const std::string& problem) {
-    std::cerr << "tpcalc: " << problem << "\n" << T("Try 'tpcalc --help' for more information.\n",
-                                                   "Подробнее: tpcalc --help\n");
+    std::cerr << "tpcalc: " << problem << "\n"
+              << T("Try 'tpcalc --help' for more information.\n", "Подробнее: tpcalc --help\n");
     return 2;
 }
 
 // Qt's own options, which QApplication takes: with a value, and without.
 bool QtOptionWithValue(std::string_view name) {
-    for (const char* o : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-                          "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
-                          "style", "stylesheet", "name", "title"})
+    for (const char* o :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger", "qwindowgeometry",
+          "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet", "name", "title"})
         if (name == o) return true;
     return false;
 }
@@ -147,8 +147,9 @@ void PrintChargeLimits(const Tariff& tariff) {
         if (CommandLineLanguage() == Language::English) std::replace(s.begin(), s.end(), ',', '.');
         return s;
     };
-    std::cout << T("  these rates charge lengths below ", "  по этим ставкам считается длина меньше ") << text(limits.length)
-              << T(" m and powers below ", " м и мощность меньше ") << text(limits.power) << T(" kW\n", " кВт\n");
+    std::cout << T("  these rates charge lengths below ", "  по этим ставкам считается длина меньше ")
+              << text(limits.length) << T(" m and powers below ", " м и мощность меньше ") << text(limits.power)
+              << T(" kW\n", " кВт\n");
 }
 
 // The validity in the command line's language (the windows write it in Russian).
@@ -178,8 +179,8 @@ int CheckTariffs(const std::vector<std::string>& files, const std::optional<std:
         if (reading.tariff) {
             const TariffIdentity& id = reading.tariff->identity;
             // Nothing from a file reaches the terminal raw: its texts are checked, its name is not.
-            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << Validity(id) << "; " << T("rows: ", "строк: ")
-                      << reading.tariff->RowCount() << "\n";
+            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << Validity(id) << "; "
+                      << T("rows: ", "строк: ") << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
             std::vector<CheckLine> slips;
             for (const TariffProblem& w : reading.warnings) slips.push_back(LineOf(w, Severity::Warning));
@@ -212,8 +213,8 @@ int PrintTariff(const Tariffs& tariffs) {
         }
     }
     // Read again as it is now: a file changed since start-up is not printed half-checked.
-    if (const TariffReading reading = ReadTariff(bytes, entry.source, entry.builtin ? TariffOrigin::Builtin
-                                                                                   : TariffOrigin::Installed);
+    if (const TariffReading reading =
+            ReadTariff(bytes, entry.source, entry.builtin ? TariffOrigin::Builtin : TariffOrigin::Installed);
         !reading.Good()) {
         for (const TariffProblem& p : reading.problems) std::cerr << p.Text() << "\n";
         return 1;
@@ -255,7 +256,9 @@ CommandLine HandleCommandLine(int argc, char** argv) {
             std::optional<std::string>& value = *option == "--tariff" ? chosen : against;
             if (arg == *option) {
                 if (i + 1 >= argc)
-                    return {Usage(std::string(T("option '", "параметру «")) + *option + T("' needs a file", "» нужен файл")), {}};
+                    return {Usage(std::string(T("option '", "параметру «")) + *option +
+                                  T("' needs a file", "» нужен файл")),
+                            {}};
                 value = argv[++i];
             } else {
                 value = arg.substr(option->size() + 1);
@@ -266,7 +269,9 @@ CommandLine HandleCommandLine(int argc, char** argv) {
             else
                 for (++i; i < argc; ++i)
                     if (!take(argv[i]))
-                        return {Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i] + T("'", "»")), {}};
+                        return {
+                            Usage(std::string(T("unexpected argument '", "лишний аргумент «")) + argv[i] + T("'", "»")),
+                            {}};
             break;
         } else {
             std::string_view name(arg);
@@ -293,7 +298,8 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {0, {}};
     }
     if (against && !check)
-        return {Usage(T("option '--against' goes with '--check-tariff'", "параметр «--against» — к «--check-tariff»")), {}};
+        return {Usage(T("option '--against' goes with '--check-tariff'", "параметр «--against» — к «--check-tariff»")),
+                {}};
     if (diff) {
         if (files.size() != 2 || check)
             return {Usage(T("option '--diff-tariff' needs two files: OLD NEW",
@@ -304,7 +310,9 @@ CommandLine HandleCommandLine(int argc, char** argv) {
     if (check) {
         if (files.empty()) {
             if (against)
-                return {Usage(T("option '--against' needs a file to check", "параметру «--against» нужен проверяемый файл")), {}};
+                return {Usage(T("option '--against' needs a file to check",
+                                "параметру «--against» нужен проверяемый файл")),
+                        {}};
             return {CheckInstalledTariffs(), {}};
         }
         return {CheckTariffs(files, against), {}};

@@ -11,7 +11,7 @@
 namespace tpcalc {
 
 struct CommandLine {
-    std::optional<int> exit;                // end now with this status
+    std::optional<int> exit;                 // end now with this status
     std::shared_ptr<const Tariffs> tariffs;  // otherwise: the windows' tariffs
     std::optional<std::string> open{};       // and the saved calculation (a PDF) to open
 };

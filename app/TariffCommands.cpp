@@ -26,8 +26,7 @@ int CheckInstalledTariffs() {
         std::cout << "A new calculation on " << tariffs->Today().Iso() << " takes '"
                   << ShownSafely(tariffs->InForce().identity.title) << "'"
                   << (status.warning ? ": its rates are NOT in force today; see the warnings above\n" : ", in force\n");
-    std::cout
-              << Say("errors: ", "ошибок: ") << errors << Say(", warnings: ", ", предупреждений: ") << warnings << "\n";
+    std::cout << Say("errors: ", "ошибок: ") << errors << Say(", warnings: ", ", предупреждений: ") << warnings << "\n";
     return errors > 0 ? 1 : 0;
 }
 

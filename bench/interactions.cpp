@@ -7,13 +7,13 @@
 //   interactions save N PDF        Ctrl+S of a calculation of N measures into PDF
 //   interactions open PDF          Ctrl+O of that file into a fresh window (the first open)
 // Built against the calculator's own libraries by bench/interactions.sh.
+#include <valgrind/callgrind.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,8 +21,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/NumberText.h"
 #include "bench/ShownGroup.h"
+#include "core/NumberText.h"
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/dialogs/MeasureDialog.h"
@@ -86,7 +86,8 @@ void AddMeasures(Windows& windows, int adds) {
     MainWindow* mainWindow = windows.Main();
     std::vector<QRadioButton*> measures;
     for (int i = 0; i < mainWindow->ui().standardizedMeasures->Count(); ++i)
-        if (mainWindow->ui().standardizedMeasures->Item(i)->isEnabled()) measures.push_back(mainWindow->ui().standardizedMeasures->Item(i));
+        if (mainWindow->ui().standardizedMeasures->Item(i)->isEnabled())
+            measures.push_back(mainWindow->ui().standardizedMeasures->Item(i));
     if (measures.empty()) Fail("no measure can be chosen");
     for (int i = 0; i < adds; ++i) {
         measures[i % measures.size()]->click();

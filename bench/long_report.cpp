@@ -2,6 +2,7 @@
 // (the routing, the dialog's "Добавить", the report, the totals), timing each add,
 // then the resident memory against the report's own text.
 // Usage: long_report [ADDS]   (default 10000)
+#include <malloc.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "core/NumberText.h"
 #include "bench/ShownGroup.h"
+#include "core/NumberText.h"
 #include "ui/Windows.h"
 #include "ui/desktop/HandlerBoundary.h"
 #include "ui/dialogs/MeasureDialog.h"
@@ -108,7 +108,8 @@ int main(int argc, char* argv[]) {
     mainWindow->ui().category->Item(2)->click();
     std::vector<QRadioButton*> measures;
     for (int i = 0; i < mainWindow->ui().standardizedMeasures->Count(); ++i)
-        if (mainWindow->ui().standardizedMeasures->Item(i)->isEnabled()) measures.push_back(mainWindow->ui().standardizedMeasures->Item(i));
+        if (mainWindow->ui().standardizedMeasures->Item(i)->isEnabled())
+            measures.push_back(mainWindow->ui().standardizedMeasures->Item(i));
     if (measures.empty()) Fail("no measure can be chosen");
     // The timings' own arrays exist before memory is first measured.
     std::vector<double> openMs, handlerMs, addMs;
@@ -162,10 +163,10 @@ int main(int argc, char* argv[]) {
 
     std::printf("%d adds through %zu measures of the standardized rate, %s\n", adds, measures.size(),
                 qPrintable(QGuiApplication::platformName()));
-    std::printf("one add, handler only (line, totals, close): median %.3f ms, worst %.3f ms\n",
-                Median(handlerMs), *std::max_element(handlerMs.begin(), handlerMs.end()));
-    std::printf("one add until the main window is active and repainted: median %.3f ms, worst %.3f ms\n",
-                Median(addMs), *std::max_element(addMs.begin(), addMs.end()));
+    std::printf("one add, handler only (line, totals, close): median %.3f ms, worst %.3f ms\n", Median(handlerMs),
+                *std::max_element(handlerMs.begin(), handlerMs.end()));
+    std::printf("one add until the main window is active and repainted: median %.3f ms, worst %.3f ms\n", Median(addMs),
+                *std::max_element(addMs.begin(), addMs.end()));
     std::printf("opening the dialog (\"Добавить мероприятие\" until it is active): median %.3f ms, worst %.3f ms\n",
                 Median(openMs), *std::max_element(openMs.begin(), openMs.end()));
     // Whether a longer report makes the adds slower.
@@ -178,15 +179,17 @@ int main(int argc, char* argv[]) {
     };
     byTenth("add until repainted", addMs);
     byTenth("opening", openMs);
-    std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n", mainWindow->ui().report->document()->blockCount(),
-                text.toUtf8().size() / 1048576.0, text.size() * 2 / 1048576.0);
-    std::printf("resident memory: before %.1f MB, half-way %.1f MB, after %.1f MB, peak %.1f MB\n",
-                rssBefore / 1024.0, rssHalf / 1024.0, rssAfter / 1024.0, rssPeak / 1024.0);
+    std::printf("report: %d lines, %.2f MB of text (%.2f MB as UTF-16)\n",
+                mainWindow->ui().report->document()->blockCount(), text.toUtf8().size() / 1048576.0,
+                text.size() * 2 / 1048576.0);
+    std::printf("resident memory: before %.1f MB, half-way %.1f MB, after %.1f MB, peak %.1f MB\n", rssBefore / 1024.0,
+                rssHalf / 1024.0, rssAfter / 1024.0, rssPeak / 1024.0);
     std::printf("heap in use: before %.1f MB, half-way %.1f MB, after %.1f MB\n", heapBefore, heapHalf, heapAfter);
     const int secondHalf = adds - adds / 2;
-    std::printf("second half, per add: +%.0f bytes resident, +%.0f bytes of heap, for %.0f bytes of report text "
-                "(UTF-16)\n",
-                (rssAfter - rssHalf) * 1024.0 / secondHalf, (heapAfter - heapHalf) * 1048576.0 / secondHalf,
-                text.size() * 2.0 / adds);
+    std::printf(
+        "second half, per add: +%.0f bytes resident, +%.0f bytes of heap, for %.0f bytes of report text "
+        "(UTF-16)\n",
+        (rssAfter - rssHalf) * 1024.0 / secondHalf, (heapAfter - heapHalf) * 1048576.0 / secondHalf,
+        text.size() * 2.0 / adds);
     return 0;
 }

@@ -4,9 +4,7 @@
 
 namespace tpcalc {
 
-Amounts Charged(double cost, double vat) {
-    return {cost, vat, static_cast<double>(Extended{cost} + Extended{vat})};
-}
+Amounts Charged(double cost, double vat) { return {cost, vat, static_cast<double>(Extended{cost} + Extended{vat})}; }
 
 void AddCharge(Amounts& sums, double cost, double vat) {
     sums.withoutVat = static_cast<double>(Extended{sums.withoutVat} + Extended{cost});

@@ -34,9 +34,7 @@ public:
         return true;
     }
 
-    constexpr int BitLength() const {
-        return size_ == 0 ? 0 : 64 * size_ - std::countl_zero(limbs_[size_ - 1]);
-    }
+    constexpr int BitLength() const { return size_ == 0 ? 0 : 64 * size_ - std::countl_zero(limbs_[size_ - 1]); }
     constexpr bool Bit(int i) const { return i / 64 < size_ && ((limbs_[i / 64] >> (i % 64)) & 1) != 0; }
     constexpr bool AnyBitBelow(int n) const {
         for (int i = 0; i < n / 64 && i < size_; ++i)

@@ -32,7 +32,7 @@ TextTooLongError::TextTooLongError(std::size_t length, std::size_t limit)
                 std::to_string(length)) {}
 
 NewCalculationError::NewCalculationError(const std::string& executable, const std::string& why)
-    : CalcError("Не удалось начать новый расчет: программа «" + executable + "» " + why +
-                ". Текущий расчет сохранен") {}
+    : CalcError("Не удалось начать новый расчет: программа «" + executable + "» " + why + ". Текущий расчет сохранен") {
+}
 
 }  // namespace tpcalc

@@ -66,8 +66,7 @@ public:
     template <std::integral T>
     constexpr Extended(T n) {  // implicit: widening, as for a built-in type
         const bool negative = n < 0;
-        const std::uint64_t magnitude =
-            negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
         *this = Nearest(negative, magnitude, 0);
     }
 
@@ -78,8 +77,8 @@ public:
         const auto field = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
         if (field == 0x7FF) {
-            *this = FromBits(SignOf(negative) | kMaxField,
-                             kLeadingBit | (fraction == 0 ? 0 : kQuietBit | fraction << 11));
+            *this =
+                FromBits(SignOf(negative) | kMaxField, kLeadingBit | (fraction == 0 ? 0 : kQuietBit | fraction << 11));
         } else if (field == 0) {
             *this = Nearest(negative, fraction, -1074);
         } else {
@@ -91,8 +90,8 @@ public:
     // Any wider floating-point type differs from processor to processor: an _ext literal
     // says which extended value is meant.
     template <std::floating_point T>
-        requires(sizeof(T) > sizeof(double))
-    Extended(T) = delete;
+    requires(sizeof(T) > sizeof(double)) Extended(T)
+    = delete;
 
     // The encoding as the x87 stores it: sign and biased exponent; significand with its
     // leading bit.
@@ -221,7 +220,8 @@ public:
     friend constexpr std::partial_ordering operator<=>(Extended a, Extended b) {
         if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
         if (a.IsZero() && b.IsZero()) return std::partial_ordering::equivalent;
-        if (a.SignBit() != b.SignBit()) return a.SignBit() ? std::partial_ordering::less : std::partial_ordering::greater;
+        if (a.SignBit() != b.SignBit())
+            return a.SignBit() ? std::partial_ordering::less : std::partial_ordering::greater;
         const auto order = a.Magnitude() <=> b.Magnitude();
         return a.SignBit() ? 0 <=> order : order;
     }
@@ -252,9 +252,7 @@ private:
     constexpr std::uint64_t Normalized() const { return significand_ << LeadingShift(); }
     constexpr int NormalizedExponent() const { return Exponent() - LeadingShift(); }
     // Orders finite magnitudes as the values.
-    constexpr extended_detail::U128 Magnitude() const {
-        return extended_detail::U128{Field()} << 64 | significand_;
-    }
+    constexpr extended_detail::U128 Magnitude() const { return extended_detail::U128{Field()} << 64 | significand_; }
 
     // A NaN operand, made quiet; of two, the one with the larger significand (a quiet one
     // before a signalling one).

@@ -12,10 +12,14 @@ std::optional<std::pair<char32_t, std::size_t>> Decode(std::string_view text, st
     std::size_t length = 0;
     std::uint32_t min = 0;
     if (c < 0x80) return std::pair<char32_t, std::size_t>{c, 1};
-    if ((c & 0xE0) == 0xC0) length = 2, min = 0x80;
-    else if ((c & 0xF0) == 0xE0) length = 3, min = 0x800;
-    else if ((c & 0xF8) == 0xF0) length = 4, min = 0x10000;
-    else return std::nullopt;
+    if ((c & 0xE0) == 0xC0)
+        length = 2, min = 0x80;
+    else if ((c & 0xF0) == 0xE0)
+        length = 3, min = 0x800;
+    else if ((c & 0xF8) == 0xF0)
+        length = 4, min = 0x10000;
+    else
+        return std::nullopt;
     if (i + length > text.size()) return std::nullopt;
     std::uint32_t code = c & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) {

@@ -18,8 +18,6 @@ constexpr Method MethodOfItem(int item) {
 }
 
 // The method's item in the method list; -1 for None.
-constexpr int ItemOf(Method method) {
-    return method == Method::Standardized ? 1 : method == Method::PerKw ? 0 : -1;
-}
+constexpr int ItemOf(Method method) { return method == Method::Standardized ? 1 : method == Method::PerKw ? 0 : -1; }
 
 }  // namespace tpcalc

@@ -59,8 +59,7 @@ char SeparatorFromUserLocale() {
     const char* radix = nl_langinfo_l(RADIXCHAR, numeric);
     char separator = '.';
     // One byte of ASCII only: a multi-byte separator is more than one character.
-    if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' &&
-        static_cast<unsigned char>(radix[0]) < 0x80)
+    if (radix != nullptr && radix[0] != '\0' && radix[1] == '\0' && static_cast<unsigned char>(radix[0]) < 0x80)
         separator = radix[0];
     freelocale(numeric);
     return separator;
@@ -75,16 +74,14 @@ std::string AmountToText(double x) {
 
     // 18 significant digits, correctly rounded, whatever the C locale: d.ddd…e±xx.
     char buf[40];
-    const auto written =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 17);
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 17);
     const std::string_view sci(buf, static_cast<std::size_t>(written.ptr - buf));
     std::string digits;
     digits += sci[0];
     digits.append(sci.substr(2, 17));
     int exponent = 0;  // E of 0.d1d2… × 10^E
     const std::string_view expText = sci.substr(sci.find('e') + 1);
-    std::from_chars(expText.data() + (expText[0] == '+' ? 1 : 0), expText.data() + expText.size(),
-                    exponent);
+    std::from_chars(expText.data() + (expText[0] == '+' ? 1 : 0), expText.data() + expText.size(), exponent);
     ++exponent;
 
     // Keep 15 digits, rounded by the 16th alone.

@@ -8,11 +8,16 @@ namespace tpcalc {
 
 double RowCost(const RateRow& row, double length, double power) {
     switch (row.basis) {
-        case Basis::PerMetre: return CostOf(length, row.rate);
-        case Basis::PerKw: return CostOf(power, row.rate);
-        case Basis::Fixed: return RoundMoney(static_cast<double>(row.rate));
-        case Basis::CablePerMetre: return CableCostOf(length, row.rate);
-        case Basis::NoRate: break;
+        case Basis::PerMetre:
+            return CostOf(length, row.rate);
+        case Basis::PerKw:
+            return CostOf(power, row.rate);
+        case Basis::Fixed:
+            return RoundMoney(static_cast<double>(row.rate));
+        case Basis::CablePerMetre:
+            return CableCostOf(length, row.rate);
+        case Basis::NoRate:
+            break;
     }
     throw MissingRateError();
 }
@@ -20,10 +25,13 @@ double RowCost(const RateRow& row, double length, double power) {
 double ChargedQuantity(const RateRow& row, double length, double power) {
     switch (row.basis) {
         case Basis::PerMetre:
-        case Basis::CablePerMetre: return length;
-        case Basis::PerKw: return power;
+        case Basis::CablePerMetre:
+            return length;
+        case Basis::PerKw:
+            return power;
         case Basis::Fixed:
-        case Basis::NoRate: break;
+        case Basis::NoRate:
+            break;
     }
     return 0;
 }

@@ -33,8 +33,8 @@ std::string NotRegularText(const std::string& kind) { return "не обычны�
 
 std::string NotRegularEnglish(const std::string& kind) {
     static const std::pair<const char*, const char*> kKinds[] = {
-        {"канал", "a pipe"},           {"папка", "a folder"},         {"сокет", "a socket"},
-        {"устройство", "a device"},    {"цикл ссылок", "a link loop"}, {"ссылка в никуда", "a dangling link"}};
+        {"канал", "a pipe"},        {"папка", "a folder"},          {"сокет", "a socket"},
+        {"устройство", "a device"}, {"цикл ссылок", "a link loop"}, {"ссылка в никуда", "a dangling link"}};
     for (const auto& [russian, english] : kKinds)
         if (kind == russian) return std::string("not a regular file: ") + english;
     return "not a regular file";

@@ -136,8 +136,7 @@ Rate MakeRate(const std::uint8_t* bytes) {
 // A cost is a whole number of kopecks within half a kopeck of its product, or the
 // rounding refuses a product of 2^63 kopecks or more; a product beyond a double overflows.
 // The cost, when there is one.
-std::optional<double> CheckCost(const tpcalc::RateRow& row, double basis, long double product,
-                                std::string_view text) {
+std::optional<double> CheckCost(const tpcalc::RateRow& row, double basis, long double product, std::string_view text) {
     const long double kopecks = std::fabs(product) * 100;
     double cost = 0;
     try {
@@ -151,11 +150,10 @@ std::optional<double> CheckCost(const tpcalc::RateRow& row, double basis, long d
     }
     Check(kopecks < 9.2233720369e18L, "2^63 kopecks are refused", text);
     const long double stored = static_cast<double>(product);
-    Check(std::fabs(cost - stored) <= 0.005L * (1 + 1e-15L) + std::fabs(stored) * 0x1p-52L,
-          "within half a kopeck", text);
+    Check(std::fabs(cost - stored) <= 0.005L * (1 + 1e-15L) + std::fabs(stored) * 0x1p-52L, "within half a kopeck",
+          text);
     const long double inKopecks = static_cast<long double>(cost) * 100;
-    Check(std::fabs(inKopecks - std::rint(inKopecks)) <= std::fabs(inKopecks) * 0x1p-51L,
-          "whole kopecks", text);
+    Check(std::fabs(inKopecks - std::rint(inKopecks)) <= std::fabs(inKopecks) * 0x1p-51L, "whole kopecks", text);
 
     const std::string line = tpcalc::ReportLine(row, cost);
     const std::string amount = tpcalc::AmountToText(cost);

@@ -55,7 +55,8 @@ void ReadText(std::string_view text, char separator) {
         value = tpcalc::TextToAmount(text);
     } catch (const tpcalc::ConversionError& e) {
         // Control characters shown visibly: a NUL typed into the text cannot end what().
-        const std::string expected = "'" + tpcalc::VisibleText(std::string(text)) + "' is not a valid floating point value";
+        const std::string expected =
+            "'" + tpcalc::VisibleText(std::string(text)) + "' is not a valid floating point value";
         Check(expected == e.what(), "conversion message", text);
         return;
     }
@@ -87,8 +88,7 @@ void WriteAmount(double x) {
         return;
     }
     const char separator = tpcalc::DecimalSeparator();
-    for (char c : text)
-        Check((c >= '0' && c <= '9') || c == '-' || c == 'E' || c == separator, "alphabet", text);
+    for (char c : text) Check((c >= '0' && c <= '9') || c == '-' || c == 'E' || c == separator, "alphabet", text);
     Check(text.find(std::string(1, separator) + "E") == std::string::npos, "no empty fraction", text);
     if (x == 0)
         Check(text == "0" && tpcalc::TextToAmount(text) == 0, "zero", text);

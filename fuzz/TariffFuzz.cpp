@@ -23,11 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(reading.Good() != !reading.problems.empty(), "a tariff xor problems", text);
     for (const tpcalc::TariffProblem& p : reading.problems) {
         Check(p.file == "fuzz.toml" && p.line >= 1 && p.column >= 1 && !p.message.empty(), "a placed problem", text);
-        Check(p.line <= 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1, "a line of the file", text);
+        Check(p.line <= 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1, "a line of the file",
+              text);
     }
     if (!reading.tariff) return 0;
     const tpcalc::Tariff& t = *reading.tariff;
-    Check(!t.identity.title.empty() && !t.identity.gridCompany.empty() && t.identity.digest.size() == 64, "identity", text);
+    Check(!t.identity.title.empty() && !t.identity.gridCompany.empty() && t.identity.digest.size() == 64, "identity",
+          text);
     Check(t.identity.validFrom.has_value() && t.identity.validFrom->Valid(), "valid_from", text);
     Check(!t.identity.validTo || (t.identity.validTo->Valid() && *t.identity.validFrom <= *t.identity.validTo),
           "validity in order", text);

@@ -54,8 +54,10 @@ int main(int argc, char* argv[]) {
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out << "// Written by the build (resources/Predecode.cpp).\n#include \"ui/widgets/Predecoded.h\"\n\n"
-        << "namespace tpcalc {\nnamespace {\n" << arrays << "}  // namespace\n\n"
-        << "extern const PredecodedImage kPredecodedImages[] = {\n" << table << "};\n"
+        << "namespace tpcalc {\nnamespace {\n"
+        << arrays << "}  // namespace\n\n"
+        << "extern const PredecodedImage kPredecodedImages[] = {\n"
+        << table << "};\n"
         << "extern const int kPredecodedImageCount = " << count << ";\n\n}  // namespace tpcalc\n";
     return out.good() ? 0 : 1;
 }

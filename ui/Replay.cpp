@@ -24,7 +24,8 @@ RowList RowsOffered(const DialogTable& dialog, const ControlGroup& group, const 
 
 }  // namespace
 
-void Replay(const Reopening& r, MainWindow& mainWindow, CalculationState& state, const std::function<const Tariff&()>& tariff) {
+void Replay(const Reopening& r, MainWindow& mainWindow, CalculationState& state,
+            const std::function<const Tariff&()>& tariff) {
     const MainWindowControls& ui = mainWindow.ui();
     const StepInputs& steps = r.saved.steps;
     ui.power->setText(Text(LocalNumber(steps.power, DecimalSeparator())));
@@ -40,8 +41,7 @@ void Replay(const Reopening& r, MainWindow& mainWindow, CalculationState& state,
         // What the dialog's "Добавить" charges: the item that leads to it, the row and the
         // length as typed into its edit.
         const MeasureInput input{MeasureItemFor(step.dialog->objectName, step.group->variant, state.Inputs),
-                                 step.group->variant, step.row, PortableNumber(step.length),
-                                 step.dialog->objectName};
+                                 step.group->variant, step.row, PortableNumber(step.length), step.dialog->objectName};
         state.Apply(input, RowsOffered(*step.dialog, *step.group, tariff()), report);
     }
     // The window as the last measure's dialog leaves it: its item chosen, its variant shown.

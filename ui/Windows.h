@@ -66,7 +66,7 @@ private:
     DialogControls when_;
     ProgramControl program_;
     std::vector<QPointer<QWidget>> retired_;  // main windows replaced, until they are gone
-    std::shared_ptr<TariffsToday> tariffs_;  // outlives the state and every window
+    std::shared_ptr<TariffsToday> tariffs_;   // outlives the state and every window
     // What this calculation charges by: an old one's own tariff; none: the one in force.
     std::shared_ptr<const Tariff> chargeBy_;
     CalculationState state_;  // outlives every window

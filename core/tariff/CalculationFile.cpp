@@ -42,8 +42,10 @@ bool NestsTooDeep(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '[' || c == '{') {
@@ -123,8 +125,8 @@ bool Digits(std::string_view s, std::size_t from, std::size_t count, int min, in
 // "ГГГГ-ММ-ДДTЧЧ:ММ:СС"; a day that no month has is left to the date's reader to refuse.
 bool IsDateTime(std::string_view s) {
     return s.size() == 19 && s[4] == '-' && s[7] == '-' && s[10] == 'T' && s[13] == ':' && s[16] == ':' &&
-           Digits(s, 0, 4, 2000, 9999) && Digits(s, 5, 2, 1, 12) && Digits(s, 8, 2, 1, 31) &&
-           Digits(s, 11, 2, 0, 23) && Digits(s, 14, 2, 0, 59) && Digits(s, 17, 2, 0, 59);
+           Digits(s, 0, 4, 2000, 9999) && Digits(s, 5, 2, 1, 12) && Digits(s, 8, 2, 1, 31) && Digits(s, 11, 2, 0, 23) &&
+           Digits(s, 14, 2, 0, 59) && Digits(s, 17, 2, 0, 59);
 }
 
 bool IsDate(std::string_view s) {
@@ -132,9 +134,7 @@ bool IsDate(std::string_view s) {
            Digits(s, 8, 2, 1, 31);
 }
 
-OrderedJson AmountsJson(const AmountTexts& a) {
-    return {{"net", a.withoutVat}, {"vat", a.vat}, {"gross", a.withVat}};
-}
+OrderedJson AmountsJson(const AmountTexts& a) { return {{"net", a.withoutVat}, {"vat", a.vat}, {"gross", a.withVat}}; }
 
 AmountTexts ReadAmounts(const Json& object, const std::string& path) {
     return {AmountText(object, "net", path), AmountText(object, "vat", path), AmountText(object, "gross", path)};
@@ -142,9 +142,9 @@ AmountTexts ReadAmounts(const Json& object, const std::string& path) {
 
 SavedTariff ReadSavedTariff(const Json& t) {
     const std::string path = "tariff.";
-    SavedTariff tariff{String(t, "title", kMaxText, path),      String(t, "company", kMaxText, path),
-                          String(t, "decision", kMaxText, path),   String(t, "valid_from", kMaxText, path),
-                          String(t, "valid_to", kMaxText, path),   String(t, "digest", kMaxText, path)};
+    SavedTariff tariff{String(t, "title", kMaxText, path),    String(t, "company", kMaxText, path),
+                       String(t, "decision", kMaxText, path), String(t, "valid_from", kMaxText, path),
+                       String(t, "valid_to", kMaxText, path), String(t, "digest", kMaxText, path)};
     if (!tariff.validFrom.empty() && !IsDate(tariff.validFrom)) Bad(path + "valid_from");
     if (!tariff.validTo.empty() && !IsDate(tariff.validTo)) Bad(path + "valid_to");
     const bool hex = std::all_of(tariff.digest.begin(), tariff.digest.end(),
@@ -291,7 +291,8 @@ SavedCalculation ReadCalculation(std::string_view text) {
         c.measureAmounts.push_back(ReadAmounts(measureAmounts[i], path + "."));
     }
     for (std::size_t i = 0; i < kResults.size(); ++i)
-        c.results[i] = ReadAmounts(Object(amounts, kResults[i], "amounts."), std::string("amounts.") + kResults[i] + ".");
+        c.results[i] =
+            ReadAmounts(Object(amounts, kResults[i], "amounts."), std::string("amounts.") + kResults[i] + ".");
     if (document.contains("comparison")) c.compared = ReadComparison(Object(document, "comparison", ""));
     return c;
 }

@@ -39,7 +39,7 @@ struct SavedCalculation {
     StepInputs steps;
     std::vector<MeasureInput> measures;
     SavedTariff tariff;
-    std::string tariffWarning;  // the sheet's warning when its rates were not in force; empty: they were
+    std::string tariffWarning;                // the sheet's warning when its rates were not in force; empty: they were
     std::vector<AmountTexts> measureAmounts;  // one per measure, in order
     std::array<AmountTexts, 3> results;       // organisational, last mile, estimated total
     // Once the comparison of methods was opened: what the clerk confirmed there.

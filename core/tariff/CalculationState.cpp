@@ -83,7 +83,8 @@ CalculationState Calculate(const StepInputs& steps, std::span<const MeasureInput
     s.ChargeOrganisational(steps.category, report, tariff);
     for (const MeasureInput& m : measures) {
         const MeasureVariant* variant = tariff.Variant(m.dialog, m.variant);
-        if (!variant) throw std::invalid_argument("the tariff has no variant " + m.dialog + " " + std::to_string(m.variant));
+        if (!variant)
+            throw std::invalid_argument("the tariff has no variant " + m.dialog + " " + std::to_string(m.variant));
         s.VariantCode = m.variant;
         s.Apply(m, RowsOf(*variant), report);
     }

@@ -38,23 +38,23 @@ struct AddedMeasure {
     Amounts amounts;
     Basis basis = Basis::Fixed;
     double quantity = 0;  // what the basis charged for: the length in m or the power in kW; 0 for a lump sum
-    MeasureInput input;  // what the user chose and typed for it: taken back with it
+    MeasureInput input;   // what the user chose and typed for it: taken back with it
 };
 
 // Everything one calculation remembers between user actions. All zero at creation.
 struct CalculationState {
     Method CalcMethod = Method::None;  // chosen in the main window's method list
-    std::int32_t VariantCode = 0;  // the control group the next dialog shows
+    std::int32_t VariantCode = 0;      // the control group the next dialog shows
     double RequestedPower = 0;
     double EchoedPower = 0;
     double OrgRate = 0;
-    Amounts organisational;  // the organisational row's charge, set once per calculation
-    Amounts lastMile;        // the added measures' sums
-    Amounts total;           // the organisational amounts rounded once more, then as lastMile
+    Amounts organisational;              // the organisational row's charge, set once per calculation
+    Amounts lastMile;                    // the added measures' sums
+    Amounts total;                       // the organisational amounts rounded once more, then as lastMile
     std::vector<AddedMeasure> Measures;  // the charged rows, in the order added
     // The tariff the organisational row was charged by; nullptr until then.
     const Tariff* tariff = nullptr;
-    StepInputs Inputs;                   // the main window's steps, each once answered
+    StepInputs Inputs;  // the main window's steps, each once answered
     // Set once the comparison of methods was opened for the calculation: what the clerk
     // confirmed there. Its sheet and its file carry the comparison from then on.
     std::optional<PreferentialChoice> Compared;
@@ -100,7 +100,8 @@ struct CalculationState {
 // power read, the organisational row charged, each measure applied in order (its dialog
 // named in the input). Throws what the windows would show, and std::invalid_argument for
 // a measure whose variant the tariff does not price.
-CalculationState Calculate(const StepInputs& steps, std::span<const MeasureInput> measures, const Tariff& tariff,
-                           const ReportSink& report = [](const std::string&) {});
+CalculationState Calculate(
+    const StepInputs& steps, std::span<const MeasureInput> measures, const Tariff& tariff,
+    const ReportSink& report = [](const std::string&) {});
 
 }  // namespace tpcalc

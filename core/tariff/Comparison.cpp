@@ -103,9 +103,12 @@ Amounts PreferentialAmounts(const PreferentialRule& rule, Extended rate, double 
 
 const Amounts& Comparison::LowestTotal() const {
     switch (lowest) {
-        case Lowest::OtherMethod: return other->total;
-        case Lowest::Preferential: return *preferential;
-        case Lowest::Calculation: break;
+        case Lowest::OtherMethod:
+            return other->total;
+        case Lowest::Preferential:
+            return *preferential;
+        case Lowest::Calculation:
+            break;
     }
     return calculation.total;
 }

@@ -27,9 +27,12 @@ CostPoint PointAt(const CalculationState& s, const PreferentialChoice& choice, l
 
 std::optional<double> Figure(const CostPoint& p, Lowest which) {
     switch (which) {
-        case Lowest::Calculation: return p.calculation;
-        case Lowest::OtherMethod: return p.other;
-        case Lowest::Preferential: return p.preferential;
+        case Lowest::Calculation:
+            return p.calculation;
+        case Lowest::OtherMethod:
+            return p.other;
+        case Lowest::Preferential:
+            return p.preferential;
     }
     return std::nullopt;
 }
@@ -47,9 +50,14 @@ CostCurve CostCurveOf(const CalculationState& s, const PreferentialChoice& choic
     CostCurve curve;
     long long from = 0, to = 150;
     switch (s.Inputs.category) {
-        case 0: from = 0, to = 150; break;
-        case 1: from = 150, to = 1500; break;
-        default: from = 1500, to = std::max<long long>(1501, std::llround(std::ceil(s.RequestedPower * 20)));
+        case 0:
+            from = 0, to = 150;
+            break;
+        case 1:
+            from = 150, to = 1500;
+            break;
+        default:
+            from = 1500, to = std::max<long long>(1501, std::llround(std::ceil(s.RequestedPower * 20)));
     }
     curve.from = from / 10.0;
     curve.to = to / 10.0;
@@ -82,9 +90,8 @@ CostCurve CostCurveOf(const CalculationState& s, const PreferentialChoice& choic
             lastAt = i;
         }
     }
-    std::sort(curve.crossings.begin(), curve.crossings.end(), [](const Crossing& x, const Crossing& y) {
-        return ReadAmount(x.power) < ReadAmount(y.power);
-    });
+    std::sort(curve.crossings.begin(), curve.crossings.end(),
+              [](const Crossing& x, const Crossing& y) { return ReadAmount(x.power) < ReadAmount(y.power); });
     return curve;
 }
 

@@ -18,9 +18,8 @@ std::optional<std::size_t> OnlyPlace(std::string_view text, std::string_view num
     for (std::size_t at = text.find(number); at != std::string_view::npos; at = text.find(number, at + 1)) {
         const std::size_t end = at + number.size();
         const bool before = at > 0 && (Digit(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == ',');
-        const bool after = end < text.size() && (Digit(text[end]) ||
-                                                 ((text[end] == '.' || text[end] == ',') && end + 1 < text.size() &&
-                                                  Digit(text[end + 1])));
+        const bool after = end < text.size() && (Digit(text[end]) || ((text[end] == '.' || text[end] == ',') &&
+                                                                      end + 1 < text.size() && Digit(text[end + 1])));
         if (before || after) continue;
         if (found) return std::nullopt;
         found = at;
@@ -111,9 +110,11 @@ ExpandedReport ExpandReport(std::string_view text, std::string_view rate) {
             continue;
         }
         const std::size_t close = text.find('}', i);
-        const std::string_view name = close == std::string_view::npos ? text.substr(i + 1) : text.substr(i + 1, close - i - 1);
+        const std::string_view name =
+            close == std::string_view::npos ? text.substr(i + 1) : text.substr(i + 1, close - i - 1);
         if (close == std::string_view::npos || (name != kRate && name != kRateKm)) {
-            const std::string unknown = "{" + std::string(name.substr(0, 20)) + (close == std::string_view::npos ? "" : "}");
+            const std::string unknown =
+                "{" + std::string(name.substr(0, 20)) + (close == std::string_view::npos ? "" : "}");
             out.problem = "неизвестная подстановка «" + unknown +
                           "»: допустимы {rate} (ставка, как написана) и {rate_km} (ставка, сдвинутая на три "
                           "знака: за км), фигурная скобка пишется двумя: {{";
@@ -140,8 +141,8 @@ std::optional<std::string> ReportTemplate(std::string_view text, std::string_vie
                                                  std::pair<std::string_view, std::string_view>(rate, kRate)}) {
         const auto at = OnlyPlace(text, number);
         if (!at) continue;
-        std::string braced = Braced(text.substr(0, *at)) + "{" + std::string(name) + "}" +
-                             Braced(text.substr(*at + number.size()));
+        std::string braced =
+            Braced(text.substr(0, *at)) + "{" + std::string(name) + "}" + Braced(text.substr(*at + number.size()));
         const ExpandedReport back = ExpandReport(braced, rate);
         if (back.problem.empty() && back.text == text) return braced;
     }

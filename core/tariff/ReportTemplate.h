@@ -17,8 +17,8 @@ std::string ShiftedThousand(std::string_view decimal);
 std::string PerKmText(std::string_view rate);
 
 struct ExpandedReport {
-    std::string text;     // with the placeholders filled in
-    std::string problem;  // Russian; empty when the text is good
+    std::string text;                 // with the placeholders filled in
+    std::string problem;              // Russian; empty when the text is good
     std::string problemEnglish = {};  // the same for the command line
 };
 

@@ -21,7 +21,8 @@ bool ValidSteps(const StepInputs& s) {
 }
 
 std::vector<const Measure*> ListOf(const StepInputs& steps) {
-    return MeasuresOf(MethodOfItem(steps.method) == Method::Standardized ? MeasureList::Standardized : MeasureList::PerKw);
+    return MeasuresOf(MethodOfItem(steps.method) == Method::Standardized ? MeasureList::Standardized
+                                                                         : MeasureList::PerKw);
 }
 
 // The route "Добавить мероприятие" takes with `item` chosen; nothing where the item is
@@ -81,7 +82,8 @@ std::optional<std::string> RoutingRefusal(const StepInputs& steps, const Measure
     const auto route = RouteOfItem(m.measure, steps);
     if (!route) return "пункт " + item + " при " + kVoltages[steps.voltage] + " не выбирается";
     const std::string group = "группу " + std::to_string(m.variant);
-    if (!DialogHasGroup(route->dialog, m.variant)) return "в окне пункта " + item + " нет группы " + std::to_string(m.variant);
+    if (!DialogHasGroup(route->dialog, m.variant))
+        return "в окне пункта " + item + " нет группы " + std::to_string(m.variant);
     if (m.variant != route->variant && !SomeRouteWrites(m.variant, steps))
         return item + " " + setting + " открывает группу " + std::to_string(route->variant) + ", а " + group +
                " его окна не показывает ни один пункт";

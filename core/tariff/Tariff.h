@@ -36,16 +36,16 @@ Date Today();
 
 // The regulator's decision the rates come from.
 struct Decision {
-    std::string name;          // "Постановление Государственного комитета ... по тарифам"
+    std::string name;  // "Постановление Государственного комитета ... по тарифам"
     std::string number;        // "45-э/2"
     std::optional<Date> date;  // the day it was adopted
 };
 
 // What identifies a tariff.
 struct TariffIdentity {
-    std::string title;        // "Ставки платы за технологическое присоединение на 2027 год"
-    std::string gridCompany;  // "АО ТАЛМИР"
-    Decision decision;        // every field empty in the built-in tariff
+    std::string title;  // "Ставки платы за технологическое присоединение на 2027 год"
+    std::string gridCompany;        // "АО ТАЛМИР"
+    Decision decision;              // every field empty in the built-in tariff
     std::optional<Date> validFrom;  // absent only in the built-in tariff
     std::optional<Date> validTo;    // the last day, inclusive; absent: open-ended
     std::string digest;             // SHA-256 of the file's bytes, 64 lowercase hex digits
@@ -61,9 +61,9 @@ struct TariffIdentity {
 
 // The organisational measures: roubles per kW, the same at every voltage and category.
 struct OrganisationalRate {
-    double rate = 0;          // the double nearest to rateText (the built-in: 46.37)
-    Extended vatFactor;       // the extended nearest to vatText (the built-in: 0.2)
-    std::string rateText;     // the decimal as written in the file
+    double rate = 0;       // the double nearest to rateText (the built-in: 46.37)
+    Extended vatFactor;    // the extended nearest to vatText (the built-in: 0.2)
+    std::string rateText;  // the decimal as written in the file
     std::string vatText;
 };
 
@@ -106,10 +106,10 @@ struct PreferentialNotice {
 // The rows one group of a measure dialog lists: a measure variant, named by the dialog's
 // object name and the VariantCode that shows the group.
 struct MeasureVariant {
-    std::string dialog;        // "Form2"
-    int variant = 0;           // 1..4
-    Extended vatFactor;        // the variant's VAT factor: of every row that states none of its
-                               // own, and of the nothing charged when Add is pressed with no row
+    std::string dialog;  // "Form2"
+    int variant = 0;     // 1..4
+    Extended vatFactor;  // the variant's VAT factor: of every row that states none of its
+                         // own, and of the nothing charged when Add is pressed with no row
     std::string vatText;
     std::vector<RateRow> rows;  // in list order; each row's rate, basis, VAT factor and texts
 };

@@ -58,9 +58,12 @@ std::optional<CheckLine> FarOff(const std::string& file, std::pair<int, int> at,
                      (r >= 1 ? "больше" : "меньше") + ", чем в " + Quoted(previousTitle) + " (" + was + ")";
     std::string en = whatEnglish + ": " + now + " is " + Ratio(r >= 1 ? r : 1 / r) + " times " +
                      (r >= 1 ? "more" : "less") + " than in '" + previousTitle + "' (" + was + ")";
-    if (thousand) ru += ": не написана ли ставка за км вместо метра?", en += ": is it written per km instead of per metre?";
-    else if (perMille) ru += ": не написана ли ставка за метр вместо км?", en += ": is it written per metre instead of per km?";
-    else ru += ": проверьте цифры", en += ": check the digits";
+    if (thousand)
+        ru += ": не написана ли ставка за км вместо метра?", en += ": is it written per km instead of per metre?";
+    else if (perMille)
+        ru += ": не написана ли ставка за метр вместо км?", en += ": is it written per metre instead of per km?";
+    else
+        ru += ": проверьте цифры", en += ": check the digits";
     return CheckLine{file, at.first, at.second, Severity::Warning, ru, en};
 }
 
@@ -115,8 +118,8 @@ std::vector<CheckLine> CompareWithPrevious(const TariffReading& reading, const s
             if (!old || v.rows[i].rateText.empty() || old->rateText.empty()) continue;
             const std::string key = v.dialog + "." + std::to_string(v.variant) + ".row" + std::to_string(i) + ".rate";
             if (auto far = FarOff(file, PlaceIn(reading, key), v.rows[i].rateText, old->rateText,
-                                  "ставка: " + RowName(v, i, v.rows[i], true), "rate: " + RowName(v, i, v.rows[i], false),
-                                  title))
+                                  "ставка: " + RowName(v, i, v.rows[i], true),
+                                  "rate: " + RowName(v, i, v.rows[i], false), title))
                 lines.push_back(*far);
         }
     }
@@ -124,7 +127,8 @@ std::vector<CheckLine> CompareWithPrevious(const TariffReading& reading, const s
         const auto at = PlaceIn(reading, "organisational.vat");
         lines.push_back({file, at.first, at.second, Severity::Warning,
                          "НДС организационных мероприятий (" + t.organisational.vatText + ") и " +
-                             std::to_string(vatApart) + " вариантов (" + apartVat + ") различаются, а в " + Quoted(title) +
+                             std::to_string(vatApart) + " вариантов (" + apartVat + ") различаются, а в " +
+                             Quoted(title) +
                              " совпадали: НДС изменен не везде? Его можно написать один раз, в начале файла: vat = \"" +
                              t.organisational.vatText + "\"",
                          "the VAT factor of the organisational block (" + t.organisational.vatText + ") and of " +
@@ -140,7 +144,8 @@ std::vector<CheckLine> CheckInstalledSet(const Tariffs& tariffs) {
     const auto& all = tariffs.All();
     const Date today = tariffs.Today();
     for (const FolderNote& note : tariffs.Notes())
-        lines.push_back({note.path, 0, 0, note.error ? Severity::Error : Severity::Warning, note.message, note.english});
+        lines.push_back(
+            {note.path, 0, 0, note.error ? Severity::Error : Severity::Warning, note.message, note.english});
     for (std::size_t i = 1; i < all.size(); ++i) {
         const TariffEntry& e = all[i];
         if (e.folder < 0) continue;
@@ -164,9 +169,8 @@ std::vector<CheckLine> CheckInstalledSet(const Tariffs& tariffs) {
                                  "; " + id.ValidityEnglish();
                 if (!e.reason.empty()) ru += "; " + e.reason, en += "; " + e.reasonEnglish;
                 lines.push_back({e.source, 0, 0, Severity::Note, ru, en});
-                for (const TariffProblem& w : [&] {
-                         return ReadTariffFile(e.source, TariffOrigin::Installed).warnings;
-                     }())
+                for (const TariffProblem& w :
+                     [&] { return ReadTariffFile(e.source, TariffOrigin::Installed).warnings; }())
                     lines.push_back(LineOf(w, Severity::Warning));
             }
         }
@@ -282,8 +286,8 @@ std::string DiffTariffs(const Tariff& old, const Tariff& now, Language language)
             if (!x || !y) {
                 const RateRow& r = x ? *x : *y;
                 table += at + " (" + Quoted(r.listText) + ")\t" + (x ? r.rateText : "") + "\t" + (y ? r.rateText : "") +
-                         "\t" + (x ? (ru ? "строка удалена" : "row removed") : (ru ? "строка добавлена" : "row added")) +
-                         "\n";
+                         "\t" +
+                         (x ? (ru ? "строка удалена" : "row removed") : (ru ? "строка добавлена" : "row added")) + "\n";
                 continue;
             }
             const std::string named = at + " (" + Quoted(y->listText) + ")";

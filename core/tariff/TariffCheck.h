@@ -34,7 +34,8 @@ CheckLine LineOf(const TariffProblem& problem, Severity severity);
 // The slips of `reading` (a good file) against `previous` (last year's file, or the tariff
 // in force): a rate more than 3 times or less than a third of the same row's; VAT factors
 // of the organisational block and the variants that differ where the previous had them equal.
-std::vector<CheckLine> CompareWithPrevious(const TariffReading& reading, const std::string& file, const Tariff& previous);
+std::vector<CheckLine> CompareWithPrevious(const TariffReading& reading, const std::string& file,
+                                           const Tariff& previous);
 
 // The installed set as the program sees it on tariffs.Today(): every file's state, the
 // shadowed and tied ones, what the folders hold and ignore, the gaps and overlaps between

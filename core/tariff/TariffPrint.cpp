@@ -38,10 +38,10 @@ const std::string* VatText(const toml::table& table) {
 }
 
 struct Edit {
-    bool remove = false;             // the whole line
-    std::size_t from = 0, to = 0;    // a span of the line replaced (bytes)
+    bool remove = false;           // the whole line
+    std::size_t from = 0, to = 0;  // a span of the line replaced (bytes)
     std::string with;
-    std::string insertAfter;         // a line of its own after this one
+    std::string insertAfter;  // a line of its own after this one
 };
 
 }  // namespace

@@ -3,11 +3,11 @@
 #define TOML_ENABLE_FORMATTERS 0
 #include <toml++/toml.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <unistd.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -21,8 +21,8 @@
 #include "core/tariff/Counterparts.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/ReportTemplate.h"
-#include "core/tariff/TomlSlips.h"
 #include "core/tariff/Sha256.h"
+#include "core/tariff/TomlSlips.h"
 
 namespace tpcalc {
 namespace {
@@ -46,11 +46,16 @@ std::optional<Place> FirstInvalidUtf8(std::string_view text) {
         const auto c = static_cast<unsigned char>(text[i]);
         std::size_t length = 0;
         std::uint32_t min = 0;
-        if (c < 0x80) length = 1;
-        else if ((c & 0xE0) == 0xC0) length = 2, min = 0x80;
-        else if ((c & 0xF0) == 0xE0) length = 3, min = 0x800;
-        else if ((c & 0xF8) == 0xF0) length = 4, min = 0x10000;
-        else return place;
+        if (c < 0x80)
+            length = 1;
+        else if ((c & 0xE0) == 0xC0)
+            length = 2, min = 0x80;
+        else if ((c & 0xF0) == 0xE0)
+            length = 3, min = 0x800;
+        else if ((c & 0xF8) == 0xF0)
+            length = 4, min = 0x10000;
+        else
+            return place;
         if (i + length > text.size()) return place;
         std::uint32_t code = length == 1 ? c : c & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -81,39 +86,64 @@ std::optional<Place> FirstBareNonAscii(std::string_view text) {
     const auto step = [&](std::size_t n) {
         for (std::size_t end = i + n; i < end && i < text.size(); ++i) {
             const auto c = static_cast<unsigned char>(text[i]);
-            if (c == '\n') place = {place.line + 1, 1};
-            else if ((c & 0xC0) != 0x80) ++place.column;
+            if (c == '\n')
+                place = {place.line + 1, 1};
+            else if ((c & 0xC0) != 0x80)
+                ++place.column;
         }
     };
     while (i < text.size()) {
         const char c = text[i];
         switch (in) {
-        case In::Code:
-            if (static_cast<unsigned char>(c) >= 0x80) return place;
-            if (c == '#') in = In::Comment;
-            else if (at(i, "\"\"\"")) { in = In::MultiBasic; step(3); continue; }
-            else if (at(i, "'''")) { in = In::MultiLiteral; step(3); continue; }
-            else if (c == '"') in = In::Basic;
-            else if (c == '\'') in = In::Literal;
-            break;
-        case In::Comment:
-            if (c == '\n') in = In::Code;
-            break;
-        case In::Basic:
-            if (c == '\\') { step(2); continue; }
-            if (c == '"' || c == '\n') in = In::Code;
-            break;
-        case In::Literal:
-            if (c == '\'' || c == '\n') in = In::Code;
-            break;
-        case In::MultiBasic:
-            if (c == '\\') { step(2); continue; }
-            // Up to two quotes of the text may precede the closing three.
-            if (at(i, "\"\"\"")) { in = In::Code; while (i < text.size() && text[i] == '"') step(1); continue; }
-            break;
-        case In::MultiLiteral:
-            if (at(i, "'''")) { in = In::Code; while (i < text.size() && text[i] == '\'') step(1); continue; }
-            break;
+            case In::Code:
+                if (static_cast<unsigned char>(c) >= 0x80) return place;
+                if (c == '#')
+                    in = In::Comment;
+                else if (at(i, "\"\"\"")) {
+                    in = In::MultiBasic;
+                    step(3);
+                    continue;
+                } else if (at(i, "'''")) {
+                    in = In::MultiLiteral;
+                    step(3);
+                    continue;
+                } else if (c == '"')
+                    in = In::Basic;
+                else if (c == '\'')
+                    in = In::Literal;
+                break;
+            case In::Comment:
+                if (c == '\n') in = In::Code;
+                break;
+            case In::Basic:
+                if (c == '\\') {
+                    step(2);
+                    continue;
+                }
+                if (c == '"' || c == '\n') in = In::Code;
+                break;
+            case In::Literal:
+                if (c == '\'' || c == '\n') in = In::Code;
+                break;
+            case In::MultiBasic:
+                if (c == '\\') {
+                    step(2);
+                    continue;
+                }
+                // Up to two quotes of the text may precede the closing three.
+                if (at(i, "\"\"\"")) {
+                    in = In::Code;
+                    while (i < text.size() && text[i] == '"') step(1);
+                    continue;
+                }
+                break;
+            case In::MultiLiteral:
+                if (at(i, "'''")) {
+                    in = In::Code;
+                    while (i < text.size() && text[i] == '\'') step(1);
+                    continue;
+                }
+                break;
         }
         step(1);
     }
@@ -246,7 +276,8 @@ private:
         }
         const auto* text = node->as_string();
         if (!text) {
-            Problem(PlaceOf(node->source()), Key(key) + Words{": нужен текст в кавычках", ": a text in quotes is needed"});
+            Problem(PlaceOf(node->source()),
+                    Key(key) + Words{": нужен текст в кавычках", ": a text in quotes is needed"});
             return std::nullopt;
         }
         const std::string& value = text->get();
@@ -276,7 +307,8 @@ private:
         }
         const Date d{date->get().year, date->get().month, date->get().day};
         if (!d.Valid()) {
-            Problem(PlaceOf(node->source()), Key(key) + Words{": такой даты нет в календаре", ": no such date in the calendar"});
+            Problem(PlaceOf(node->source()),
+                    Key(key) + Words{": такой даты нет в календаре", ": no such date in the calendar"});
             return std::nullopt;
         }
         return d;
@@ -285,7 +317,8 @@ private:
     const toml::table* Table(const toml::table& table, const char* key, bool required) {
         const toml::node* node = table.get(key);
         if (!node) {
-            if (required) Problem(PlaceOf(table.source()), Words{"нет раздела [", "no section ["} + Same(key) + Same("]"));
+            if (required)
+                Problem(PlaceOf(table.source()), Words{"нет раздела [", "no section ["} + Same(key) + Same("]"));
             return nullptr;
         }
         const auto* t = node->as_table();
@@ -307,8 +340,9 @@ private:
         if (place) *place = PlaceOf(node->source());
         const auto* text = node->as_string();
         if (!text) {
-            Problem(PlaceOf(node->source()), Key(key) + Words{": число пишется строкой в кавычках, например \"371.32203\"",
-                                                              ": a number is written as a quoted string, e.g. \"371.32203\""});
+            Problem(PlaceOf(node->source()),
+                    Key(key) + Words{": число пишется строкой в кавычках, например \"371.32203\"",
+                                     ": a number is written as a quoted string, e.g. \"371.32203\""});
             return std::nullopt;
         }
         const std::string& value = text->get();
@@ -322,7 +356,8 @@ private:
             return std::nullopt;
         }
         if (!zeroAllowed && AllZero(value)) {
-            Problem(PlaceOf(node->source()), Key(key) + Words{": ставка должна быть больше нуля", ": the rate must be above zero"});
+            Problem(PlaceOf(node->source()),
+                    Key(key) + Words{": ставка должна быть больше нуля", ": the rate must be above zero"});
             return std::nullopt;
         }
         return value;
@@ -485,7 +520,8 @@ private:
         if (pref.get("vat"))
             if (auto vat = Vat(pref, false, where, &rule.vatText)) rule.vatFactor = *vat;
         if (auto text = Decimal(pref, "power_limit", true, false, where, &place))
-            if (auto limit = NearestDouble(*text, place, "power_limit")) rule.powerLimit = *limit, rule.powerLimitText = *text;
+            if (auto limit = NearestDouble(*text, place, "power_limit"))
+                rule.powerLimit = *limit, rule.powerLimitText = *text;
         for (int item : Numbers(pref, "voltages", 2,
                                 {"«voltages»: напряжение — число 1 (0,4 кВ) или 2 (6-10 кВ)",
                                  "'voltages': a voltage is the number 1 (0.4 kV) or 2 (6-10 kV)"}))
@@ -494,8 +530,9 @@ private:
         if (const toml::node* node = pref.get("social")) {
             const auto* list = node->as_array();
             if (!list || !list->is_array_of_tables()) {
-                Problem(PlaceOf(node->source()), {"«social»: категории пишутся разделами [[preferential.social]]",
-                                                  "'social': categories are written as [[preferential.social]] sections"});
+                Problem(PlaceOf(node->source()),
+                        {"«social»: категории пишутся разделами [[preferential.social]]",
+                         "'social': categories are written as [[preferential.social]] sections"});
             } else {
                 const Words inSocial = InSection("[[preferential.social]]");
                 for (const toml::node& item : *list) {
@@ -504,7 +541,8 @@ private:
                     SocialCategory category;
                     if (auto v = Text(table, "text", true, inSocial)) category.text = *v;
                     if (auto text = Decimal(table, "rate", true, false, inSocial, &place))
-                        if (auto rate = ExactExtended(*text, place, "rate")) category.rate = *rate, category.rateText = *text;
+                        if (auto rate = ExactExtended(*text, place, "rate"))
+                            category.rate = *rate, category.rateText = *text;
                     rule.social.push_back(std::move(category));
                 }
             }
@@ -538,15 +576,16 @@ private:
         if (!node) return texts;
         const auto* list = node->as_array();
         if (!list) {
-            Problem(PlaceOf(node->source()),
-                    Key(key) + Words{": нужен список текстов в кавычках", ": a list of quoted texts is needed"} + where);
+            Problem(
+                PlaceOf(node->source()),
+                Key(key) + Words{": нужен список текстов в кавычках", ": a list of quoted texts is needed"} + where);
             return texts;
         }
         for (const toml::node& item : *list) {
             const auto* text = item.as_string();
             if (!text || text->get().find_first_not_of(" \t") == std::string::npos)
-                Problem(PlaceOf(item.source()),
-                        Key(key) + Words{": нужен непустой текст в кавычках", ": a text in quotes, not empty, is needed"});
+                Problem(PlaceOf(item.source()), Key(key) + Words{": нужен непустой текст в кавычках",
+                                                                 ": a text in quotes, not empty, is needed"});
             else
                 texts.push_back(text->get());
         }
@@ -560,10 +599,11 @@ private:
             for (int voltage = 0; voltage < 2; ++voltage)
                 for (int category : {0, 2})
                     if (!PerKwCounterpart(t, text, voltage, category)) {
-                        Problem(place, Words{"«per_kw»: ", "'per_kw': "} + Key(text) +
-                                           Words{" — нет такой строки в списках окон ставок за единицу мощности "
-                                                 "(Form7, Form9, Form11)",
-                                                 " is no row of the lists of the per-kW windows (Form7, Form9, Form11)"});
+                        Problem(place,
+                                Words{"«per_kw»: ", "'per_kw': "} + Key(text) +
+                                    Words{" — нет такой строки в списках окон ставок за единицу мощности "
+                                          "(Form7, Form9, Form11)",
+                                          " is no row of the lists of the per-kW windows (Form7, Form9, Form11)"});
                         voltage = 2;
                         break;
                     }
@@ -572,14 +612,14 @@ private:
     void ReadCategories(const toml::table& pref, PreferentialNotice& notice) {
         const toml::node* node = pref.get("categories");
         if (!node) {
-            Problem(PlaceOf(pref.source()),
-                    {"нет ключа «categories» в разделе [preferential]", "no key 'categories' in section [preferential]"});
+            Problem(PlaceOf(pref.source()), {"нет ключа «categories» в разделе [preferential]",
+                                             "no key 'categories' in section [preferential]"});
             return;
         }
         const auto* list = node->as_array();
         if (!list) {
-            Problem(PlaceOf(node->source()),
-                    {"«categories»: нужен список категорий, например [1]", "'categories': a list of categories is needed, e.g. [1]"});
+            Problem(PlaceOf(node->source()), {"«categories»: нужен список категорий, например [1]",
+                                              "'categories': a list of categories is needed, e.g. [1]"});
             return;
         }
         for (const toml::node& item : *list) {
@@ -599,8 +639,8 @@ private:
         const toml::node* node = root.get("variant");
         const auto* list = node ? node->as_array() : nullptr;
         if (node && (!list || !list->is_array_of_tables())) {
-            Problem(PlaceOf(node->source()),
-                    {"«variant»: варианты пишутся разделами [[variant]]", "'variant': variants are written as [[variant]] sections"});
+            Problem(PlaceOf(node->source()), {"«variant»: варианты пишутся разделами [[variant]]",
+                                              "'variant': variants are written as [[variant]] sections"});
             return;
         }
         Place first;
@@ -615,8 +655,8 @@ private:
             if (it == found.end()) {
                 // A release that adds a variant leaves every installed file good: the measure
                 // is not offered by that tariff. The program's own file has every one.
-                const std::string what = "dialog = \"" + std::string(v.dialog) + "\", variant = " +
-                                         std::to_string(v.variant) + " (" + v.about + ")";
+                const std::string what = "dialog = \"" + std::string(v.dialog) +
+                                         "\", variant = " + std::to_string(v.variant) + " (" + v.about + ")";
                 if (origin_ == TariffOrigin::Builtin)
                     Problem(first, Words{"нет варианта ", "no variant "} + Same(what));
                 else
@@ -629,17 +669,19 @@ private:
         }
     }
 
-    void ReadVariant(const toml::table& table, std::map<std::pair<std::string, int>, std::pair<MeasureVariant, Place>>& found) {
+    void ReadVariant(const toml::table& table,
+                     std::map<std::pair<std::string, int>, std::pair<MeasureVariant, Place>>& found) {
         const Place at = PlaceOf(table.source());
         const Words where = InSection("[[variant]]");
         OnlyKnownKeys(table, {"dialog", "variant", "vat", "per_kw", "row"}, where);
         MeasureVariant v;
         const auto dialog = Text(table, "dialog", true, where);
         const toml::node* number = table.get("variant");
-        if (!number) Problem(at, Words{"нет ключа «variant»", "no key 'variant'"} + where);
+        if (!number)
+            Problem(at, Words{"нет ключа «variant»", "no key 'variant'"} + where);
         else if (!number->as_integer())
-            Problem(PlaceOf(number->source()),
-                    {"«variant»: нужно целое число без кавычек, например 1", "'variant': a whole number without quotes is needed, e.g. 1"});
+            Problem(PlaceOf(number->source()), {"«variant»: нужно целое число без кавычек, например 1",
+                                                "'variant': a whole number without quotes is needed, e.g. 1"});
         if (const auto vat = VatOrDefault(table, where, &v.vatText)) v.vatFactor = *vat;
         if (!dialog || !number || !number->as_integer()) return;
         v.dialog = *dialog;
@@ -672,8 +714,8 @@ private:
         const toml::node* rowsNode = table.get("row");
         const auto* rows = rowsNode ? rowsNode->as_array() : nullptr;
         if (rowsNode && (!rows || !rows->is_array_of_tables())) {
-            Problem(PlaceOf(rowsNode->source()),
-                    {"«row»: строки пишутся разделами [[variant.row]]", "'row': rows are written as [[variant.row]] sections"});
+            Problem(PlaceOf(rowsNode->source()), {"«row»: строки пишутся разделами [[variant.row]]",
+                                                  "'row': rows are written as [[variant.row]] sections"});
         } else if (!rows || rows->empty()) {
             Problem(at, {"в варианте нет ни одной строки [[variant.row]]", "the variant has no [[variant.row]] row"});
         } else {
@@ -700,19 +742,22 @@ private:
         const Words where = InSection("[[variant.row]]");
         OnlyKnownKeys(table, {"list", "rate", "basis", "report", "vat", "per_kw"}, where);
         RateRow row{};
-        if (auto own = Counterpart(table, where)) row.perKw = *own;
-        else if (variantPerKw) row.perKw = *variantPerKw;
+        if (auto own = Counterpart(table, where))
+            row.perKw = *own;
+        else if (variantPerKw)
+            row.perKw = *variantPerKw;
         if (auto text = Text(table, "list", true, where)) row.listText = *text;
         bool basisRead = false;
         if (auto basis = Text(table, "basis", true, where)) {
             static constexpr Basis kAll[] = {Basis::PerMetre, Basis::CablePerMetre, Basis::PerKw, Basis::Fixed,
                                              Basis::NoRate};
-            const auto it = std::find_if(std::begin(kAll), std::end(kAll),
-                                         [&](Basis b) { return *basis == BasisName(b); });
+            const auto it =
+                std::find_if(std::begin(kAll), std::end(kAll), [&](Basis b) { return *basis == BasisName(b); });
             if (it == std::end(kAll)) {
                 Problem(PlaceOf(table.get("basis")->source()),
                         Words{"«basis»: неизвестная основа ", "'basis': unknown basis "} + Key(*basis) +
-                            Words{"; допустимы: ", "; known: "} + Same("per_metre, cable_per_metre, per_kw, lump_sum, no_rate"));
+                            Words{"; допустимы: ", "; known: "} +
+                            Same("per_metre, cable_per_metre, per_kw, lump_sum, no_rate"));
             } else {
                 row.basis = *it;
                 basisRead = true;
@@ -783,11 +828,16 @@ std::string TariffProblem::Text() const {
 
 const char* BasisName(Basis basis) {
     switch (basis) {
-        case Basis::PerMetre: return "per_metre";
-        case Basis::PerKw: return "per_kw";
-        case Basis::Fixed: return "lump_sum";
-        case Basis::CablePerMetre: return "cable_per_metre";
-        case Basis::NoRate: return "no_rate";
+        case Basis::PerMetre:
+            return "per_metre";
+        case Basis::PerKw:
+            return "per_kw";
+        case Basis::Fixed:
+            return "lump_sum";
+        case Basis::CablePerMetre:
+            return "cable_per_metre";
+        case Basis::NoRate:
+            return "no_rate";
     }
     return "";
 }

@@ -15,9 +15,9 @@ namespace tpcalc {
 // One thing wrong with a file, where it is.
 struct TariffProblem {
     std::string file;
-    int line = 1;    // 1-based; 1 when the problem is the whole file (too large, unreadable)
-    int column = 1;  // 1-based, in characters
-    std::string message;  // Russian
+    int line = 1;              // 1-based; 1 when the problem is the whole file (too large, unreadable)
+    int column = 1;            // 1-based, in characters
+    std::string message;       // Russian
     std::string english = {};  // the same for the command line under another locale; empty: as message
 
     // "FILE:LINE:COLUMN: message", as --check-tariff prints it.
@@ -48,8 +48,8 @@ inline constexpr std::size_t kMaxTariffBytes = 1024 * 1024;
 
 // Reads a file's bytes; `file` names it in problems. The digest is the SHA-256 of `bytes`:
 // `knownDigest` when given (the built-in file's, computed by the build), else computed here.
-TariffReading ReadTariff(std::string_view bytes, const std::string& file,
-                         TariffOrigin origin = TariffOrigin::Installed, std::string_view knownDigest = {});
+TariffReading ReadTariff(std::string_view bytes, const std::string& file, TariffOrigin origin = TariffOrigin::Installed,
+                         std::string_view knownDigest = {});
 
 // Reads the file at `path` (at most kMaxTariffBytes) and then as ReadTariff.
 TariffReading ReadTariffFile(const std::string& path, TariffOrigin origin = TariffOrigin::Installed);

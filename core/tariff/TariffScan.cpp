@@ -105,14 +105,21 @@ std::optional<TariffIdentity> ScanTariffHead(std::string_view text, TariffOrigin
         };
         bool read = false;
         if (!inDecision) {
-            if (key == "title") read = textValue(id.title, title);
-            else if (key == "grid_company") read = textValue(id.gridCompany, company);
-            else if (key == "valid_from") read = date(id.validFrom);
-            else if (key == "valid_to") read = date(id.validTo);
+            if (key == "title")
+                read = textValue(id.title, title);
+            else if (key == "grid_company")
+                read = textValue(id.gridCompany, company);
+            else if (key == "valid_from")
+                read = date(id.validFrom);
+            else if (key == "valid_to")
+                read = date(id.validTo);
         } else {
-            if (key == "name") read = textValue(id.decision.name, name);
-            else if (key == "number") read = textValue(id.decision.number, number);
-            else if (key == "date") read = date(id.decision.date);
+            if (key == "name")
+                read = textValue(id.decision.name, name);
+            else if (key == "number")
+                read = textValue(id.decision.number, number);
+            else if (key == "date")
+                read = date(id.decision.date);
         }
         if (!read || !RestIsEmpty(line, i)) return std::nullopt;
     }

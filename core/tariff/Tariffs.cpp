@@ -94,24 +94,36 @@ struct Tariffs::Builtin {
 
 const char* StateEnglish(TariffState state) {
     switch (state) {
-        case TariffState::InForce: return "in force";
-        case TariffState::Expired: return "expired";
-        case TariffState::NotYet: return "not yet in force";
-        case TariffState::Error: return "error";
-        case TariffState::Standby: return "not used";
-        case TariffState::Shadowed: return "shadowed";
+        case TariffState::InForce:
+            return "in force";
+        case TariffState::Expired:
+            return "expired";
+        case TariffState::NotYet:
+            return "not yet in force";
+        case TariffState::Error:
+            return "error";
+        case TariffState::Standby:
+            return "not used";
+        case TariffState::Shadowed:
+            return "shadowed";
     }
     return "";
 }
 
 const char* StateText(TariffState state) {
     switch (state) {
-        case TariffState::InForce: return "в силе";
-        case TariffState::Expired: return "истек";
-        case TariffState::NotYet: return "еще не вступил";
-        case TariffState::Error: return "ошибка";
-        case TariffState::Standby: return "не применяется";
-        case TariffState::Shadowed: return "перекрыт";
+        case TariffState::InForce:
+            return "в силе";
+        case TariffState::Expired:
+            return "истек";
+        case TariffState::NotYet:
+            return "еще не вступил";
+        case TariffState::Error:
+            return "ошибка";
+        case TariffState::Standby:
+            return "не применяется";
+        case TariffState::Shadowed:
+            return "перекрыт";
     }
     return "";
 }
@@ -151,7 +163,8 @@ std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>&
     });
 }
 
-void HashSameDayHeads(std::vector<InstalledTariff>& files, const std::function<std::string(const std::string&)>& digest) {
+void HashSameDayHeads(std::vector<InstalledTariff>& files,
+                      const std::function<std::string(const std::string&)>& digest) {
     // Only files that take over on the same day can be copies of each other.
     std::map<Date, std::vector<InstalledTariff*>> byStart;
     for (InstalledTariff& file : files)
@@ -201,7 +214,9 @@ Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, D
                 // The file named on the command line is read at once: a bad one stops the start.
                 const int folder = entries_[found].folder;
                 entries_[found] = EntryOf({entries_[found].source,
-                                           ReadTariffFile(entries_[found].source, TariffOrigin::Installed), folder, {}});
+                                           ReadTariffFile(entries_[found].source, TariffOrigin::Installed),
+                                           folder,
+                                           {}});
             }
             if (!entries_[found].tariff) chosenProblems_ = entries_[found].problems;
         }
@@ -297,17 +312,16 @@ void Tariffs::Decide() {
     byDate_.reset();
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         if (!candidate[i] || entries_[i].state != TariffState::InForce) continue;
-        if (!byDate_ || *Identity(entries_[*byDate_]).validFrom < *Identity(entries_[i]).validFrom)
-            byDate_ = i;
+        if (!byDate_ || *Identity(entries_[*byDate_]).validFrom < *Identity(entries_[i]).validFrom) byDate_ = i;
     }
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         TariffEntry& e = entries_[i];
         if (!byDate_ || !candidate[i] || i == *byDate_ || e.state != TariffState::InForce) continue;
         e.state = TariffState::Standby;
-        e.reason = "заменен тарифом " + entries_[*byDate_].source + " с " +
-                   Identity(entries_[*byDate_]).validFrom->Text();
-        e.reasonEnglish = "replaced by " + entries_[*byDate_].source + " from " +
-                          Identity(entries_[*byDate_]).validFrom->Iso();
+        e.reason =
+            "заменен тарифом " + entries_[*byDate_].source + " с " + Identity(entries_[*byDate_]).validFrom->Text();
+        e.reasonEnglish =
+            "replaced by " + entries_[*byDate_].source + " from " + Identity(entries_[*byDate_]).validFrom->Iso();
     }
     // None in force: the one in force most recently, never older rates than that.
     used_ = 0;
@@ -383,7 +397,8 @@ std::shared_ptr<const Tariffs> Tariffs::ReadInFull() const {
     } else {
         auto copy = std::make_shared<Tariffs>(*this);
         // Read on another thread into a built-in record of its own, unless already read.
-        if (!builtin_->tariff) copy->builtin_ = std::make_shared<Builtin>(Builtin{builtin_->bytes, nullptr, std::nullopt});
+        if (!builtin_->tariff)
+            copy->builtin_ = std::make_shared<Builtin>(Builtin{builtin_->bytes, nullptr, std::nullopt});
         full = copy;
     }
     full->All();
@@ -435,9 +450,7 @@ const TariffIdentity& Tariffs::UsedIdentity() const {
     return builtin_->tariff->identity;
 }
 
-const Tariff* Tariffs::UsedTariff() const {
-    return used_ == 0 ? builtin_->tariff.get() : entries_[used_].tariff.get();
-}
+const Tariff* Tariffs::UsedTariff() const { return used_ == 0 ? builtin_->tariff.get() : entries_[used_].tariff.get(); }
 
 bool Tariffs::UsedIsInForce() const {
     if (used_ == 0) return !byDate_ && !installedPresent_;
@@ -449,7 +462,8 @@ bool Tariffs::UsedIsInForce() const {
 std::string Tariffs::RefusedText() const {
     std::vector<std::string> names;
     for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i].state == TariffState::Error && !entries_[i].unread) names.push_back(FileName(entries_[i].source));
+        if (entries_[i].state == TariffState::Error && !entries_[i].unread)
+            names.push_back(FileName(entries_[i].source));
     if (names.empty()) return {};
     std::string text = names.size() == 1 ? " Не принят файл " : " Не приняты файлы ";
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
@@ -472,12 +486,11 @@ TariffStatus Tariffs::Status(const Tariff* calculation) const {
         }
         status.warning = true;
         if (UsedIsInForce() && now.validFrom)
-            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", а с " +
-                          now.validFrom->Text() + " действует тариф " + Quoted(now.title) +
-                          " — по нему посчитает «Новый расчет».";
+            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", а с " + now.validFrom->Text() +
+                          " действует тариф " + Quoted(now.title) + " — по нему посчитает «Новый расчет».";
         else
-            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", который на " +
-                          today + " не действует" + kAskAdministrator;
+            status.text = "Внимание: этот расчет идет по тарифу " + Quoted(t.title) + ", который на " + today +
+                          " не действует" + kAskAdministrator;
         return status;
     }
     if (UsedIsInForce()) {
@@ -490,13 +503,14 @@ TariffStatus Tariffs::Status(const Tariff* calculation) const {
     if (used.builtin && !byDate_) {
         status.text = "Внимание: на " + today +
                       " не действует ни один установленный тариф — расчет идет по ставкам, встроенным в программу, "
-                      "решение не указано" + kAskAdministrator;
+                      "решение не указано" +
+                      kAskAdministrator;
     } else if (id.validFrom && today_ < *id.validFrom) {
         status.text = "Внимание: тариф " + Quoted(id.title) + " вступает в силу " + id.validFrom->Text() + ", на " +
                       today + " он еще не действует" + kAskAdministrator;
     } else if (id.validTo && *id.validTo < today_) {
-        status.text = "Внимание: тариф " + Quoted(id.title) + " действовал по " + id.validTo->Text() + ", на " +
-                      today + " действующего тарифа нет — расчет идет по истекшим ставкам" + kAskAdministrator;
+        status.text = "Внимание: тариф " + Quoted(id.title) + " действовал по " + id.validTo->Text() + ", на " + today +
+                      " действующего тарифа нет — расчет идет по истекшим ставкам" + kAskAdministrator;
     } else {
         status.text = "Внимание: расчет идет по тарифу " + Quoted(id.title) + ", а на " + today + " действует тариф " +
                       Quoted(Identity(entries_[*byDate_]).title) + kAskAdministrator;

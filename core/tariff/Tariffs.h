@@ -35,19 +35,19 @@ const char* StateText(TariffState state);
 const char* StateEnglish(TariffState state);  // for the command line
 
 struct TariffEntry {
-    std::string source;   // the file's path; for the built-in one, "встроенный"
+    std::string source;  // the file's path; for the built-in one, "встроенный"
     bool builtin = false;
-    int folder = -1;      // the data folder's place in the search order; -1: not installed
-    std::shared_ptr<const Tariff> tariff;  // null when the file was refused or not read
-    std::optional<TariffIdentity> scanned; // its head, while only that has been read (ScanTariffHead)
-    bool unread = false;                   // neither read yet nor its head scanned
-    std::vector<TariffProblem> problems;   // why it was refused
-    std::string shadowedBy;               // the file of the same name read instead
+    int folder = -1;                        // the data folder's place in the search order; -1: not installed
+    std::shared_ptr<const Tariff> tariff;   // null when the file was refused or not read
+    std::optional<TariffIdentity> scanned;  // its head, while only that has been read (ScanTariffHead)
+    bool unread = false;                    // neither read yet nor its head scanned
+    std::vector<TariffProblem> problems;    // why it was refused
+    std::string shadowedBy;                 // the file of the same name read instead
     TariffState state = TariffState::Error;
-    std::string reason;   // Russian: the first problem, the tie, or what the dates say; may be empty
+    std::string reason;         // Russian: the first problem, the tie, or what the dates say; may be empty
     std::string reasonEnglish;  // the same for the command line
-    bool used = false;    // the tariff of this calculation
-    bool candidate = false;  // installed, good, no copy, not overridden: its dates decide
+    bool used = false;          // the tariff of this calculation
+    bool candidate = false;     // installed, good, no copy, not overridden: its dates decide
 };
 
 // A *.toml file in a tariffs folder; `folder` is its folder's place in the search order.
@@ -85,7 +85,8 @@ std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<std::string>
 // day of taking over another one shares are hashed, so that copies are told at once.
 std::vector<InstalledTariff> ScanInstalledTariffs(const std::vector<TariffFile>& files);
 // That hashing: each scanned file's `digest(path)` where another one starts the same day.
-void HashSameDayHeads(std::vector<InstalledTariff>& files, const std::function<std::string(const std::string&)>& digest);
+void HashSameDayHeads(std::vector<InstalledTariff>& files,
+                      const std::function<std::string(const std::string&)>& digest);
 
 // What the main window's status bar and the sheet say about a calculation's tariff.
 struct TariffStatus {
@@ -167,8 +168,8 @@ private:
     Date today_;
     mutable std::vector<TariffEntry> entries_;  // [0] the built-in one, read when first needed
     std::vector<FolderNote> notes_;
-    std::size_t used_ = 0;                      // index into entries_
-    std::optional<std::size_t> byDate_;         // the one in force today by the dates
+    std::size_t used_ = 0;               // index into entries_
+    std::optional<std::size_t> byDate_;  // the one in force today by the dates
     bool installedPresent_ = false;
     std::optional<std::string> chosenArgument_;
     std::vector<TariffProblem> chosenProblems_;

@@ -37,7 +37,8 @@ TomlSlip SlipAt(std::string_view bytes, int line, const std::string& parser) {
     if (equals != std::string_view::npos) {
         const std::string_view key = Trimmed(text.substr(0, equals));
         std::string_view value = Trimmed(text.substr(equals + 1));
-        if (const std::size_t hash = value.find('#'); hash != std::string_view::npos) value = Trimmed(value.substr(0, hash));
+        if (const std::size_t hash = value.find('#'); hash != std::string_view::npos)
+            value = Trimmed(value.substr(0, hash));
         const std::string k(key);
         // 01.01.2027: a date as the windows write it.
         if (value.size() == 10 && Digits(value, 0, 2) && value[2] == '.' && Digits(value, 3, 2) && value[5] == '.' &&

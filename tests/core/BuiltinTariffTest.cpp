@@ -48,56 +48,47 @@ constexpr Extended kWires[] = {549.55009_ext, 666.26448_ext, 1097.17936_ext, 776
 namespace concretePolesLine {
 
 // Rates per metre, 0,4 kV and 6-10 kV.
-constexpr Extended kWires04[] = {
-    483.05387_ext, 617.63607_ext, 1694.46833_ext, 858.76262_ext, 1023.51004_ext, 1089.23635_ext, 873.80974_ext,
-    958.83285_ext, 1093.8814_ext, 444.72473_ext, 456.71978_ext
-};
+constexpr Extended kWires04[] = {483.05387_ext,  617.63607_ext,  1694.46833_ext, 858.76262_ext,
+                                 1023.51004_ext, 1089.23635_ext, 873.80974_ext,  958.83285_ext,
+                                 1093.8814_ext,  444.72473_ext,  456.71978_ext};
 
-constexpr Extended kWires610[] = {
-    348.89222_ext, 1749.03651_ext, 5768.50569_ext, 1857.11251_ext, 1769.33635_ext, 3025.75456_ext, 6070.94644_ext,
-    3920.18121_ext
-};
+constexpr Extended kWires610[] = {348.89222_ext,  1749.03651_ext, 5768.50569_ext, 1857.11251_ext,
+                                  1769.33635_ext, 3025.75456_ext, 6070.94644_ext, 3920.18121_ext};
 
-}  // namespace form10
+}  // namespace concretePolesLine
 
 namespace trenchCable {
 
 // 0,4 kV wires: roubles per metre.
-constexpr Extended kWires04[] = {
-    1112.22842_ext, 3306.66648_ext, 1455.62768_ext, 5061.80587_ext, 1779.31111_ext, 1689.95591_ext, 2239.17093_ext,
-    2133.93553_ext, 1278.36187_ext, 1677.01183_ext, 1963.1357_ext, 2686.61164_ext, 2648.11146_ext, 3693.85746_ext,
-    1707.47313_ext, 2748.61616_ext
-};
+constexpr Extended kWires04[] = {1112.22842_ext, 3306.66648_ext, 1455.62768_ext, 5061.80587_ext,
+                                 1779.31111_ext, 1689.95591_ext, 2239.17093_ext, 2133.93553_ext,
+                                 1278.36187_ext, 1677.01183_ext, 1963.1357_ext,  2686.61164_ext,
+                                 2648.11146_ext, 3693.85746_ext, 1707.47313_ext, 2748.61616_ext};
 
 // 6-10 kV wires: roubles per metre.
-constexpr Extended kWires610[] = {
-    4162.78336_ext, 2718.89709_ext, 5358.50531_ext, 2879.35273_ext, 5310.63479_ext, 2367.83378_ext, 1393.59975_ext,
-    3630.12822_ext, 4810.41738_ext, 1557.44333_ext, 2471.14999_ext, 2940.64705_ext
-};
+constexpr Extended kWires610[] = {4162.78336_ext, 2718.89709_ext, 5358.50531_ext, 2879.35273_ext,
+                                  5310.63479_ext, 2367.83378_ext, 1393.59975_ext, 3630.12822_ext,
+                                  4810.41738_ext, 1557.44333_ext, 2471.14999_ext, 2940.64705_ext};
 
 // Cable brands in a brick-covered trench, above 150 kW: roubles per metre times 5.05.
-constexpr Extended kBrickAbove150[] = {
-    209.73047_ext, 226.81405_ext, 241.85619_ext, 276.1308_ext, 285.15608_ext, 361.11891_ext, 309.54584_ext,
-    390.12876_ext, 459.21518_ext, 509.49892_ext, 561.28688_ext, 712.67532_ext, 417.01767_ext, 441.25701_ext,
-    502.76434_ext, 553.06097_ext, 580.83522_ext, 704.25386_ext, 737.98695_ext, 959.27194_ext
-};
+constexpr Extended kBrickAbove150[] = {209.73047_ext, 226.81405_ext, 241.85619_ext, 276.1308_ext,  285.15608_ext,
+                                       361.11891_ext, 309.54584_ext, 390.12876_ext, 459.21518_ext, 509.49892_ext,
+                                       561.28688_ext, 712.67532_ext, 417.01767_ext, 441.25701_ext, 502.76434_ext,
+                                       553.06097_ext, 580.83522_ext, 704.25386_ext, 737.98695_ext, 959.27194_ext};
 
 // Cable brands in a brick-covered trench, up to 150 kW: roubles per metre times 5.05.
-constexpr Extended kBrickUpTo150[] = {
-    104.86523_ext, 113.40702_ext, 120.92809_ext, 138.06539_ext, 142.57804_ext, 180.55945_ext, 154.77292_ext,
-    195.06438_ext, 229.60759_ext, 254.74946_ext, 280.64343_ext, 356.33765_ext, 208.50883_ext, 220.6285_ext,
-    251.38217_ext, 276.53048_ext, 290.4176_ext, 352.12693_ext, 368.99347_ext, 479.63596_ext
-};
+constexpr Extended kBrickUpTo150[] = {104.86523_ext, 113.40702_ext, 120.92809_ext, 138.06539_ext, 142.57804_ext,
+                                      180.55945_ext, 154.77292_ext, 195.06438_ext, 229.60759_ext, 254.74946_ext,
+                                      280.64343_ext, 356.33765_ext, 208.50883_ext, 220.6285_ext,  251.38217_ext,
+                                      276.53048_ext, 290.4176_ext,  352.12693_ext, 368.99347_ext, 479.63596_ext};
 
-}  // namespace form12
+}  // namespace trenchCable
 
 namespace blockCable {
 
 // Blocks, 0,4 kV: roubles per metre.
-constexpr Extended kBlocks04[] = {
-    5916.53074_ext, 5002.42927_ext, 2678.96672_ext, 1075.36791_ext, 1782.14216_ext, 1932.98855_ext, 3941.48158_ext,
-    1307.12138_ext
-};
+constexpr Extended kBlocks04[] = {5916.53074_ext, 5002.42927_ext, 2678.96672_ext, 1075.36791_ext,
+                                  1782.14216_ext, 1932.98855_ext, 3941.48158_ext, 1307.12138_ext};
 
 // Blocks, 6-10 kV: roubles per metre.
 constexpr Extended kBlocks610[] = {17580.1093_ext, 11798.70117_ext, 3551.01556_ext, 3407.58273_ext};
@@ -106,13 +97,12 @@ constexpr Extended kBlocks610[] = {17580.1093_ext, 11798.70117_ext, 3551.01556_e
 constexpr Extended kTwoLinesUpTo150[] = {1602.08595_ext, 2364.27392_ext, 2317.28564_ext};
 
 // Two lines in a brick-covered trench, above 150 kW: cable brands, roubles per metre times 5.05.
-constexpr Extended kTwoLinesAbove150[] = {
-    311.58728_ext, 350.15963_ext, 358.86259_ext, 440.84228_ext, 465.1246_ext, 485.2166_ext, 454.91743_ext,
-    575.7918_ext, 665.82978_ext, 847.19507_ext, 916.0666_ext, 1191.01551_ext, 591.74292_ext, 626.58698_ext,
-    734.04806_ext, 796.46436_ext, 865.44549_ext, 945.7383_ext, 1033.30292_ext, 1436.78696_ext
-};
+constexpr Extended kTwoLinesAbove150[] = {311.58728_ext, 350.15963_ext,  358.86259_ext, 440.84228_ext,  465.1246_ext,
+                                          485.2166_ext,  454.91743_ext,  575.7918_ext,  665.82978_ext,  847.19507_ext,
+                                          916.0666_ext,  1191.01551_ext, 591.74292_ext, 626.58698_ext,  734.04806_ext,
+                                          796.46436_ext, 865.44549_ext,  945.7383_ext,  1033.30292_ext, 1436.78696_ext};
 
-}  // namespace form16
+}  // namespace blockCable
 
 namespace form20 {
 
@@ -126,11 +116,10 @@ constexpr Extended kChannels610[] = {2948.89794_ext};
 constexpr Extended kTunnels04[] = {1602.08595_ext, 2364.27392_ext, 2317.28564_ext};
 
 // Tunnels and collectors, 6-10 kV: cable brands, roubles per metre times 5.05.
-constexpr Extended kTunnels610[] = {
-    268.10474_ext, 285.18832_ext, 300.23046_ext, 334.50506_ext, 343.53035_ext, 419.49318_ext, 367.92011_ext,
-    448.50303_ext, 517.58945_ext, 567.87319_ext, 619.66115_ext, 771.04959_ext, 475.39194_ext, 499.63128_ext,
-    561.13861_ext, 611.43524_ext, 639.20949_ext, 762.62813_ext, 796.36122_ext, 1017.6462_ext
-};
+constexpr Extended kTunnels610[] = {268.10474_ext, 285.18832_ext, 300.23046_ext, 334.50506_ext, 343.53035_ext,
+                                    419.49318_ext, 367.92011_ext, 448.50303_ext, 517.58945_ext, 567.87319_ext,
+                                    619.66115_ext, 771.04959_ext, 475.39194_ext, 499.63128_ext, 561.13861_ext,
+                                    611.43524_ext, 639.20949_ext, 762.62813_ext, 796.36122_ext, 1017.6462_ext};
 
 }  // namespace form20
 
@@ -153,10 +142,8 @@ constexpr Extended kDrilling610[] = {17197.11038_ext};
 namespace form4 {
 
 // Horizontal drilling up to 150 kW: cable brands, roubles per metre times 5.05.
-constexpr Extended kDrillingTo150kW[] = {
-    568.23201_ext, 571.45532_ext, 576.82752_ext, 584.34859_ext, 593.48132_ext, 605.30015_ext, 620.87951_ext,
-    633.23556_ext, 651.33405_ext, 674.12908_ext
-};
+constexpr Extended kDrillingTo150kW[] = {568.23201_ext, 571.45532_ext, 576.82752_ext, 584.34859_ext, 593.48132_ext,
+                                         605.30015_ext, 620.87951_ext, 633.23556_ext, 651.33405_ext, 674.12908_ext};
 
 // Reclosers, 6-10 kV: one unit, a lump sum (a double).
 constexpr Extended kReclosers610[] = {1878983.38, 1341121.22};
@@ -174,7 +161,7 @@ namespace form5 {
 // Package substations by transformers and capacity, per kW: one transformer, then two or
 // more; the first of those has always been a single-precision constant (exact either way).
 constexpr Extended kSubstations[] = {
-    20651.06_ext, 6569.98_ext, 5525.9_ext, 4454.12_ext, 4349.52_ext, 1862.43_ext,
+    20651.06_ext,       6569.98_ext, 5525.9_ext,  4454.12_ext, 4349.52_ext, 1862.43_ext,
     Extended{16549.0f}, 3204.38_ext, 3210.89_ext, 3940.59_ext, 5647.23_ext,
 };
 
@@ -186,9 +173,8 @@ constexpr Extended kLarger[] = {6835.84_ext, 32241.15_ext, 24240.84_ext};
 namespace form7 {
 
 // One table for all four groups, per kW.
-constexpr Extended kLines[] = {
-    1902.21_ext, 4473.76_ext, 6255.02_ext, 3511.14_ext, 9761.45_ext, 5345.04_ext, 1291.2_ext, 6766.62_ext
-};
+constexpr Extended kLines[] = {1902.21_ext, 4473.76_ext, 6255.02_ext, 3511.14_ext,
+                               9761.45_ext, 5345.04_ext, 1291.2_ext,  6766.62_ext};
 
 }  // namespace form7
 
@@ -204,12 +190,12 @@ namespace perKwSubstation {
 // One table for all four groups, per kW.
 constexpr Extended kSubstations[] = {7527.36_ext, 6835.84_ext, 28240.99_ext};
 
-}  // namespace form11
+}  // namespace perKwSubstation
 
 struct ExpectedVariant {
     const char* dialog;
     int variant;
-    Basis basis;                       // of every row; a rate of 0: a row without a rate
+    Basis basis;                      // of every row; a rate of 0: a row without a rate
     std::span<const Extended> rates;  // row by row
     Extended vatFactor;
 };

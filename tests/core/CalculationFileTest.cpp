@@ -18,7 +18,8 @@ SavedCalculation Sample() {
     c.measures = {{0, 1, 0, "100"}, {12, 1, 3, ""}};
     c.tariff = {"Ставки на 2026 год", "АО ТАЛМИР", "Приказ № 1 «О ставках»", "2026-01-01", "", "0123abcdef"};
     c.measureAmounts = {{"37132.2", "7426.44", "44558.64"}, {"1E15", "2E14", "1.2E15"}};
-    c.results = {{{"463.7", "92.74", "556.44"}, {"37132.2", "7426.44", "44558.64"}, {"37595.9", "7519.18", "45115.08"}}};
+    c.results = {
+        {{"463.7", "92.74", "556.44"}, {"37132.2", "7426.44", "44558.64"}, {"37595.9", "7519.18", "45115.08"}}};
     return c;
 }
 
@@ -177,8 +178,10 @@ TEST(CalculationFileTest, TheComparisonsConfirmedConditionsTravelOnlyOnceItWasOp
     for (const auto& [bad, field] : std::initializer_list<std::pair<std::string, std::string>>{
              {"\"confirmed\": [\n      true,\n      0,\n      true\n    ],\n    \"social\": 1", "comparison.confirmed"},
              {"\"confirmed\": \"yes\",\n    \"social\": 1", "comparison.confirmed"},
-             {"\"confirmed\": [\n      true,\n      false,\n      true\n    ],\n    \"social\": -2", "comparison.social"},
-             {"\"confirmed\": [\n      true,\n      false,\n      true\n    ],\n    \"social\": 1.5", "comparison.social"},
+             {"\"confirmed\": [\n      true,\n      false,\n      true\n    ],\n    \"social\": -2",
+              "comparison.social"},
+             {"\"confirmed\": [\n      true,\n      false,\n      true\n    ],\n    \"social\": 1.5",
+              "comparison.social"},
              {"\"confirmed\": [],\n    \"nothing\": 1", "comparison.social"}}) {
         EXPECT_EQ(ErrorOf(Replaced(json, written, bad)), "в сохраненном расчете неверно поле «" + field + "»") << bad;
     }

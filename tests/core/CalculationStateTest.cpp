@@ -36,8 +36,8 @@ CalculationState Sentinels() {
 // Every value of a state, bit for bit, and how many measures it keeps: two states compare
 // equal only if nothing differs, with no regard to the layout of the struct.
 std::vector<std::uint64_t> AllBits(const CalculationState& s) {
-    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(s.CalcMethod),
-                                    static_cast<std::uint64_t>(s.VariantCode), s.Measures.size()};
+    std::vector<std::uint64_t> bits{static_cast<std::uint64_t>(s.CalcMethod), static_cast<std::uint64_t>(s.VariantCode),
+                                    s.Measures.size()};
     for (double v : {s.RequestedPower, s.EchoedPower, s.OrgRate}) bits.push_back(std::bit_cast<std::uint64_t>(v));
     const std::vector<std::uint64_t> amounts = AmountBits({s.organisational, s.lastMile, s.total});
     bits.insert(bits.end(), amounts.begin(), amounts.end());
@@ -80,12 +80,13 @@ TEST(CalculationState, OrganisationalAmounts) {
             CalculationState s;
             s.RequestedPower = c.power;
             std::vector<std::string> report;
-            s.ChargeOrganisational(category, [&](const std::string& l) { report.push_back(l); }, BuiltinTariffFromSource());
+            s.ChargeOrganisational(
+                category, [&](const std::string& l) { report.push_back(l); }, BuiltinTariffFromSource());
             EXPECT_EQ(s.OrgRate, 46.37);
             const std::array<std::string, 6> expected{c.net, c.vat, c.gross, c.net, c.vat, c.gross};
             EXPECT_EQ(s.OrganisationalPanelTexts(), expected) << c.power;
-            EXPECT_EQ(report, category == 0 ? std::vector<std::string>{kPreferentialRateLine}
-                                            : std::vector<std::string>{});
+            EXPECT_EQ(report,
+                      category == 0 ? std::vector<std::string>{kPreferentialRateLine} : std::vector<std::string>{});
         }
     }
 }
@@ -96,7 +97,8 @@ TEST(CalculationState, AFailedChargeWritesItsLineSetsTheRateAndNothingElse) {
         CalculationState s = Sentinels();
         s.RequestedPower = power;
         std::vector<std::string> report;
-        EXPECT_THROW(s.ChargeOrganisational(0, [&](const std::string& l) { report.push_back(l); }, BuiltinTariffFromSource()),
+        EXPECT_THROW(s.ChargeOrganisational(
+                         0, [&](const std::string& l) { report.push_back(l); }, BuiltinTariffFromSource()),
                      InvalidOperationError);
         EXPECT_EQ(report, std::vector<std::string>{kPreferentialRateLine});
         CalculationState expected = Sentinels();
@@ -110,15 +112,15 @@ TEST(CalculationState, AddingAMeasure) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, [](const std::string&) {}, BuiltinTariffFromSource());
+    s.ChargeOrganisational(
+        0, [](const std::string&) {}, BuiltinTariffFromSource());
     s.AddMeasure(CostOf(100, 371.32203_ext), kVat20);
-    const std::array<std::string, 6> panels{"37132.2", "7426.44", "44558.64",
-                                            "37595.9", "7519.18", "45115.08"};
+    const std::array<std::string, 6> panels{"37132.2", "7426.44", "44558.64", "37595.9", "7519.18", "45115.08"};
     EXPECT_EQ(s.ActivationPanelTexts(), panels);
     // The charge's panels are not touched by a measure.
     const std::array<std::string, 3> org{"463.7", "92.74", "556.44"};
-    EXPECT_EQ((std::array<std::string, 3>{AmountToText(s.organisational.withoutVat),
-                                          AmountToText(s.organisational.vat), AmountToText(s.organisational.withVat)}),
+    EXPECT_EQ((std::array<std::string, 3>{AmountToText(s.organisational.withoutVat), AmountToText(s.organisational.vat),
+                                          AmountToText(s.organisational.withVat)}),
               org);
 
     const CalculationState before = s;
@@ -133,7 +135,8 @@ TEST(CalculationState, TotalsAreWrittenToTheKopeck) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, [](const std::string&) {}, BuiltinTariffFromSource());
+    s.ChargeOrganisational(
+        0, [](const std::string&) {}, BuiltinTariffFromSource());
     const double cost = CostOf(100, 371.32203_ext);
     for (int i = 0; i < 200; ++i) s.AddMeasure(cost, kVat20);
     ASSERT_NE(AmountToText(s.lastMile.withoutVat), "7426440");  // the drift is there, in the stored value
@@ -167,7 +170,8 @@ CalculationState Session(double power, const std::vector<Added>& added, std::siz
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = power;
-    s.ChargeOrganisational(1, [](const std::string&) {}, BuiltinTariffFromSource());
+    s.ChargeOrganisational(
+        1, [](const std::string&) {}, BuiltinTariffFromSource());
     for (std::size_t i = 0; i < count; ++i) {
         const Added& a = added[i];
         s.AddRow(a.row, a.basis, a.factor, [&](const std::string& line) {
@@ -215,7 +219,8 @@ TEST(TakeBack, AMeasureKeepsItsTextAmountsAndLine) {
     CalculationState s;
     s.ZeroTotals();
     s.RequestedPower = 10;
-    s.ChargeOrganisational(0, [](const std::string&) {}, BuiltinTariffFromSource());
+    s.ChargeOrganisational(
+        0, [](const std::string&) {}, BuiltinTariffFromSource());
     std::vector<std::string> report;
     const auto sink = [&](const std::string& line) { report.push_back(line); };
     s.AddRow(&kRows[0], 100, kVat20, sink);

@@ -41,7 +41,7 @@ TEST(ChargeBounds, TheLargestRateThatChargesEveryInputAndTheFirstThatDoesNot) {
         {Basis::PerMetre, "922337203685.47", "922337203685.48"},
         {Basis::PerKw, "922337203685.47", "922337203685.48"},
         {Basis::CablePerMetre, "182641030432.76", "182641030432.77"},  // × 5.05
-        {Basis::Fixed, "92233720368547744", "92233720368547776"},     // neighbouring doubles
+        {Basis::Fixed, "92233720368547744", "92233720368547776"},      // neighbouring doubles
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.largest);
@@ -79,17 +79,20 @@ std::string WithRate(const std::string& from, const std::string& to) {
 }
 
 TEST(ChargeBounds, TheReaderRefusesARateThatCannotBeChargedWithItsPlaceAndFromWhere) {
-    const TariffReading huge = ReadTariff(
-        WithRate("\nrate = \"371.32203\"", "\nrate = \"1234567890123456789012345678901234567890\""), "huge.toml", TariffOrigin::Builtin);
+    const TariffReading huge =
+        ReadTariff(WithRate("\nrate = \"371.32203\"", "\nrate = \"1234567890123456789012345678901234567890\""),
+                   "huge.toml", TariffOrigin::Builtin);
     ASSERT_EQ(huge.problems.size(), 1u);
     EXPECT_EQ(huge.problems[0].line, LineOf("\nrate = \"371.32203\""));
     EXPECT_EQ(huge.problems[0].message,
               "«rate»: ставка слишком велика: ее стоимость не выражается в копейках уже при длине "
               "7,470931417e-23 м, а должна — при любой до 100000 м; проверьте, нет ли в ставке лишних цифр");
-    const TariffReading org = ReadTariff(WithRate("\nrate = \"46.37\"", "\nrate = \"900000000000\""), "org.toml", TariffOrigin::Builtin);
+    const TariffReading org =
+        ReadTariff(WithRate("\nrate = \"46.37\"", "\nrate = \"900000000000\""), "org.toml", TariffOrigin::Builtin);
     ASSERT_EQ(org.problems.size(), 1u);
     EXPECT_EQ(org.problems[0].line, LineOf("\nrate = \"46.37\""));
-    EXPECT_NE(org.problems[0].message.find("при мощности 85401,59293 кВт"), std::string::npos) << org.problems[0].message;
+    EXPECT_NE(org.problems[0].message.find("при мощности 85401,59293 кВт"), std::string::npos)
+        << org.problems[0].message;
 
     // The built-in rates charge far beyond any real length or power.
     const ChargeLimits limits = ChargeLimitsOf(BuiltinTariffFromSource());

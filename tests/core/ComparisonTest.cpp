@@ -27,10 +27,19 @@ const char* const kPs = "строительство подстанций уро�
 
 // Per item of the standardized list, the kind of work its rows are charged as per kW.
 const char* const kCounterparts[] = {
-    kVl, kVlPoles, kVlPoles, kVlPoles, kTrench, "строительство КЛЭ в блоках", "строительство КЛЭ в каналах",
-    "строительство КЛЭ в туннелях и коллекторах", "строительство КЛЭ в галереях и коллекторах",
-    "строительство КЛЭ в горизонтально наклонном бурение (прокол)", "строительство пунктов секционирования (СП, РП)",
-    "строительство пунктов секционирования (СП, РП)", "строительство трансформаторных подстанций",
+    kVl,
+    kVlPoles,
+    kVlPoles,
+    kVlPoles,
+    kTrench,
+    "строительство КЛЭ в блоках",
+    "строительство КЛЭ в каналах",
+    "строительство КЛЭ в туннелях и коллекторах",
+    "строительство КЛЭ в галереях и коллекторах",
+    "строительство КЛЭ в горизонтально наклонном бурение (прокол)",
+    "строительство пунктов секционирования (СП, РП)",
+    "строительство пунктов секционирования (СП, РП)",
+    "строительство трансформаторных подстанций",
     "строительство РТП с уровнем напряжения до 35 кВ",
 };
 
@@ -42,7 +51,8 @@ TEST(Counterparts, EveryStandardizedRowNamesItsKindAtEveryVoltageAndCategory) {
     for (std::size_t item = 0; item < measures.size(); ++item)
         for (int voltage = 0; voltage < 2; ++voltage)
             for (int category = 0; category < 3; ++category) {
-                const auto route = RouteMeasureByName({Method::Standardized, static_cast<int>(item), -1, voltage, category});
+                const auto route =
+                    RouteMeasureByName({Method::Standardized, static_cast<int>(item), -1, voltage, category});
                 if (!route) continue;
                 const MeasureVariant* variant = tariff.Variant(route->dialog, route->variant);
                 ASSERT_NE(variant, nullptr);
@@ -53,11 +63,13 @@ TEST(Counterparts, EveryStandardizedRowNamesItsKindAtEveryVoltageAndCategory) {
                     EXPECT_EQ(row.perKw, substation ? kPs : kCounterparts[item]);
                     const auto counterpart = PerKwCounterpart(tariff, row.perKw, voltage, category);
                     ASSERT_TRUE(counterpart);
-                    const auto perKwRoute = RouteMeasureByName({Method::PerKw, -1, counterpart->measure, voltage, category});
+                    const auto perKwRoute =
+                        RouteMeasureByName({Method::PerKw, -1, counterpart->measure, voltage, category});
                     EXPECT_EQ(perKwRoute->dialog, counterpart->dialog);
                     EXPECT_EQ(perKwRoute->variant, counterpart->variant);
-                    EXPECT_EQ(tariff.Variant(counterpart->dialog, counterpart->variant)->rows[counterpart->row].listText,
-                              row.perKw);
+                    EXPECT_EQ(
+                        tariff.Variant(counterpart->dialog, counterpart->variant)->rows[counterpart->row].listText,
+                        row.perKw);
                     ++checked;
                 }
             }
@@ -116,7 +128,9 @@ const RateRow& PerKwRow(const Tariff& t, const char* dialog, int variant, const 
     throw std::runtime_error(text);
 }
 
-StepInputs Steps(int method, const char* power, int voltage, int category) { return {method, power, voltage, category}; }
+StepInputs Steps(int method, const char* power, int voltage, int category) {
+    return {method, power, voltage, category};
+}
 
 TEST(OtherMethod, EachKindOfWorkIsChargedOncePerKwBesideTheSameOrganisationalCharge) {
     const Tariff& t = BuiltinTariffFromSource();
@@ -162,7 +176,8 @@ TEST(OtherMethod, EachKindOfWorkIsChargedOncePerKwBesideTheSameOrganisationalCha
 // cannot: the comparison says so in Russian instead of the arithmetic's English words.
 TEST(OtherMethod, APowerTooLargeForThePerKwRatesIsSaidInRussian) {
     const Tariff& t = BuiltinTariffFromSource();
-    const CalculationState s = Calculate(Steps(1, "1e15", 0, 0), std::vector<MeasureInput>{{0, 1, 0, "100", "Form2"}}, t);
+    const CalculationState s =
+        Calculate(Steps(1, "1e15", 0, 0), std::vector<MeasureInput>{{0, 1, 0, "100", "Form2"}}, t);
     try {
         Compare(s, {});
         ADD_FAILURE() << "compared";
@@ -215,8 +230,8 @@ TEST_P(PreferentialRuleTest, TheFigureIsExactAndGivenOnlyWhenEveryConditionHolds
     static const Tariff with = WithRule(true), without = WithRule(false);
     const Tariff& t = rc.includesVat ? with : without;
     const int variant = rc.voltage == 0 ? (rc.category == 2 ? 2 : 1) : (rc.category == 2 ? 4 : 3);
-    const CalculationState s =
-        Calculate(Steps(1, rc.power, rc.voltage, rc.category), std::vector<MeasureInput>{{0, variant, 0, "250", "Form2"}}, t);
+    const CalculationState s = Calculate(Steps(1, rc.power, rc.voltage, rc.category),
+                                         std::vector<MeasureInput>{{0, variant, 0, "250", "Form2"}}, t);
     const Comparison c = Compare(s, {rc.confirmed, rc.social});
     ASSERT_TRUE(c.preferential);
     const PreferentialRule& rule = *t.preferential.rule;
@@ -252,17 +267,17 @@ TEST_P(PreferentialRuleTest, TheFigureIsExactAndGivenOnlyWhenEveryConditionHolds
 }
 
 const std::vector<bool> kAll{true, true, true};
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PreferentialRuleTest,
-    ::testing::Values(RuleCase{"MetWithVat", true, "15", 0, 0, kAll, -1, 0},
-                      RuleCase{"MetWithoutVat", false, "12.3", 0, 0, kAll, -1, 0},
-                      RuleCase{"SocialCategory", true, "7.7", 0, 0, kAll, 0, 0},
-                      RuleCase{"AConditionNotConfirmed", true, "10", 0, 0, {true, false, true}, -1, 1},
-                      RuleCase{"NoneConfirmed", false, "10", 0, 0, {}, -1, 3},
-                      RuleCase{"AbovePowerLimit", true, "15.01", 0, 1, kAll, -1, 1},
-                      RuleCase{"OtherVoltage", true, "10", 1, 0, kAll, -1, 1},
-                      RuleCase{"AboveLimitAtOtherVoltage", false, "200", 1, 2, kAll, -1, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PreferentialRuleTest,
+                         ::testing::Values(RuleCase{"MetWithVat", true, "15", 0, 0, kAll, -1, 0},
+                                           RuleCase{"MetWithoutVat", false, "12.3", 0, 0, kAll, -1, 0},
+                                           RuleCase{"SocialCategory", true, "7.7", 0, 0, kAll, 0, 0},
+                                           RuleCase{
+                                               "AConditionNotConfirmed", true, "10", 0, 0, {true, false, true}, -1, 1},
+                                           RuleCase{"NoneConfirmed", false, "10", 0, 0, {}, -1, 3},
+                                           RuleCase{"AbovePowerLimit", true, "15.01", 0, 1, kAll, -1, 1},
+                                           RuleCase{"OtherVoltage", true, "10", 1, 0, kAll, -1, 1},
+                                           RuleCase{"AboveLimitAtOtherVoltage", false, "200", 1, 2, kAll, -1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PreferentialRule, KeysWithoutTheRateAreRefused) {
     std::string text = BuiltinTariffText();

@@ -56,8 +56,8 @@ static_assert(AsTheCompilerReads(9761.45_ext, 9761.45L));
 #endif
 
 TEST(ExtendedLiteral, RefusesWhatIsNoDecimalOrOutOfRange) {
-    for (const char* text : {"", ".", "e5", "1e", "1e+", "0x10", "1.2.3", "1,5", " 1", "1 ", "-1", "1e4933",
-                             "2e4932", "1e-4952", "1e-5000"})
+    for (const char* text : {"", ".", "e5", "1e", "1e+", "0x10", "1.2.3", "1,5", " 1", "1 ", "-1", "1e4933", "2e4932",
+                             "1e-4952", "1e-5000"})
         EXPECT_THROW(NearestExtended(text), std::invalid_argument) << text;
     EXPECT_THROW(NearestExtended(std::string(101, '7')), std::invalid_argument);
     EXPECT_EQ(NearestExtended(std::string(100, '7')), model::ExtendedOf(std::string(100, '7')));
@@ -95,7 +95,8 @@ std::string SomeDecimal(std::mt19937_64& e, Extended& tieBelow) {
     std::string digits(1, static_cast<char>('1' + below(9)));
     for (auto n = below(40); n > 0; --n) digits += static_cast<char>('0' + below(10));
     const auto point = below(digits.size() + 1);
-    return digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(static_cast<int>(below(9800)) - 4900);
+    return digits.substr(0, point) + "." + digits.substr(point) + "e" +
+           std::to_string(static_cast<int>(below(9800)) - 4900);
 }
 
 TEST(ExtendedLiteral, NearestToTheDecimalAgainstMpfr) {
@@ -145,8 +146,10 @@ void AgainstMpfr(Make make, Op op, MpfrOp mpfrOp) {
 TEST(Extended, ArithmeticAgainstMpfr) {
     test::Operands r(77);
     const auto sums = [&r] { return test::SumOperands(r); };
-    AgainstMpfr(sums, [](Extended a, Extended b) { return a + b; }, mpfr_add);
-    AgainstMpfr(sums, [](Extended a, Extended b) { return a - b; }, mpfr_sub);
+    AgainstMpfr(
+        sums, [](Extended a, Extended b) { return a + b; }, mpfr_add);
+    AgainstMpfr(
+        sums, [](Extended a, Extended b) { return a - b; }, mpfr_sub);
     AgainstMpfr([&r] { return test::ProductOperands(r); }, [](Extended a, Extended b) { return a * b; }, mpfr_mul);
     AgainstMpfr([&r] { return test::QuotientOperands(r); }, [](Extended a, Extended b) { return a / b; }, mpfr_div);
 }
@@ -155,7 +158,8 @@ TEST(Extended, ConversionsAgainstMpfr) {
     test::Operands r(78);
     for (int i = 0; i < kCases; ++i) {
         const Extended x = test::ToDoubleOperand(r);
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(x)), std::bit_cast<std::uint64_t>(model::ToDouble(x)))
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(x)),
+                  std::bit_cast<std::uint64_t>(model::ToDouble(x)))
             << ::testing::PrintToString(x);
         const Extended y = test::ToIntegerOperand(r);
         model::Mp n(80), limit(80);
@@ -200,12 +204,22 @@ TEST(Extended, RoundToInt64TiesToEvenInsideTheSignedRange) {
         Extended x;
         std::optional<std::int64_t> n;
     } cases[] = {
-        {2.5_ext, 2},           {3.5_ext, 4},     {-2.5_ext, -2},   {0.5_ext, 0},     {-0.5_ext, 0},
-        {0.5000000000000000001_ext, 1},           {1e-4000_ext, 0}, {-Extended{}, 0},
-        {two63 - 1, INT64_MAX},                   {two63, std::nullopt},            {-two63, INT64_MIN},
-        {NextAfter(two63, 0), std::nullopt},      // 2^63 - 1/2, a tie: to the even 2^63
-        {-two63 - 0.5_ext, INT64_MIN},            {-two63 - 1, std::nullopt},
-        {Extended::Infinity(), std::nullopt},     {Extended::DefaultNaN(), std::nullopt},
+        {2.5_ext, 2},
+        {3.5_ext, 4},
+        {-2.5_ext, -2},
+        {0.5_ext, 0},
+        {-0.5_ext, 0},
+        {0.5000000000000000001_ext, 1},
+        {1e-4000_ext, 0},
+        {-Extended{}, 0},
+        {two63 - 1, INT64_MAX},
+        {two63, std::nullopt},
+        {-two63, INT64_MIN},
+        {NextAfter(two63, 0), std::nullopt},  // 2^63 - 1/2, a tie: to the even 2^63
+        {-two63 - 0.5_ext, INT64_MIN},
+        {-two63 - 1, std::nullopt},
+        {Extended::Infinity(), std::nullopt},
+        {Extended::DefaultNaN(), std::nullopt},
         {1e30_ext, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(RoundToInt64(c.x), c.n) << ::testing::PrintToString(c.x);

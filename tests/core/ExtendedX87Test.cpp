@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -80,8 +80,10 @@ void CompareBinary(Core core, Hardware hardware, const std::function<std::pair<E
 TEST_F(X87, AdditionAndSubtraction) {
     test::Operands r(1);
     const auto make = [&r] { return test::SumOperands(r); };
-    CompareBinary([](Extended a, Extended b) { return a + b; }, [](long double a, long double b) { return a + b; }, make);
-    CompareBinary([](Extended a, Extended b) { return a - b; }, [](long double a, long double b) { return a - b; }, make);
+    CompareBinary([](Extended a, Extended b) { return a + b; }, [](long double a, long double b) { return a + b; },
+                  make);
+    CompareBinary([](Extended a, Extended b) { return a - b; }, [](long double a, long double b) { return a - b; },
+                  make);
 }
 
 TEST_F(X87, Multiplication) {
@@ -100,15 +102,29 @@ TEST_F(X87, SpecialOperands) {
     const Extended inf = Extended::Infinity(), nan = Extended::DefaultNaN();
     const Extended signalling = Extended::FromBits(0x7FFF, 1ull << 63 | 12345);
     const Extended quiet = Extended::FromBits(0xFFFF, 3ull << 62 | 777);
-    const Extended values[] = {0, -Extended{}, 1, -2.5_ext, inf, -inf, nan, signalling, quiet,
-                               Extended::FromBits(0, 1), Extended::FromBits(0x8000, 1ull << 62), 1e4932_ext};
+    const Extended values[] = {0,
+                               -Extended{},
+                               1,
+                               -2.5_ext,
+                               inf,
+                               -inf,
+                               nan,
+                               signalling,
+                               quiet,
+                               Extended::FromBits(0, 1),
+                               Extended::FromBits(0x8000, 1ull << 62),
+                               1e4932_ext};
     for (Extended a : values) {
         for (Extended b : values) {
             const long double x = ToX87(a), y = ToX87(b);
-            EXPECT_TRUE(SameBits(a + b, FromX87(x + y))) << ::testing::PrintToString(a) << " + " << ::testing::PrintToString(b);
-            EXPECT_TRUE(SameBits(a - b, FromX87(x - y))) << ::testing::PrintToString(a) << " - " << ::testing::PrintToString(b);
-            EXPECT_TRUE(SameBits(a * b, FromX87(x * y))) << ::testing::PrintToString(a) << " * " << ::testing::PrintToString(b);
-            EXPECT_TRUE(SameBits(a / b, FromX87(x / y))) << ::testing::PrintToString(a) << " / " << ::testing::PrintToString(b);
+            EXPECT_TRUE(SameBits(a + b, FromX87(x + y)))
+                << ::testing::PrintToString(a) << " + " << ::testing::PrintToString(b);
+            EXPECT_TRUE(SameBits(a - b, FromX87(x - y)))
+                << ::testing::PrintToString(a) << " - " << ::testing::PrintToString(b);
+            EXPECT_TRUE(SameBits(a * b, FromX87(x * y)))
+                << ::testing::PrintToString(a) << " * " << ::testing::PrintToString(b);
+            EXPECT_TRUE(SameBits(a / b, FromX87(x / y)))
+                << ::testing::PrintToString(a) << " / " << ::testing::PrintToString(b);
             EXPECT_EQ(a == b, x == y);
             EXPECT_EQ(a < b, x < y);
             EXPECT_EQ(a <= b, x <= y);

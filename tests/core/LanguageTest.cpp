@@ -27,9 +27,9 @@ const LocaleCase kLocales[] = {
     {nullptr, nullptr, "C.UTF-8", kEn},
     {nullptr, nullptr, "rue_SK", kEn},  // Rusyn, not Russian
     {nullptr, nullptr, nullptr, kEn},
-    {nullptr, "en_GB.UTF-8", "ru_RU.UTF-8", kEn},  // the messages' locale first
+    {nullptr, "en_GB.UTF-8", "ru_RU.UTF-8", kEn},        // the messages' locale first
     {"ru_RU.UTF-8", "en_GB.UTF-8", "en_US.UTF-8", kRu},  // LC_ALL over both
-    {"", nullptr, "ru_RU.UTF-8", kRu},               // an empty one is not set
+    {"", nullptr, "ru_RU.UTF-8", kRu},                   // an empty one is not set
 };
 
 class SavedVariable {
@@ -38,12 +38,16 @@ public:
         if (const char* v = std::getenv(name)) value_ = v;
     }
     ~SavedVariable() {
-        if (value_) ::setenv(name_, value_->c_str(), 1);
-        else ::unsetenv(name_);
+        if (value_)
+            ::setenv(name_, value_->c_str(), 1);
+        else
+            ::unsetenv(name_);
     }
     void Set(const char* value) const {
-        if (value) ::setenv(name_, value, 1);
-        else ::unsetenv(name_);
+        if (value)
+            ::setenv(name_, value, 1);
+        else
+            ::unsetenv(name_);
     }
 
 private:

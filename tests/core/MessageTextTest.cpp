@@ -26,11 +26,18 @@ TEST(MessageText, APeriodUnlessTheLastCharacterSortsAtOrBeforeThePoint) {
 
 // A control character neither cuts the message nor shapes it; everything else is kept.
 TEST(MessageText, ControlCharactersAreShownVisibly) {
-    EXPECT_EQ(VisibleText(std::string("1\0" "2", 3)), "1␀2");
+    EXPECT_EQ(VisibleText(std::string("1\0"
+                                      "2",
+                                      3)),
+              "1␀2");
     EXPECT_EQ(VisibleText("a\tb\nc\rd\x1f\x7f"), "a␉b␊c␍d␟␡");
     EXPECT_EQ(VisibleText("ёЖ €😀 ~"), "ёЖ €😀 ~");
     EXPECT_EQ(MessageBoxText("x\n"), "x␊.");
-    EXPECT_EQ(ConversionError(std::string("1\0" "2", 3)).what(), std::string("'1␀2' is not a valid floating point value"));
+    EXPECT_EQ(ConversionError(std::string("1\0"
+                                          "2",
+                                          3))
+                  .what(),
+              std::string("'1␀2' is not a valid floating point value"));
     EXPECT_EQ(NegativeValueError("-\t1").what(), std::string("'-␉1': значение не может быть отрицательным"));
 }
 
@@ -39,9 +46,15 @@ TEST(MessageText, ApplicationTitleIsTheFileNameToItsFirstPoint) {
         const char* file;
         const char* title;
     } cases[] = {
-        {"tpcalc", "tpcalc"},        {"TPCALC.EXE", "Tpcalc"},    {"/opt/x.y/TpCalc.bin.1", "Tpcalc"},
-        {"tpCALC", "tpcalc"},        {"КАЛЬК.exe", "Кальк"},      {"ЁЛКА", "Ёлка"},
-        {"ÀÉÎ", "Àéî"},               {"", ""},                    {".hidden", ""},
+        {"tpcalc", "tpcalc"},
+        {"TPCALC.EXE", "Tpcalc"},
+        {"/opt/x.y/TpCalc.bin.1", "Tpcalc"},
+        {"tpCALC", "tpcalc"},
+        {"КАЛЬК.exe", "Кальк"},
+        {"ЁЛКА", "Ёлка"},
+        {"ÀÉÎ", "Àéî"},
+        {"", ""},
+        {".hidden", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ApplicationTitle(c.file), c.title) << c.file;
 }

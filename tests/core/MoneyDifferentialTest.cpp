@@ -98,8 +98,12 @@ TEST(MoneyDifferential, RoundMoneyOfEveryMagnitudeAndNearHalves) {
     for (int i = 0; i < kCases; ++i) {
         double x = 0;
         switch (i % 4) {
-            case 0: x = r.AnyDouble(59); break;  // up to 5.8e17, past the 64-bit limit
-            case 1: x = (2 * static_cast<double>(r.Digits(15)) + 1) / 8; break;  // exact halves
+            case 0:
+                x = r.AnyDouble(59);
+                break;  // up to 5.8e17, past the 64-bit limit
+            case 1:
+                x = (2 * static_cast<double>(r.Digits(15)) + 1) / 8;
+                break;  // exact halves
             default: {  // a half kopeck of any size as the nearest double, and its neighbours
                 const Extended half = (Extended{r.Digits(18)} + 0.5_ext) / 100;
                 x = static_cast<double>(half);
@@ -169,12 +173,12 @@ struct ModelState {
     const double core[] = {s.organisational.withoutVat, s.organisational.vat, s.organisational.withVat,
                            s.lastMile.withoutVat,       s.lastMile.vat,       s.lastMile.withVat,
                            s.total.withoutVat,          s.total.vat,          s.total.withVat};
-    const double expected[] = {m.orgNet,      m.orgVat,      m.orgGross, m.lastMile[0], m.lastMile[1],
-                               m.lastMile[2], m.total[0],    m.total[1], m.total[2]};
+    const double expected[] = {m.orgNet,      m.orgVat,   m.orgGross, m.lastMile[0], m.lastMile[1],
+                               m.lastMile[2], m.total[0], m.total[1], m.total[2]};
     for (int i = 0; i < 9; ++i)
         if (Bits(core[i]) != Bits(expected[i]))
-            return ::testing::AssertionFailure() << "amount " << i << ": core " << AmountToText(core[i])
-                                                 << ", model " << AmountToText(expected[i]);
+            return ::testing::AssertionFailure()
+                   << "amount " << i << ": core " << AmountToText(core[i]) << ", model " << AmountToText(expected[i]);
     return ::testing::AssertionSuccess();
 }
 
@@ -186,7 +190,8 @@ TEST(MoneyDifferential, AccumulationOverLongSequencesOfCosts) {
         state.ZeroTotals();
         ModelState expected;
         state.RequestedPower = ReadAmount(std::to_string(r.Digits(7)) + "." + std::to_string(r.Below(1000)));
-        state.ChargeOrganisational(static_cast<int>(r.Below(3)), [](const std::string&) {}, BuiltinTariffFromSource());
+        state.ChargeOrganisational(
+            static_cast<int>(r.Below(3)), [](const std::string&) {}, BuiltinTariffFromSource());
         expected.Charge(state.RequestedPower);
         ASSERT_TRUE(SameState(state, expected)) << "charge of " << state.RequestedPower;
         for (int m = 0; m < kMeasures; ++m) {

@@ -25,10 +25,22 @@ TEST(Money, RoundMoneyGoesTowardsZeroAtExactHalves) {
         double x;
         const char* text;
     } cases[] = {
-        {0.125, "0.12"},     {0.375, "0.37"},      {0.625, "0.62"},       {73210.875, "73210.87"},
-        {1000.125, "1000.12"}, {2.675, "2.67"},    {0.035, "0.04"},       {0.015, "0.01"},
-        {0.005, "0"},        {1234.565, "1234.57"}, {99.995, "100"},      {-0.125, "-0.12"},
-        {28533.15, "28533.15"}, {0, "0"},          {1464217.5, "1464217.5"}, {85448, "85448"},
+        {0.125, "0.12"},
+        {0.375, "0.37"},
+        {0.625, "0.62"},
+        {73210.875, "73210.87"},
+        {1000.125, "1000.12"},
+        {2.675, "2.67"},
+        {0.035, "0.04"},
+        {0.015, "0.01"},
+        {0.005, "0"},
+        {1234.565, "1234.57"},
+        {99.995, "100"},
+        {-0.125, "-0.12"},
+        {28533.15, "28533.15"},
+        {0, "0"},
+        {1464217.5, "1464217.5"},
+        {85448, "85448"},
     };
     for (const auto& c : cases) EXPECT_EQ(AmountToText(RoundMoney(c.x)), c.text) << c.x;
 }
@@ -40,11 +52,9 @@ TEST(Money, RoundMoneyMayLandOneUlpAboveTheNearestDouble) {
 
 TEST(Money, RoundMoneyFailsWhenTheKopecksDoNotFit64Bits) {
     EXPECT_EQ(RoundMoney(9.2e16), 9.2e16);
-    for (double x : {9.3e16, -9.3e16, std::numeric_limits<double>::infinity(),
-                     std::numeric_limits<double>::quiet_NaN()})
-        EXPECT_EQ(MessageOf<InvalidOperationError>([x] { RoundMoney(x); }),
-                  "Invalid floating point operation")
-            << x;
+    for (double x :
+         {9.3e16, -9.3e16, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_EQ(MessageOf<InvalidOperationError>([x] { RoundMoney(x); }), "Invalid floating point operation") << x;
 }
 
 TEST(Money, ProductRuleRoundsTheProductToDoubleBeforeTheKopecks) {
@@ -54,12 +64,9 @@ TEST(Money, ProductRuleRoundsTheProductToDoubleBeforeTheKopecks) {
         const char* cost;
         const char* vat;
     } cases[] = {
-        {15, 1902.21_ext, "28533.15", "5706.63"},
-        {7.5, 9761.45_ext, "73210.87", "14642.17"},
-        {100, 483.05387_ext, "48305.39", "9661.08"},
-        {250, 348.89222_ext, "87223.05", "17444.61"},
-        {100, 371.32203_ext, "37132.2", "7426.44"},
-        {0, 371.32203_ext, "0", "0"},
+        {15, 1902.21_ext, "28533.15", "5706.63"},    {7.5, 9761.45_ext, "73210.87", "14642.17"},
+        {100, 483.05387_ext, "48305.39", "9661.08"}, {250, 348.89222_ext, "87223.05", "17444.61"},
+        {100, 371.32203_ext, "37132.2", "7426.44"},  {0, 371.32203_ext, "0", "0"},
     };
     for (const auto& c : cases) {
         const double cost = CostOf(c.basis, c.rate);
@@ -78,8 +85,7 @@ TEST(Money, ProductTooLargeForADoubleOverflowsWhereItIsStored) {
     EXPECT_EQ(MessageOf<OverflowError>([] { CableCostOf(1e307, 1000.0_ext); }), "Floating point overflow");
     EXPECT_EQ(MessageOf<OverflowError>([] { StoreDouble(1e308_ext * 2); }), "Floating point overflow");
     // Stored, it fits; only the kopecks do not.
-    EXPECT_EQ(MessageOf<InvalidOperationError>([] { CostOf(1e307, 1.5_ext); }),
-              "Invalid floating point operation");
+    EXPECT_EQ(MessageOf<InvalidOperationError>([] { CostOf(1e307, 1.5_ext); }), "Invalid floating point operation");
     EXPECT_EQ(StoreDouble(-0.0_ext), 0.0);
 }
 

@@ -2,8 +2,8 @@
 // An independent model of the calculator's arithmetic: GNU MPFR at a 64-bit significand
 // with the extended format's exponent range and subnormals, round to nearest, and the
 // double format likewise. Every function rounds exactly once, as one x87 operation does.
-#include <stdint.h>  // before mpfr.h, for mpfr_get_sj
 #include <mpfr.h>
+#include <stdint.h>  // before mpfr.h, for mpfr_get_sj
 
 #include <cstdint>
 #include <optional>
@@ -111,17 +111,14 @@ inline double ToDouble(tpcalc::Extended a) {
 
 // The extended value nearest to a decimal text, as the compiler forms a constant.
 inline tpcalc::Extended ExtendedOf(const std::string& decimal) {
-    return Ext([&](mpfr_ptr r, mpfr_rnd_t rnd) {
-        return mpfr_strtofr(r, decimal.c_str(), nullptr, 10, rnd);
-    });
+    return Ext([&](mpfr_ptr r, mpfr_rnd_t rnd) { return mpfr_strtofr(r, decimal.c_str(), nullptr, 10, rnd); });
 }
 
 // The double nearest to a decimal text, read once.
 inline double DoubleOf(const std::string& decimal) {
     Mp r;
-    RoundInto(r, kDouble, [&](mpfr_ptr out, mpfr_rnd_t rnd) {
-        return mpfr_strtofr(out, decimal.c_str(), nullptr, 10, rnd);
-    });
+    RoundInto(r, kDouble,
+              [&](mpfr_ptr out, mpfr_rnd_t rnd) { return mpfr_strtofr(out, decimal.c_str(), nullptr, 10, rnd); });
     return mpfr_get_d(r, MPFR_RNDN);
 }
 

@@ -58,8 +58,7 @@ std::string ReferenceText(double x, char separator) {
     mpfr_free_str(up);
 
     // 18 digits, ties to even; then 15 by the 16th digit alone.
-    if (next > '5' || (next == '5' && (!exact || (digits[17] - '0') % 2 == 1)))
-        exponent += Increment(digits);
+    if (next > '5' || (next == '5' && (!exact || (digits[17] - '0') % 2 == 1))) exponent += Increment(digits);
     const bool round15 = digits[15] >= '5';
     digits.resize(15);
     if (round15) exponent += Increment(digits);
@@ -94,10 +93,11 @@ double SomeDouble(Engine& e, int kind) {
             return *model::RoundMoney(static_cast<double>(Below(e, 90'000'000'000'000'000ull)) /
                                       std::pow(10.0, static_cast<double>(Below(e, 17))));
         case 2: {  // next to a tie of the 16th digit, at any decimal exponent
-            const std::string text = std::to_string(100'000'000'000'000ull + Below(e, 900'000'000'000'000ull)) +
-                                     "5e" + std::to_string(static_cast<int>(Below(e, 61)) - 40);
+            const std::string text = std::to_string(100'000'000'000'000ull + Below(e, 900'000'000'000'000ull)) + "5e" +
+                                     std::to_string(static_cast<int>(Below(e, 61)) - 40);
             double x = model::DoubleOf(text);
-            for (auto steps = Below(e, 4); steps > 0; --steps) x = std::nextafter(x, Below(e, 2) ? INFINITY : -INFINITY);
+            for (auto steps = Below(e, 4); steps > 0; --steps)
+                x = std::nextafter(x, Below(e, 2) ? INFINITY : -INFINITY);
             return x;
         }
         default: {  // 1e15 + odd/8: the 19th digit is an exact 5, a tie of the 18th
@@ -127,9 +127,8 @@ TEST(NumberTextDifferential, AmountToTextAgainstTheExactDecimalExpansion) {
 
 TEST(NumberTextDifferential, PowersOfTenAreTheNearestExtended) {
     for (int n = 0; n <= kMaxPow10; ++n) {
-        const Extended nearest = model::Ext([n](mpfr_ptr r, mpfr_rnd_t rnd) {
-            return mpfr_ui_pow_ui(r, 10, static_cast<unsigned long>(n), rnd);
-        });
+        const Extended nearest = model::Ext(
+            [n](mpfr_ptr r, mpfr_rnd_t rnd) { return mpfr_ui_pow_ui(r, 10, static_cast<unsigned long>(n), rnd); });
         ASSERT_EQ(Pow10(n), nearest) << n;
     }
 }
@@ -146,8 +145,13 @@ Reading SomeText(Engine& e, char separator) {
     Reading r;
     r.text.append(Below(e, 3), ' ');
     switch (Below(e, 3)) {
-        case 1: r.text += '+'; break;
-        case 2: r.text += '-'; r.negative = true; break;
+        case 1:
+            r.text += '+';
+            break;
+        case 2:
+            r.text += '-';
+            r.negative = true;
+            break;
     }
     // Leading zeros, then up to 19 significant digits.
     std::string digits(Below(e, 4), '0');
@@ -208,8 +212,9 @@ TEST(NumberTextDifferential, TextToAmountAgainstTheExactReading) {
         else if (r.integer != 0 && r.k < 0 && -r.k <= kMaxPow10)
             expected = model::Div(integer, pow10[-r.k]);
         else if (r.integer != 0 && r.k < 0)
-            expected = -r.k > 2 * kMaxPow10 ? Extended{}
-                                            : model::Div(model::Div(integer, pow10[-r.k - kMaxPow10]), pow10[kMaxPow10]);
+            expected = -r.k > 2 * kMaxPow10
+                           ? Extended{}
+                           : model::Div(model::Div(integer, pow10[-r.k - kMaxPow10]), pow10[kMaxPow10]);
         if (expected.IsInf()) {
             ASSERT_FALSE(core.has_value()) << r.text;
             continue;

@@ -53,19 +53,34 @@ TEST(NumberText, TextToAmountReadsNumbers) {
         const char* text;
         Extended value;
     } cases[] = {
-        {"12.5", 12.5_ext}, {" 7 ", 7},          {"+4", 4},          {"-4", -4},
-        {"1e3", 1000},   {"5E", 5},           {"5E+", 5},         {"5e-", 5},
-        {".", 0},        {"5.", 5},           {".5", 0.5_ext},       {"  -.5e-1  ", -0.05_ext},
-        {"0.1", 0.1_ext},   {"007", 7},          {"1E400", 1E400_ext},  {"1E0500", 1E500_ext},
-        {"0E4999", 0},   {"1E-4999", 0},      {"1E4932", 1E4932_ext}, {"4.5E-3", 0.0045_ext},
+        {"12.5", 12.5_ext},
+        {" 7 ", 7},
+        {"+4", 4},
+        {"-4", -4},
+        {"1e3", 1000},
+        {"5E", 5},
+        {"5E+", 5},
+        {"5e-", 5},
+        {".", 0},
+        {"5.", 5},
+        {".5", 0.5_ext},
+        {"  -.5e-1  ", -0.05_ext},
+        {"0.1", 0.1_ext},
+        {"007", 7},
+        {"1E400", 1E400_ext},
+        {"1E0500", 1E500_ext},
+        {"0E4999", 0},
+        {"1E-4999", 0},
+        {"1E4932", 1E4932_ext},
+        {"4.5E-3", 0.0045_ext},
     };
     for (const auto& c : cases) EXPECT_EQ(TextToAmount(c.text), c.value) << c.text;
     EXPECT_TRUE(TextToAmount("-0").SignBit());
 }
 
 TEST(NumberText, TextToAmountRefusesWithTheWholeText) {
-    for (const char* text : {"", "   ", "1.2.3", "1,2.3", "12,,5", "1E5000", "1E4933", "E5", "+", "-", "1 2",
-                             "\t5", "5\t", "- 5", "5 E3", "0x10", "inf", "nan", "1e5.5", "١"}) {
+    for (const char* text : {"",    "   ", "1.2.3", "1,2.3", "12,,5", "1E5000", "1E4933", "E5",  "+",     "-",
+                             "1 2", "\t5", "5\t",   "- 5",   "5 E3",  "0x10",   "inf",    "nan", "1e5.5", "١"}) {
         std::string message(1, '\'');
         message.append(VisibleText(text)).append("' is not a valid floating point value");  // the tab shown as ␉
         EXPECT_EQ(MessageOf<ConversionError>([text] { TextToAmount(text); }), message) << text;
@@ -105,12 +120,10 @@ TEST(NumberText, ReadAmountStoresADoubleAndRefusesNegatives) {
     EXPECT_EQ(zero, 0);
     EXPECT_EQ(MessageOf<OverflowError>([] { ReadAmount("1E400"); }), "Floating point overflow");
     EXPECT_EQ(MessageOf<OverflowError>([] { ReadAmount("1.8E308"); }), "Floating point overflow");
-    EXPECT_EQ(MessageOf<NegativeValueError>([] { ReadAmount(" -4"); }),
-              "' -4': значение не может быть отрицательным");
+    EXPECT_EQ(MessageOf<NegativeValueError>([] { ReadAmount(" -4"); }), "' -4': значение не может быть отрицательным");
     EXPECT_EQ(MessageOf<NegativeValueError>([] { ReadAmount("-1E-400"); }),
               "'-1E-400': значение не может быть отрицательным");
-    EXPECT_EQ(MessageOf<ConversionError>([] { ReadAmount("1..2"); }),
-              "'1..2' is not a valid floating point value");
+    EXPECT_EQ(MessageOf<ConversionError>([] { ReadAmount("1..2"); }), "'1..2' is not a valid floating point value");
 }
 
 }  // namespace

@@ -28,18 +28,25 @@ public:
     }
     Extended Any() {
         switch (Below(4)) {
-            case 0: return WithField(static_cast<int>(Below(0x7FFF)));
-            case 1: return WithField(16383 + static_cast<int>(Below(160)) - 80);
-            case 2: return WithField(0x7FFE - static_cast<int>(Below(70)));
-            default: return WithField(static_cast<int>(Below(70)));
+            case 0:
+                return WithField(static_cast<int>(Below(0x7FFF)));
+            case 1:
+                return WithField(16383 + static_cast<int>(Below(160)) - 80);
+            case 2:
+                return WithField(0x7FFE - static_cast<int>(Below(70)));
+            default:
+                return WithField(static_cast<int>(Below(70)));
         }
     }
     // One unit of the last place up or down, or none.
     Extended Nudge(Extended x) {
         switch (Below(3)) {
-            case 0: return NextAfter(x, Extended::Infinity());
-            case 1: return NextAfter(x, -Extended::Infinity());
-            default: return x;
+            case 0:
+                return NextAfter(x, Extended::Infinity());
+            case 1:
+                return NextAfter(x, -Extended::Infinity());
+            default:
+                return x;
         }
     }
 
@@ -52,7 +59,8 @@ inline int Field(Extended x) { return x.SignExponent() & 0x7FFF; }
 // One unit of x's last place divided by 2^(1 + shift): with shift 0, half a unit.
 inline Extended BelowLastPlace(Operands& r, Extended x, int shift) {
     const int field = Field(x) - 64 - shift;
-    return field >= 1 ? Extended::FromBits(static_cast<std::uint16_t>(r.Sign() | field), 1ull << 63 | (r.Below(4) == 0 ? r.Bits() : 0))
+    return field >= 1 ? Extended::FromBits(static_cast<std::uint16_t>(r.Sign() | field),
+                                           1ull << 63 | (r.Below(4) == 0 ? r.Bits() : 0))
                       : r.WithField(field);
 }
 
@@ -68,9 +76,12 @@ inline std::pair<Extended, Extended> HalfwayProduct(Operands& r, int fieldA, int
 inline std::pair<Extended, Extended> SumOperands(Operands& r) {
     const Extended a = r.Any();
     switch (r.Below(4)) {
-        case 0: return {a, r.Any()};
-        case 1: return {a, r.Nudge(BelowLastPlace(r, a, 0))};
-        case 2: return {a, r.Nudge(BelowLastPlace(r, a, static_cast<int>(r.Below(70))))};
+        case 0:
+            return {a, r.Any()};
+        case 1:
+            return {a, r.Nudge(BelowLastPlace(r, a, 0))};
+        case 2:
+            return {a, r.Nudge(BelowLastPlace(r, a, static_cast<int>(r.Below(70))))};
         default: {
             const Extended big = Extended::FromBits(static_cast<std::uint16_t>(0x7FFE | (a.SignExponent() & 0x8000)),
                                                     a.Significand() | 1ull << 63);
@@ -98,7 +109,7 @@ inline std::pair<Extended, Extended> QuotientOperands(Operands& r) {
     if (r.Below(4) == 0) return {r.Any(), r.Any()};
     const Extended b = r.Any();
     const int target = r.Below(3) == 0 ? 16383 + static_cast<int>(r.Below(200)) - 100
-                                        : (r.Below(2) ? 0x7FFE : 0) + static_cast<int>(r.Below(130)) - 65;
+                                       : (r.Below(2) ? 0x7FFE : 0) + static_cast<int>(r.Below(130)) - 65;
     const Extended c = r.WithField(target);
     return {r.Nudge(b * c), b};
 }
@@ -109,12 +120,17 @@ inline std::pair<Extended, Extended> QuotientOperands(Operands& r) {
 inline Extended ToDoubleOperand(Operands& r) {
     Extended x = r.Any();
     switch (r.Below(4)) {
-        case 0: x = Extended::FromBits(x.SignExponent(), (x.Significand() & ~0x7FFull) | 0x400); break;
-        case 1:
-            x = Extended::FromBits(static_cast<std::uint16_t>(r.Sign() | (16383 + 1023 + static_cast<int>(r.Below(3)) - 1)),
-                                   ~0ull << r.Below(13));
+        case 0:
+            x = Extended::FromBits(x.SignExponent(), (x.Significand() & ~0x7FFull) | 0x400);
             break;
-        case 2: x = r.WithField(16383 - 1022 - static_cast<int>(r.Below(60))); break;
+        case 1:
+            x = Extended::FromBits(
+                static_cast<std::uint16_t>(r.Sign() | (16383 + 1023 + static_cast<int>(r.Below(3)) - 1)),
+                ~0ull << r.Below(13));
+            break;
+        case 2:
+            x = r.WithField(16383 - 1022 - static_cast<int>(r.Below(60)));
+            break;
     }
     return r.Nudge(x);
 }

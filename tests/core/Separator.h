@@ -6,9 +6,7 @@ namespace tpcalc::test {
 // Sets the decimal separator for one test and puts the previous one back.
 class SeparatorScope {
 public:
-    explicit SeparatorScope(char separator) : previous_(DecimalSeparator()) {
-        SetDecimalSeparator(separator);
-    }
+    explicit SeparatorScope(char separator) : previous_(DecimalSeparator()) { SetDecimalSeparator(separator); }
     ~SeparatorScope() { SetDecimalSeparator(previous_); }
     SeparatorScope(const SeparatorScope&) = delete;
     SeparatorScope& operator=(const SeparatorScope&) = delete;

@@ -34,8 +34,7 @@ protected:
                                            "<U066B> /xd9/xab ARABIC DECIMAL SEPARATOR\nEND CHARMAP\n";
         for (const auto& [name, point] : {std::pair{"comma", ","}, std::pair{"wide", "<U066B>"}}) {
             std::ofstream(dir_ / (std::string(name) + ".def"))
-                << "LC_NUMERIC\ndecimal_point \"" << point
-                << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
+                << "LC_NUMERIC\ndecimal_point \"" << point << "\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n";
             // Forced (-c): the categories left out are filled in with warnings.
             const std::string command = "localedef -c -i '" + (dir_ / name).string() + ".def' -f '" +
                                         (dir_ / "charmap").string() + "' '" + (dir_ / name).string() +
@@ -68,11 +67,9 @@ TEST_F(UserLocale, SeparatorFollowsLcAllThenLcNumericThenLang) {
         const char* lang;
         char separator;
     } cases[] = {
-        {nullptr, nullptr, nullptr, '.'},    {nullptr, nullptr, "comma", ','},
-        {nullptr, "comma", nullptr, ','},    {nullptr, "C", "comma", '.'},
-        {"comma", "C", "C", ','},            {"C", "comma", "comma", '.'},
-        {"", "", "comma", ','},              {nullptr, nullptr, "wide", '.'},
-        {nullptr, nullptr, "no_SUCH.locale", '.'},
+        {nullptr, nullptr, nullptr, '.'}, {nullptr, nullptr, "comma", ','}, {nullptr, "comma", nullptr, ','},
+        {nullptr, "C", "comma", '.'},     {"comma", "C", "C", ','},         {"C", "comma", "comma", '.'},
+        {"", "", "comma", ','},           {nullptr, nullptr, "wide", '.'},  {nullptr, nullptr, "no_SUCH.locale", '.'},
     };
     const std::string processLocale = std::setlocale(LC_ALL, nullptr);
     for (const auto& c : cases) {
@@ -80,8 +77,7 @@ TEST_F(UserLocale, SeparatorFollowsLcAllThenLcNumericThenLang) {
         Set("LC_NUMERIC", c.lcNumeric);
         Set("LANG", c.lang);
         EXPECT_EQ(SeparatorFromUserLocale(), c.separator)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcNumeric ? c.lcNumeric : "-") << " "
-            << (c.lang ? c.lang : "-");
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcNumeric ? c.lcNumeric : "-") << " " << (c.lang ? c.lang : "-");
     }
     EXPECT_EQ(std::setlocale(LC_ALL, nullptr), processLocale);
 }

@@ -21,7 +21,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 int LineOf(const std::string& text, const std::string& marker) {
     const auto at = text.find(marker);
-    return at == std::string::npos ? -1 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    return at == std::string::npos
+               ? -1
+               : 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
 }
 
 const std::string& LastYear() {
@@ -32,8 +34,8 @@ const std::string& LastYear() {
 // This year's file with the three slips.
 std::string WithSlips() {
     std::string t = LastYear();
-    t = Replaced(t, "rate = \"402.11871\"", "rate = \"402118.71\"");           // per km
-    t = Replaced(t, "rate = \"468.35153\"", "rate = \"500.1\"");               // its text still says 468351.53
+    t = Replaced(t, "rate = \"402.11871\"", "rate = \"402118.71\"");  // per km
+    t = Replaced(t, "rate = \"468.35153\"", "rate = \"500.1\"");      // its text still says 468351.53
     t = Replaced(t, "rate = \"52.18\"\nvat = \"0.2\"", "rate = \"52.18\"\nvat = \"0.22\"");  // VAT in one place
     return t;
 }
@@ -70,8 +72,12 @@ TEST(TariffCheck, ThreeSlipsAreWarnedAtTheirLines) {
     const CheckLine* vat = Find(lines, "НДС организационных мероприятий (0.22)");
     ASSERT_NE(vat, nullptr);
     EXPECT_EQ(vat->line, LineOf(text, "vat = \"0.22\""));
-    EXPECT_EQ(CheckLineText(*vat, Language::Russian).rfind("2028.toml:" + std::to_string(vat->line) + ":7: предупреждение: НДС", 0), 0u);
-    EXPECT_EQ(CheckLineText(*vat, Language::English).rfind("2028.toml:" + std::to_string(vat->line) + ":7: warning: the VAT", 0), 0u);
+    EXPECT_EQ(CheckLineText(*vat, Language::Russian)
+                  .rfind("2028.toml:" + std::to_string(vat->line) + ":7: предупреждение: НДС", 0),
+              0u);
+    EXPECT_EQ(CheckLineText(*vat, Language::English)
+                  .rfind("2028.toml:" + std::to_string(vat->line) + ":7: warning: the VAT", 0),
+              0u);
 
     // The same file against itself: nothing.
     EXPECT_TRUE(CompareWithPrevious(now, "2028.toml", *now.tariff).empty());
@@ -92,7 +98,8 @@ TEST(TariffCheck, TheDiffListsEveryChangeWithItsRatio) {
 
 std::string Dated(const std::string& title, const std::string& from, const std::string& to) {
     std::string t = Replaced(LastYear(), "title = \"Тестовый тариф на 2027 год\"", "title = \"" + title + "\"");
-    return Replaced(t, "valid_from = 2027-01-01\nvalid_to = 2027-12-31\n", "valid_from = " + from + "\nvalid_to = " + to + "\n");
+    return Replaced(t, "valid_from = 2027-01-01\nvalid_to = 2027-12-31\n",
+                    "valid_from = " + from + "\nvalid_to = " + to + "\n");
 }
 
 TEST(TariffCheck, TheInstalledSetSaysStatesGapsAndWhatTheFoldersIgnore) {

@@ -63,7 +63,8 @@ TEST(PrintedTariff, AChangedRateChangesItsReportText) {
     const TariffReading back = ReadTariff(printed, "next.toml", TariffOrigin::Builtin);
     ASSERT_TRUE(back.Good()) << back.problems.front().Text();
     EXPECT_EQ(back.tariff->Variant("Form2", 1)->rows[0].reportText,
-              "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 400500.00  Стоимость нужного участка: ");
+              "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 400500.00  Стоимость нужного "
+              "участка: ");
 }
 
 TEST(PrintedTariff, TheFilesOwnVatStaysAndItsVariantsKeepTheirs) {
@@ -107,10 +108,12 @@ TEST(PrintedTariff, AYearsUpdateIsAHandfulOfLines) {
     for (const MeasureVariant& v : lastRead.tariff->variants)
         for (const RateRow& r : v.rows)
             if (changed.size() < 10 && r.basis == Basis::PerMetre &&
-                std::none_of(changed.begin(), changed.end(), [&](const auto& c) { return c.first->rateText == r.rateText; }))
+                std::none_of(changed.begin(), changed.end(),
+                             [&](const auto& c) { return c.first->rateText == r.rateText; }))
                 changed.emplace_back(&r, r.rateText + "1");
     ASSERT_EQ(changed.size(), 10u);
-    for (const auto& [row, rate] : changed) replaceLine(now, "rate = \"" + row->rateText + "\"", "rate = \"" + rate + "\"");
+    for (const auto& [row, rate] : changed)
+        replaceLine(now, "rate = \"" + row->rateText + "\"", "rate = \"" + rate + "\"");
 
     int lines = 0;
     std::istringstream a(last), b(now);
@@ -153,9 +156,9 @@ TEST(ReportTemplate, ShiftsAndPlaceholders) {
     for (const Case& c : {
              Case{"Ставка руб/км: 371322.03  Стоимость: ", "371.32203", "Ставка руб/км: {rate_km}  Стоимость: "},
              Case{"Ставка руб/кВт: 5205.6  Стоимость: ", "5205.6", "Ставка руб/кВт: {rate}  Стоимость: "},
-             Case{"Ставка : 153268,28 ", "153268.28", nullptr},       // a comma: another figure's text
-             Case{"Ставка 1000, надбавка 1000", "1", nullptr},      // twice: which one is meant is unclear
-             Case{"Ставка 371322.035", "371.32203", nullptr},         // a longer number
+             Case{"Ставка : 153268,28 ", "153268.28", nullptr},  // a comma: another figure's text
+             Case{"Ставка 1000, надбавка 1000", "1", nullptr},   // twice: which one is meant is unclear
+             Case{"Ставка 371322.035", "371.32203", nullptr},    // a longer number
              Case{"Скобки {} и ставка 12000.00", "12", "Скобки {{}} и ставка {rate_km}"},
              Case{"Ставка руб/км: 414132.50 ", "414.1325", "Ставка руб/км: {rate_km} "},  // in kopecks
              Case{"Ставка руб/км: 414132.5 ", "414.1325", nullptr},

@@ -23,17 +23,22 @@ namespace {
 
 std::optional<double> ModelCost(Basis basis, Extended rate, double length, double power) {
     switch (basis) {
-        case Basis::PerMetre: return model::RoundMoney(model::ToDouble(model::Mul(rate, length)));
-        case Basis::PerKw: return model::RoundMoney(model::ToDouble(model::Mul(rate, power)));
-        case Basis::CablePerMetre: return model::RoundMoney(model::ToDouble(model::Mul(model::Mul(rate, length), 5.05)));
-        case Basis::Fixed: return model::RoundMoney(static_cast<double>(rate));
-        case Basis::NoRate: break;
+        case Basis::PerMetre:
+            return model::RoundMoney(model::ToDouble(model::Mul(rate, length)));
+        case Basis::PerKw:
+            return model::RoundMoney(model::ToDouble(model::Mul(rate, power)));
+        case Basis::CablePerMetre:
+            return model::RoundMoney(model::ToDouble(model::Mul(model::Mul(rate, length), 5.05)));
+        case Basis::Fixed:
+            return model::RoundMoney(static_cast<double>(rate));
+        case Basis::NoRate:
+            break;
     }
     return std::nullopt;
 }
 
 std::vector<std::pair<double, double>> Bases() {
-    std::vector<std::pair<double, double>> bases{{0, 0}, {1, 0.5}, {2.5, 12.5}, {10, 15}, {35, 150},
+    std::vector<std::pair<double, double>> bases{{0, 0},     {1, 0.5},     {2.5, 12.5},        {10, 15},    {35, 150},
                                                  {100, 670}, {1500, 2.75}, {123456.789, 33.3}, {1e17, 1e17}};
     std::mt19937_64 random(20261231);
     std::uniform_int_distribution<int> thousandths(0, 5'000'000);
@@ -89,15 +94,17 @@ TEST_P(TariffRates, EveryRowChargesAsMpfrComputesItsDecimal) {
         CalculationState state;
         state.RequestedPower = power;
         std::vector<std::string> lines;
-        state.ChargeOrganisational(1, [&](const std::string& l) { lines.push_back(l); }, tariff);
-        const double net = *model::RoundMoney(model::ToDouble(model::Mul(model::DoubleOf(tariff.organisational.rateText), power)));
+        state.ChargeOrganisational(
+            1, [&](const std::string& l) { lines.push_back(l); }, tariff);
+        const double net =
+            *model::RoundMoney(model::ToDouble(model::Mul(model::DoubleOf(tariff.organisational.rateText), power)));
         EXPECT_EQ(state.OrgRate, model::DoubleOf(tariff.organisational.rateText));
         EXPECT_EQ(state.organisational.withoutVat, net) << power;
         EXPECT_EQ(state.organisational.vat,
                   *model::RoundMoney(model::ToDouble(model::Mul(tariff.organisational.vatFactor, net))));
         EXPECT_EQ(state.tariff, &tariff);
         EXPECT_EQ(lines, tariff.preferential.ShowsFor(1) ? std::vector<std::string>{tariff.preferential.text}
-                                                          : std::vector<std::string>{});
+                                                         : std::vector<std::string>{});
     }
 }
 
@@ -113,14 +120,17 @@ TEST(TariffRates, TheBuiltInOrganisationalChargeIsTheConstantsOne) {
     Tariff constants = tariff;
     constants.organisational.rate = kOrgRate;
     constants.organisational.vatFactor = kVat20;
-    constants.preferential = {kPreferentialRateLine, {StatesPreferentialRate(0), StatesPreferentialRate(1), StatesPreferentialRate(2)}};
+    constants.preferential = {kPreferentialRateLine,
+                              {StatesPreferentialRate(0), StatesPreferentialRate(1), StatesPreferentialRate(2)}};
     for (int category = 0; category < 3; ++category) {
         for (double power : {0.5, 10.0, 15.0, 150.0, 670.0, 1234.567, 1e15}) {
             CalculationState byConstants, byTariff;
             byConstants.RequestedPower = byTariff.RequestedPower = power;
             std::vector<std::string> a, b;
-            byConstants.ChargeOrganisational(category, [&](const std::string& l) { a.push_back(l); }, constants);
-            byTariff.ChargeOrganisational(category, [&](const std::string& l) { b.push_back(l); }, tariff);
+            byConstants.ChargeOrganisational(
+                category, [&](const std::string& l) { a.push_back(l); }, constants);
+            byTariff.ChargeOrganisational(
+                category, [&](const std::string& l) { b.push_back(l); }, tariff);
             EXPECT_EQ(a, b);
             EXPECT_EQ(AmountBits({byConstants.organisational}), AmountBits({byTariff.organisational})) << power;
             EXPECT_EQ(std::bit_cast<std::uint64_t>(byConstants.total.withVat),

@@ -49,7 +49,8 @@ std::string VariantBlock(const std::string& text, const std::string& dialog, int
 
 // The file with no VAT factor left in any variant.
 std::string VariantBlockless(std::string text) {
-    for (std::size_t at = text.find("\n[[variant]]"); at != std::string::npos; at = text.find("\n[[variant]]", at + 1)) {
+    for (std::size_t at = text.find("\n[[variant]]"); at != std::string::npos;
+         at = text.find("\n[[variant]]", at + 1)) {
         const std::size_t vat = text.find("\nvat = ", at + 1);
         const std::size_t next = text.find("\n[[variant]]", at + 1);
         if (vat != std::string::npos && (next == std::string::npos || vat < next))
@@ -77,26 +78,34 @@ std::vector<BadCase> BadCases() {
     return {
         {"DoesNotParse", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = \"Тестовый тариф"),
          "title = \"Тестовый тариф", "не разбирается как TOML"},
-        {"UnknownKey", Replaced(f, firstRate, firstRate + "\nprice = \"5\""), "price = \"5\"", "неизвестный ключ «price»", 1},
-        {"UnknownKeyAtTheTop", Replaced(f, "grid_company", "region = \"x\"\ngrid_company"), "region", "неизвестный ключ"},
+        {"UnknownKey", Replaced(f, firstRate, firstRate + "\nprice = \"5\""), "price = \"5\"",
+         "неизвестный ключ «price»", 1},
+        {"UnknownKeyAtTheTop", Replaced(f, "grid_company", "region = \"x\"\ngrid_company"), "region",
+         "неизвестный ключ"},
         {"UnknownSection", Replaced(f, "[decision]", "[decisions]\nname = \"x\"\n\n[decision]"), "[decisions]",
          "неизвестный ключ «decisions»"},
-        {"RateWithAComma", Replaced(f, firstRate, "rate = \"402,11871\""), "rate = \"402,11871\"", "не десятичное число"},
+        {"RateWithAComma", Replaced(f, firstRate, "rate = \"402,11871\""), "rate = \"402,11871\"",
+         "не десятичное число"},
         {"RateNegative", Replaced(f, firstRate, "rate = \"-402.11871\""), "rate = \"-402", "не десятичное число"},
-        {"RateWithAnExponent", Replaced(f, firstRate, "rate = \"4.0211871e2\""), "rate = \"4.02", "не десятичное число"},
+        {"RateWithAnExponent", Replaced(f, firstRate, "rate = \"4.0211871e2\""), "rate = \"4.02",
+         "не десятичное число"},
         {"RateWithSpaces", Replaced(f, firstRate, "rate = \" 402.11871\""), "rate = \" 402", "не десятичное число"},
         {"RatePointWithoutDigits", Replaced(f, firstRate, "rate = \"402.\""), "rate = \"402.\"", "не десятичное число"},
         {"RateZero", Replaced(f, firstRate, "rate = \"0.000\""), "rate = \"0.000\"", "больше нуля"},
         {"RateNotAString", Replaced(f, firstRate, "rate = 402.11871"), "rate = 402.11871", "строкой в кавычках", 8},
         {"RateWithTooManyDigits", Replaced(f, firstRate, "rate = \"402." + std::string(120, '1') + "\""),
          "rate = \"402.111", "значащих цифр"},
-        {"LumpSumWithTooManyDigits", Replaced(f, "rate = \"2000000.01\"", "rate = \"2000000." + std::string(120, '1') + "\""),
+        {"LumpSumWithTooManyDigits",
+         Replaced(f, "rate = \"2000000.01\"", "rate = \"2000000." + std::string(120, '1') + "\""),
          "rate = \"2000000.111", "значащих цифр"},
-        {"UnknownBasis", Replaced(f, "basis = \"per_metre\"", "basis = \"per_meter\""), "per_meter", "неизвестная основа"},
-        {"EmptyListText", Replaced(f, "list = \"изолированный стальной провод сечением до 50 мм2 (2027)\"", "list = \"\""),
+        {"UnknownBasis", Replaced(f, "basis = \"per_metre\"", "basis = \"per_meter\""), "per_meter",
+         "неизвестная основа"},
+        {"EmptyListText",
+         Replaced(f, "list = \"изолированный стальной провод сечением до 50 мм2 (2027)\"", "list = \"\""),
          "list = \"\"", "пустой текст"},
-        {"BlankReportText", Replaced(f, "report = \"Тип: изолированный стальной провод сечением до 50 мм2 (2027).",
-                                     "report = \"   \"\nxreport = \"Тип:"),
+        {"BlankReportText",
+         Replaced(f, "report = \"Тип: изолированный стальной провод сечением до 50 мм2 (2027).",
+                  "report = \"   \"\nxreport = \"Тип:"),
          "report = \"   \"", "пустой текст"},
         {"EmptyTitle", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = \"\""), "title", "пустой текст"},
         {"DateAsAString", Replaced(f, "valid_from = 2027-01-01", "valid_from = \"2027-01-01\""), "valid_from",
@@ -111,29 +120,34 @@ std::vector<BadCase> BadCases() {
         {"RateWithADecimalComma", Replaced(f, firstRate, "rate = 402,11871"), "rate = 402,11871",
          "«rate»: число пишется строкой в кавычках с десятичной точкой: rate = \"402.11871\""},
         {"ByteOrderMark", "\xEF\xBB\xBF" + f, "", "метка порядка байтов (BOM)"},
-        {"ValidToBeforeValidFrom", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2026-12-31"), "valid_to",
-         "раньше"},
+        {"ValidToBeforeValidFrom", Replaced(f, "valid_to = 2027-12-31", "valid_to = 2026-12-31"), "valid_to", "раньше"},
         {"UnquotedCyrillicTitle", Replaced(f, "title = \"Тестовый тариф на 2027 год\"", "title = Тестовый тариф"),
          "title = Тестовый", "вне кавычек", 9},
         {"DashAfterAValue", Replaced(f, "variant = 3\n", "variant = 3 — третий\n"), "variant = 3 —", "вне кавычек", 13},
         {"InvalidUtf8", badUtf8, "(2027\xff", "UTF-8", 63},
         {"LargerThanAMegabyte", big, "", "больше 1 МБ", 1},
         {"NoValidFrom", Replaced(f, "valid_from = 2027-01-01\n", ""), "", "нет ключа «valid_from»"},
-        {"NoDecision", Replaced(f, "[decision]\nname = \"Постановление Тестового комитета по тарифам\"\nnumber = \"99-э/1\"\ndate = 2026-12-20\n", ""),
+        {"NoDecision",
+         Replaced(f,
+                  "[decision]\nname = \"Постановление Тестового комитета по тарифам\"\nnumber = \"99-э/1\"\ndate = "
+                  "2026-12-20\n",
+                  ""),
          "", "нет раздела [decision]"},
         {"DecisionWithoutANumber", Replaced(f, "number = \"99-э/1\"\n", ""), "[decision]", "нет ключа «number»"},
         {"VatAsAPercentage", Replaced(f, "vat = \"0.2\"", "vat = \"20\""), "vat = \"20\"", "меньше 1"},
-        {"NoRateRowWithARate", Replaced(f, "basis = \"no_rate\"", "basis = \"no_rate\"\nrate = \"1\""), "rate = \"1\"\n",
-         "не пишется «rate»"},
+        {"NoRateRowWithARate", Replaced(f, "basis = \"no_rate\"", "basis = \"no_rate\"\nrate = \"1\""),
+         "rate = \"1\"\n", "не пишется «rate»"},
         {"RowWithoutARate", Replaced(f, firstRate + "\n", ""), rowHead, "нет ключа «rate»"},
         {"VariantWithoutRows", Replaced(f, form9v3, "[[variant]]\ndialog = \"Form9\"\nvariant = 3\nvat = \"0.2\"\n\n"),
          "[[variant]]\ndialog = \"Form9\"\nvariant = 3", "нет ни одной строки"},
-        {"CategoryOutOfRange", Replaced(f, "categories = [1, 2]", "categories = [1, 4]"), "categories = [1, 4]", "категория", 18},
+        {"CategoryOutOfRange", Replaced(f, "categories = [1, 2]", "categories = [1, 4]"), "categories = [1, 4]",
+         "категория", 18},
         {"UnknownPlaceholder", Replaced(f, "Ставка руб/км: ", "Ставка руб/км: {rate_m} "), "{rate_m}",
          "неизвестная подстановка «{rate_m}»"},
         {"UnclosedPlaceholder", Replaced(f, "Ставка руб/км: ", "Ставка руб/км: {rate_km "), "{rate_km ",
          "неизвестная подстановка"},
-        {"NoVatAnywhere", Replaced(VariantBlockless(f), "vat = \"0.2\"\n", ""), "[organisational]", "нет ключа «vat» в разделе [organisational]"},
+        {"NoVatAnywhere", Replaced(VariantBlockless(f), "vat = \"0.2\"\n", ""), "[organisational]",
+         "нет ключа «vat» в разделе [organisational]"},
         // Texts that hide what they hold, written as TOML's escapes or as they are: refused at
         // their text's place, the character named.
         {"TitleWithATerminalEscape", Replaced(f, "title = \"Тестовый тариф", "title = \"\\u001b[31mТестовый тариф"),
@@ -235,7 +249,8 @@ TEST(BadTariffFile, AVariantGivenTwiceIsNamedAtItsSecondPlace) {
     ASSERT_EQ(reading.problems.size(), 1u);
     const int second = 1 + static_cast<int>(std::count(f.begin(), f.end(), '\n')) + 1;
     EXPECT_EQ(reading.problems[0].line, second) << reading.problems[0].Text();
-    EXPECT_NE(reading.problems[0].message.find("уже описан в строке " + std::to_string(LineOf(f, VariantBlock(f, "Form9", 3)))),
+    EXPECT_NE(reading.problems[0].message.find("уже описан в строке " +
+                                               std::to_string(LineOf(f, VariantBlock(f, "Form9", 3)))),
               std::string::npos)
         << reading.problems[0].message;
 }
@@ -302,9 +317,7 @@ TEST(BadTariffFile, OnlyARegularFileIsRead) {
     ASSERT_NE(mkdtemp(folder), nullptr);
     const std::string dir = folder;
     const std::string good = dir + "/good.toml";
-    {
-        std::ofstream(good, std::ios::binary) << Fixture();
-    }
+    { std::ofstream(good, std::ios::binary) << Fixture(); }
     ASSERT_EQ(mkfifo((dir + "/fifo.toml").c_str(), 0600), 0);
     ASSERT_EQ(mkdir((dir + "/folder.toml").c_str(), 0700), 0);
     ASSERT_EQ(symlink("missing.toml", (dir + "/dangling.toml").c_str()), 0);
@@ -313,8 +326,11 @@ TEST(BadTariffFile, OnlyARegularFileIsRead) {
     const struct {
         const char* name;
         const char* kind;  // nullptr: read as the good file
-    } cases[] = {{"fifo.toml", "канал"}, {"folder.toml", "папка"}, {"dangling.toml", "ссылка в никуда"},
-                 {"loop.toml", "цикл ссылок"}, {"link.toml", nullptr}};
+    } cases[] = {{"fifo.toml", "канал"},
+                 {"folder.toml", "папка"},
+                 {"dangling.toml", "ссылка в никуда"},
+                 {"loop.toml", "цикл ссылок"},
+                 {"link.toml", nullptr}};
     for (const auto& c : cases) {
         const TariffReading reading = ReadTariffFile(dir + "/" + c.name);
         if (!c.kind) {

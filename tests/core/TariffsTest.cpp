@@ -35,9 +35,9 @@ std::string TariffText(const std::string& title, const std::string& from, const 
 struct File {
     const char* name;  // the title and the file's name
     const char* from;
-    const char* to;    // "": open-ended
+    const char* to;  // "": open-ended
     bool broken = false;
-    int folder = 0;    // the data folder's place in the search order
+    int folder = 0;                // the data folder's place in the search order
     const char* sameAs = nullptr;  // the same bytes as this other file's
 };
 
@@ -71,55 +71,123 @@ const File k2026{"y2026", "2026-01-01", "2026-12-31"};
 const File k2027{"y2027", "2027-01-01", "2027-12-31"};
 
 const ChoiceCase kCases[] = {
-    {"NoInstalledFile", {}, "2027-03-01", "builtin", {InForce}, false,
+    {"NoInstalledFile",
+     {},
+     "2027-03-01",
+     "builtin",
+     {InForce},
+     false,
      "Тариф: «Ставки, встроенные в программу». Решение не указано."},
-    {"OneInForce", {{"a", "2027-01-01", "2027-12-31"}}, "2027-03-01", "/data0/a.toml", {Standby, InForce}, false,
+    {"OneInForce",
+     {{"a", "2027-01-01", "2027-12-31"}},
+     "2027-03-01",
+     "/data0/a.toml",
+     {Standby, InForce},
+     false,
      "Тариф: «a». Постановление"},
     {"OneInForceOnItsFirstDay", {{"a", "2027-01-01", "2027-12-31"}}, "2027-01-01", "/data0/a.toml", {Standby, InForce}},
     {"OneInForceOnItsLastDay", {{"a", "2027-01-01", "2027-12-31"}}, "2027-12-31", "/data0/a.toml", {Standby, InForce}},
-    {"ExpiredWithNoSuccessorStaysInUse", {{"a", "2027-01-01", "2027-12-31"}}, "2028-01-01", "/data0/a.toml",
-     {Standby, Expired}, true, "тариф «a» действовал по 31.12.2027, на 01.01.2028 действующего тарифа нет"},
-    {"AGapTakesTheOneMostRecentlyInForce", {k2026, {"y2027", "2027-02-01", "2027-12-31"}, {"y2025", "2025-01-01",
-     "2025-12-31"}}, "2027-01-15", "/data0/y2026.toml", {Standby, Expired, NotYet, Expired}, true,
+    {"ExpiredWithNoSuccessorStaysInUse",
+     {{"a", "2027-01-01", "2027-12-31"}},
+     "2028-01-01",
+     "/data0/a.toml",
+     {Standby, Expired},
+     true,
+     "тариф «a» действовал по 31.12.2027, на 01.01.2028 действующего тарифа нет"},
+    {"AGapTakesTheOneMostRecentlyInForce",
+     {k2026, {"y2027", "2027-02-01", "2027-12-31"}, {"y2025", "2025-01-01", "2025-12-31"}},
+     "2027-01-15",
+     "/data0/y2026.toml",
+     {Standby, Expired, NotYet, Expired},
+     true,
      "обратитесь к администратору"},
-    {"OnlyNotYetInForce", {k2027}, "2026-12-31", "builtin", {InForce, NotYet}, true,
+    {"OnlyNotYetInForce",
+     {k2027},
+     "2026-12-31",
+     "builtin",
+     {InForce, NotYet},
+     true,
      "на 31.12.2026 не действует ни один установленный тариф — расчет идет по ставкам, встроенным в программу"},
     {"TwoOverlappingTheLatestWins",
-     {{"a", "2026-01-01", ""}, {"b", "2027-01-01", "2027-12-31"}}, "2027-06-01", "/data0/b.toml",
+     {{"a", "2026-01-01", ""}, {"b", "2027-01-01", "2027-12-31"}},
+     "2027-06-01",
+     "/data0/b.toml",
      {Standby, Standby, InForce}},
     {"TwoOverlappingInTheOtherOrder",
-     {{"b", "2027-01-01", "2027-12-31"}, {"a", "2026-01-01", ""}}, "2027-06-01", "/data0/b.toml",
+     {{"b", "2027-01-01", "2027-12-31"}, {"a", "2026-01-01", ""}},
+     "2027-06-01",
+     "/data0/b.toml",
      {Standby, InForce, Standby}},
-    {"LastYearsAndNextYearsOnTheFirstOfJanuary", {k2026, k2027}, "2027-01-01", "/data0/y2027.toml",
-     {Standby, Expired, InForce}, false, "Тариф: «y2027»"},
-    {"LastYearsAndNextYearsOnTheLastOfDecember", {k2026, k2027}, "2026-12-31", "/data0/y2026.toml",
+    {"LastYearsAndNextYearsOnTheFirstOfJanuary",
+     {k2026, k2027},
+     "2027-01-01",
+     "/data0/y2027.toml",
+     {Standby, Expired, InForce},
+     false,
+     "Тариф: «y2027»"},
+    {"LastYearsAndNextYearsOnTheLastOfDecember",
+     {k2026, k2027},
+     "2026-12-31",
+     "/data0/y2026.toml",
      {Standby, InForce, NotYet}},
     {"ATieInOneFolderIsAnErrorForBoth",
-     {{"a", "2027-01-01", "2027-12-31"}, {"b", "2027-01-01", ""}}, "2027-06-01", "builtin", {InForce, Error, Error},
-     true, "Не приняты файлы a.toml, b.toml — см. «Тарифы» (Ctrl+T)."},
+     {{"a", "2027-01-01", "2027-12-31"}, {"b", "2027-01-01", ""}},
+     "2027-06-01",
+     "builtin",
+     {InForce, Error, Error},
+     true,
+     "Не приняты файлы a.toml, b.toml — см. «Тарифы» (Ctrl+T)."},
     {"ATieFallsBackToTheOneBefore",
-     {k2026, {"a", "2027-01-01", "2027-12-31"}, {"b", "2027-01-01", ""}}, "2027-06-01", "/data0/y2026.toml",
-     {Standby, Expired, Error, Error}, true, "Не приняты файлы a.toml, b.toml"},
+     {k2026, {"a", "2027-01-01", "2027-12-31"}, {"b", "2027-01-01", ""}},
+     "2027-06-01",
+     "/data0/y2026.toml",
+     {Standby, Expired, Error, Error},
+     true,
+     "Не приняты файлы a.toml, b.toml"},
     {"ATieLeavesAnOlderOneInForce",
-     {{"old", "2026-01-01", ""}, {"a", "2027-01-01", "2027-12-31"}, {"b", "2027-01-01", ""}}, "2027-06-01",
-     "/data0/old.toml", {Standby, InForce, Error, Error}, false, "Тариф: «old». "},
+     {{"old", "2026-01-01", ""}, {"a", "2027-01-01", "2027-12-31"}, {"b", "2027-01-01", ""}},
+     "2027-06-01",
+     "/data0/old.toml",
+     {Standby, InForce, Error, Error},
+     false,
+     "Тариф: «old». "},
     {"ATieStillToComeIsAnErrorAlready",
-     {{"now", "2026-01-01", ""}, {"a", "2027-01-01", ""}, {"b", "2027-01-01", ""}}, "2026-06-01", "/data0/now.toml",
+     {{"now", "2026-01-01", ""}, {"a", "2027-01-01", ""}, {"b", "2027-01-01", ""}},
+     "2026-06-01",
+     "/data0/now.toml",
      {Standby, InForce, Error, Error}},
     {"TheSameDayInTwoFoldersTheUsersWins",
-     {{"mine", "2027-01-01", "2027-12-31", false, 0}, {"desk", "2027-01-01", "2027-12-31", false, 1}}, "2027-06-01",
-     "/data0/mine.toml", {Standby, InForce, Standby}, false},
+     {{"mine", "2027-01-01", "2027-12-31", false, 0}, {"desk", "2027-01-01", "2027-12-31", false, 1}},
+     "2027-06-01",
+     "/data0/mine.toml",
+     {Standby, InForce, Standby},
+     false},
     {"IdenticalFilesInTwoFoldersAreOne",
      {{"y2027", "2027-01-01", "2027-12-31", false, 0}, {"copy", "2027-01-01", "2027-12-31", false, 1, "y2027"}},
-     "2027-06-01", "/data0/y2027.toml", {Standby, InForce, Standby}, false, "Тариф: «y2027»"},
+     "2027-06-01",
+     "/data0/y2027.toml",
+     {Standby, InForce, Standby},
+     false,
+     "Тариф: «y2027»"},
     {"IdenticalFilesInOneFolderAreOne",
      {{"y2027", "2027-01-01", "2027-12-31"}, {"copy", "2027-01-01", "2027-12-31", false, 0, "y2027"}},
-     "2027-06-01", "/data0/y2027.toml", {Standby, InForce, Standby}},
+     "2027-06-01",
+     "/data0/y2027.toml",
+     {Standby, InForce, Standby}},
     {"ValidToAbsentHoldsYearsLater", {{"a", "2027-01-01", ""}}, "2035-06-01", "/data0/a.toml", {Standby, InForce}},
     {"ABrokenFileBesideAGoodOneIsNamed",
-     {{"bad", "2027-01-01", "", true}, {"good", "2027-01-01", "2027-12-31"}}, "2027-06-01", "/data0/good.toml",
-     {Standby, Error, InForce}, false, "Тариф: «good». Постановление"},
-    {"OnlyABrokenFile", {{"bad", "2027-01-01", "", true}}, "2027-06-01", "builtin", {InForce, Error}, true,
+     {{"bad", "2027-01-01", "", true}, {"good", "2027-01-01", "2027-12-31"}},
+     "2027-06-01",
+     "/data0/good.toml",
+     {Standby, Error, InForce},
+     false,
+     "Тариф: «good». Постановление"},
+    {"OnlyABrokenFile",
+     {{"bad", "2027-01-01", "", true}},
+     "2027-06-01",
+     "builtin",
+     {InForce, Error},
+     true,
      "не действует ни один установленный тариф"},
 };
 
@@ -201,8 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, TariffChoice, ::testing::ValuesIn(kCases),
 // yesterday's choice keeps its tariff, and its status says what a new one takes.
 TEST(TariffChoice, AcrossMidnight) {
     std::vector<InstalledTariff> files{Installed(k2026), Installed(k2027)};
-    const auto december = std::make_shared<const Tariffs>([] { return BuiltinTariffText(); }, std::move(files),
-                                                          On("2026-12-31"));
+    const auto december =
+        std::make_shared<const Tariffs>([] { return BuiltinTariffText(); }, std::move(files), On("2026-12-31"));
     const Tariff& charged = december->InForce();
     ASSERT_EQ(charged.identity.title, "y2026");
     EXPECT_FALSE(december->Status(&charged).warning);
@@ -211,8 +279,9 @@ TEST(TariffChoice, AcrossMidnight) {
     EXPECT_FALSE(january->Status().warning);
     const TariffStatus kept = january->Status(&charged);
     EXPECT_TRUE(kept.warning);
-    EXPECT_EQ(kept.text, "Внимание: этот расчет идет по тарифу «y2026», а с 01.01.2027 действует тариф «y2027» — "
-                         "по нему посчитает «Новый расчет».");
+    EXPECT_EQ(kept.text,
+              "Внимание: этот расчет идет по тарифу «y2026», а с 01.01.2027 действует тариф «y2027» — "
+              "по нему посчитает «Новый расчет».");
     // Yesterday's object is untouched.
     EXPECT_EQ(december->InForce().identity.title, "y2026");
     EXPECT_EQ(december->Today(), On("2026-12-31"));
@@ -287,7 +356,8 @@ TEST(TariffChoice, ATariffIsFoundByItsDigest) {
     std::vector<InstalledTariff> files{Installed(k2026), Installed(k2027)};
     const Tariffs tariffs([] { return BuiltinTariffText(); }, std::move(files), On("2027-06-01"));
     for (const TariffEntry& e : tariffs.All()) EXPECT_EQ(tariffs.WithDigest(e.tariff->identity.digest), e.tariff);
-    EXPECT_EQ(tariffs.WithDigest(tariffs.All()[0].tariff->identity.digest)->identity.title, "Ставки, встроенные в программу");
+    EXPECT_EQ(tariffs.WithDigest(tariffs.All()[0].tariff->identity.digest)->identity.title,
+              "Ставки, встроенные в программу");
     EXPECT_EQ(tariffs.WithDigest(std::string(64, '0')), nullptr);
     EXPECT_EQ(tariffs.WithDigest(""), nullptr);
 }

@@ -61,19 +61,19 @@ QString ClassOf(const QWidget* w) {
 
 void Tree(QTextStream& out, const QWidget* w, int depth) {
     const QRect g = w->geometry();
-    out << QString(depth * 2, ' ') << ClassOf(w) << ' ' << Quoted(w->objectName()) << ' '
-        << g.x() << ',' << g.y() << ' ' << g.width() << 'x' << g.height() << (w->isVisible() ? "" : " hidden")
+    out << QString(depth * 2, ' ') << ClassOf(w) << ' ' << Quoted(w->objectName()) << ' ' << g.x() << ',' << g.y()
+        << ' ' << g.width() << 'x' << g.height() << (w->isVisible() ? "" : " hidden")
         << (w->isEnabled() ? "" : " disabled") << " font=" << w->font().pixelSize() << '/' << w->font().pointSizeF();
     for (const QString& text : Texts(w)) out << ' ' << text;
     out << '\n';
     if (w->isWindow()) {
-        out << QString(depth * 2 + 2, ' ') << "window title=" << Quoted(w->windowTitle()) << " frame="
-            << w->frameGeometry().x() << ',' << w->frameGeometry().y() << " flags=" << Qt::hex
+        out << QString(depth * 2 + 2, ' ') << "window title=" << Quoted(w->windowTitle())
+            << " frame=" << w->frameGeometry().x() << ',' << w->frameGeometry().y() << " flags=" << Qt::hex
             << int(w->windowFlags()) << Qt::dec << " modality=" << int(w->windowModality()) << '\n';
         for (const QAction* a : w->findChildren<QAction*>())
             if (!a->text().isEmpty())
-                out << QString(depth * 2 + 2, ' ') << "action " << Quoted(a->text()) << ' '
-                    << a->shortcut().toString() << (a->isEnabled() ? "" : " disabled") << '\n';
+                out << QString(depth * 2 + 2, ' ') << "action " << Quoted(a->text()) << ' ' << a->shortcut().toString()
+                    << (a->isEnabled() ? "" : " disabled") << '\n';
     }
     for (const QObject* child : w->children())
         if (const auto* widget = qobject_cast<const QWidget*>(child); widget && !widget->isWindow())
@@ -83,7 +83,8 @@ void Tree(QTextStream& out, const QWidget* w, int depth) {
 class WindowDump : public UiFixture {
 protected:
     // Each visible window: stage-name.txt and stage-name.png.
-    void Dump(const QString& stage, const std::function<bool(QWidget*)>& which = [](QWidget*) { return true; }) {
+    void Dump(
+        const QString& stage, const std::function<bool(QWidget*)>& which = [](QWidget*) { return true; }) {
         QApplication::processEvents();
         const QString dir = qEnvironmentVariable("WINDOW_DUMP_DIR");
         ASSERT_FALSE(dir.isEmpty()) << "WINDOW_DUMP_DIR names the folder to write to";
@@ -91,8 +92,8 @@ protected:
         std::set<QString> written;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!window->isVisible() || !which(window)) continue;
-            QString name = stage + '-' + (window->objectName().isEmpty() ? window->metaObject()->className()
-                                                                         : window->objectName());
+            QString name = stage + '-' +
+                           (window->objectName().isEmpty() ? window->metaObject()->className() : window->objectName());
             while (written.count(name)) name += '+';
             written.insert(name);
             QFile file(dir + '/' + name + ".txt");
@@ -119,7 +120,8 @@ protected:
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->isVisible() && !before.count(w)) return true;
             return false;
-        })) << stage.toStdString() << " opened no window";
+        })) << stage.toStdString()
+            << " opened no window";
         QTest::qWait(50);
         std::vector<QWidget*> opened;
         Dump(stage, [&](QWidget* w) {

@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
-#include <array>
 #include <QApplication>
 #include <QComboBox>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <span>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QGroupBox>
 #include <QTest>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
 
 #include "tests/ui/BuiltinRows.h"
 #include "ui/Windows.h"
@@ -95,7 +95,8 @@ protected:
         NewWindows();
         mainWindow()->show();
         mainWindow()->activateWindow();
-        ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); })) << "the main window never became active";
+        ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); }))
+            << "the main window never became active";
     }
 
     void TearDown() override {
@@ -131,9 +132,7 @@ protected:
 
     // Runs the event loop until the condition holds (activation arrives through it);
     // false after five seconds. Use with ASSERT_TRUE/EXPECT_TRUE: QTRY_* fail silently here.
-    static bool WaitUntil(const std::function<bool()>& condition) {
-        return QTest::qWaitFor(condition, 5000);
-    }
+    static bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
     // The error box texts shown since the last call; the test has expected them.
     QStringList TakeErrors() {
@@ -225,7 +224,8 @@ protected:
     // Brings the main window back to the front and waits until its activation has run.
     void ActivateMainWindow() {
         mainWindow()->activateWindow();
-        ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); })) << "the main window never became active";
+        ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); }))
+            << "the main window never became active";
     }
 
 private:

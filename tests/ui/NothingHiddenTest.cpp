@@ -73,7 +73,8 @@ TEST_F(NothingHidden, AChosenRowTooLongForItsBoxEndsInAnEllipsis) {
     plain.setFont(list->font());
     QStyleOptionComboBox option;
     option.initFrom(&plain);
-    const int room = plain.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &plain).width() - 2;
+    const int room =
+        plain.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &plain).width() - 2;
     const QString elided = plain.fontMetrics().elidedText(row, Qt::ElideRight, room);
     ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
     plain.addItem(elided);

@@ -91,19 +91,38 @@ Expect RandomSessionTest::Act(std::string& action) {
     static const std::vector<double> kWeights{30, 10, 8, 10, 10, 12, 6, 8, 2, 0.3, 0.1, 3, 1.5};
     std::discrete_distribution<int> pick(kWeights.begin(), kWeights.end());
     switch (pick(rng_)) {
-        case PickMeasure: if (auto e = PickAndRoute(action)) return *e; break;
-        case FillAndAdd: if (auto e = FillGroupAndAdd(action)) return *e; break;
-        case Type: if (auto e = TypeInto(action)) return *e; break;
-        case Paste: if (auto e = PasteInto(action)) return *e; break;
-        case Choose: if (auto e = ChooseRow(action)) return *e; break;
-        case CloseBox: if (auto e = CloseDialog(action)) return *e; break;
-        case Activate: return ActivateAny(action);
-        case TypeInMemo: return TypeMemo(action);
-        case NewCalculation: return PressNewCalculation(action);
-        case CloseMain: return CloseMainWindow(action);
-        case TakeBack: return TakeBackLast(action);
-        case Copy: return CopyCalculation(action);
-        default: break;
+        case PickMeasure:
+            if (auto e = PickAndRoute(action)) return *e;
+            break;
+        case FillAndAdd:
+            if (auto e = FillGroupAndAdd(action)) return *e;
+            break;
+        case Type:
+            if (auto e = TypeInto(action)) return *e;
+            break;
+        case Paste:
+            if (auto e = PasteInto(action)) return *e;
+            break;
+        case Choose:
+            if (auto e = ChooseRow(action)) return *e;
+            break;
+        case CloseBox:
+            if (auto e = CloseDialog(action)) return *e;
+            break;
+        case Activate:
+            return ActivateAny(action);
+        case TypeInMemo:
+            return TypeMemo(action);
+        case NewCalculation:
+            return PressNewCalculation(action);
+        case CloseMain:
+            return CloseMainWindow(action);
+        case TakeBack:
+            return TakeBackLast(action);
+        case Copy:
+            return CopyCalculation(action);
+        default:
+            break;
     }
     return ClickAny(action);
 }
@@ -114,8 +133,8 @@ TEST_F(RandomSessionTest, EveryActionKeepsTheTotalsTheReportAndThePanelsRight) {
     std::cout << "seed " << seed << ", " << actions << " actions" << std::endl;
     Run(seed, actions);
     const Stats& s = stats_;
-    std::cout << s.lines << " measures written, " << s.noRow << " adds without a row, " << s.errors
-              << " error boxes, " << s.closeBoxes << " close boxes, " << s.popups << " drop-downs, " << s.restarts
+    std::cout << s.lines << " measures written, " << s.noRow << " adds without a row, " << s.errors << " error boxes, "
+              << s.closeBoxes << " close boxes, " << s.popups << " drop-downs, " << s.restarts
               << " new calculations, at most " << s.mostOpen << " dialogs open at once, " << s.takenBack
               << " measures taken back, " << s.copies << " copies" << std::endl;
     // A session this long must have reached every kind of outcome, or it proves little.

@@ -3,13 +3,14 @@
 // computes them, the sheet names it; Ctrl+T lists it beside the built-in one and choosing
 // that one starts a fresh calculation with it; start-up says once what it refused.
 #include <QAccessible>
-#include <QMessageBox>
 #include <QComboBox>
 #include <QMenu>
-#include <QRadioButton>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidget>
 
+#include <QStatusBar>
 #include "core/NumberText.h"
 #include "core/tariff/Measures.h"
 #include "core/tariff/TariffScan.h"
@@ -18,11 +19,10 @@
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
 #include "ui/mainwindow/TariffStatusLine.h"
-#include "ui/tariffs/TariffFiles.h"
-#include "ui/tariffs/TariffsWindow.h"
-#include <QStatusBar>
 #include "ui/sheet/CalculationSheet.h"
 #include "ui/sheet/SheetText.h"
+#include "ui/tariffs/TariffFiles.h"
+#include "ui/tariffs/TariffsWindow.h"
 #include "ui/widgets/RadioGroup.h"
 #include "ui/widgets/Text.h"
 
@@ -102,7 +102,8 @@ TEST_F(TariffInForce, ChargesAndReportLinesFollowItsRates) {
     Steps(0, "10", 0, 0);
     AddMeasure(5, 0, 8);
     EXPECT_EQ(ReportLines().last(),
-              Text("Тип: строительство КЛЭ методом прокола под дорогой.  Ставка руб/км: 7001.50  Стоимость нужного участка: ") +
+              Text("Тип: строительство КЛЭ методом прокола под дорогой.  Ставка руб/км: 7001.50  Стоимость нужного "
+                   "участка: ") +
                   Amount(*model::RoundMoney(model::ToDouble(model::Mul(model::ExtendedOf("7001.5"), 10.0)))));
 }
 
@@ -110,19 +111,20 @@ TEST_F(TariffInForce, TheSheetNamesTheTariff) {
     Steps(1, "10", 0, 1);
     const CalculationSheet sheet = mainWindow()->commands().Sheet();
     EXPECT_EQ(sheet.tariff, Text("Тариф: Тестовый тариф на 2027 год. Постановление Тестового комитета по "
-                                              "тарифам от 20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027."));
+                                 "тарифам от 20.12.2026 № 99-э/1. Срок действия: с 01.01.2027 по 31.12.2027."));
     EXPECT_TRUE(SheetPlainText(sheet).contains(sheet.tariff));
     // The tariff's own notice, where the report has it: just before the category line.
     ASSERT_GE(sheet.inputs.size(), 2);
-    EXPECT_EQ(sheet.inputs[sheet.inputs.size() - 2], Text("Льготная ставка 2027 года: 1000 рублей, если без строительства"));
+    EXPECT_EQ(sheet.inputs[sheet.inputs.size() - 2],
+              Text("Льготная ставка 2027 года: 1000 рублей, если без строительства"));
     EXPECT_EQ(sheet.inputs, ReportLines().mid(0, sheet.inputs.size()));
 }
 
 TariffsWindow* OpenTariffs(QWidget* mainWindow) {
     QTest::keyClick(mainWindow, Qt::Key_T, Qt::ControlModifier);
     TariffsWindow* window = nullptr;
-    const bool shown =
-        QTest::qWaitFor([&] { return (window = mainWindow->findChild<TariffsWindow*>()) && window->isVisible(); }, 5000);
+    const bool shown = QTest::qWaitFor(
+        [&] { return (window = mainWindow->findChild<TariffsWindow*>()) && window->isVisible(); }, 5000);
     return shown ? window : nullptr;
 }
 
@@ -158,7 +160,8 @@ TEST_F(TariffInForce, CtrlTListsItBesideTheBuiltInOneAndChoosingThatStartsAFresh
 // after the window is narrowed.
 TEST_F(TariffInForce, TheTariffsWindowWrapsEveryCellInsideItsWidth) {
     std::vector<InstalledTariff> bad;
-    const std::string path = "/home/clerk/.local/share/tpcalc/tariffs/a-long-file-name-for-the-tariff-of-next-year.toml";
+    const std::string path =
+        "/home/clerk/.local/share/tpcalc/tariffs/a-long-file-name-for-the-tariff-of-next-year.toml";
     bad.push_back({path, ReadTariff("title = \"x\"\nvalid_from = 2027-01-01\n", path)});
     Start(WithFixture(std::move(bad)));
     TariffsWindow* window = OpenTariffs(mainWindow());
@@ -177,9 +180,9 @@ TEST_F(TariffInForce, TheTariffsWindowWrapsEveryCellInsideItsWidth) {
             QTreeWidgetItem* item = list->topLevelItem(r);
             for (int c = 0; c < list->columnCount(); ++c) {
                 const QRect cell = list->visualItemRect(item);
-                const QRect text = QFontMetrics(item->font(c)).boundingRect(
-                    QRect(0, 0, list->columnWidth(c) - 2 * margin, 10000), Qt::TextWordWrap | Qt::TextWrapAnywhere,
-                    item->text(c));
+                const QRect text = QFontMetrics(item->font(c))
+                                       .boundingRect(QRect(0, 0, list->columnWidth(c) - 2 * margin, 10000),
+                                                     Qt::TextWordWrap | Qt::TextWrapAnywhere, item->text(c));
                 EXPECT_GE(cell.height(), text.height()) << item->text(c).toStdString();
                 tallest[pass] = std::max(tallest[pass], cell.height());
             }
@@ -200,7 +203,8 @@ void Collect(QtMsgType type, const QMessageLogContext&, const QString& text) {
 
 TEST_F(TariffInForce, AScreenReaderReadsTheTariffsTableWithoutAWarning) {
     std::vector<InstalledTariff> bad;
-    bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
+    bad.push_back(
+        {"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
     Start(WithFixture(std::move(bad)));
     // A reader running all along: told of every change, it looks up what changed.
     g_warnings.clear();
@@ -280,7 +284,8 @@ TEST_F(TariffInForce, NewCalculationKeepsATariffChosenOnTheCommandLine) {
 // message shows beside it.
 TEST_F(TariffInForce, TheStatusBarNamesItAndARefusedFile) {
     std::vector<InstalledTariff> bad;
-    bad.push_back({"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
+    bad.push_back(
+        {"/data/tpcalc/tariffs/broken.toml", ReadTariff("title = \"x\n", "/data/tpcalc/tariffs/broken.toml")});
     Start(WithFixture(std::move(bad)));
     QTest::qWait(50);
     EXPECT_EQ(mainWindow()->findChild<QMessageBox*>(), nullptr);
@@ -346,7 +351,8 @@ TEST_F(TariffInForce, AMeasureTheTariffLacksIsNotOffered) {
     EXPECT_TRUE(list->isVisible());
     EXPECT_FALSE(list->isEnabled());
     EXPECT_EQ(list->count(), 0);
-    EXPECT_TRUE(list->placeholderText().contains(Text("нет расценок этой группы"))) << list->placeholderText().toStdString();
+    EXPECT_TRUE(list->placeholderText().contains(Text("нет расценок этой группы")))
+        << list->placeholderText().toStdString();
     const double before = State().total.withoutVat;
     for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
         if (button->isVisible()) {

@@ -64,7 +64,8 @@ TEST_F(WindowsOnScreen, WhereAWindowFitsItKeepsItsPosition) {
     EXPECT_EQ(mainWindow()->clientArea()->mapToGlobal(QPoint()), QPoint(211 + frame.left(), 155 + frame.top()));
     for (MeasureDialog* dialog : App().Dialogs()) {
         OpenDialog(dialog, 1);
-        EXPECT_EQ(dialog->pos(), QPoint(dialog->table().left, dialog->table().top)) << dialog->objectName().toStdString();
+        EXPECT_EQ(dialog->pos(), QPoint(dialog->table().left, dialog->table().top))
+            << dialog->objectName().toStdString();
         dialog->close();
     }
 }

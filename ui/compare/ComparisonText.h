@@ -16,8 +16,7 @@ inline constexpr const char* kSheetHeading = "Сравнение способо�
 inline constexpr const char* kStandardized = "По стандартизированной ставке";
 inline constexpr const char* kPerKw = "По ставке за единицу мощности";
 inline constexpr const char* kPreferential = "По льготной ставке";
-inline constexpr const char* kRows[3] = {"Организационные мероприятия", "Мероприятия «последней мили»",
-                                         "Итого"};
+inline constexpr const char* kRows[3] = {"Организационные мероприятия", "Мероприятия «последней мили»", "Итого"};
 inline constexpr const char* kLowestMark = "наименьшая";
 }  // namespace compare
 

@@ -1,7 +1,6 @@
 #include "ui/compare/ComparisonWindow.h"
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,6 +13,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Journal.h"
 #include "core/MainWindowTexts.h"
@@ -120,9 +120,9 @@ ComparisonWindow::ComparisonWindow(CalculationState& state, std::function<void()
     content_->addWidget(perKwNote_);
     content_->addLayout(startRow);
 
-    measures_ = NewTable({Text("Мероприятие"), Text("с НДС, руб."), Text("По ставке за единицу мощности"),
-                          Text("с НДС, руб.")},
-                         QStringLiteral("Measures"), page);
+    measures_ =
+        NewTable({Text("Мероприятие"), Text("с НДС, руб."), Text("По ставке за единицу мощности"), Text("с НДС, руб.")},
+                 QStringLiteral("Measures"), page);
     content_->addWidget(measures_);
 
     rule_ = new QGroupBox(Text("Льготная ставка"), page);
@@ -186,9 +186,9 @@ void ComparisonWindow::BuildRule() {
     unmet_->setWordWrap(true);
     const auto& rule = tariff ? tariff->preferential.rule : std::nullopt;
     if (!rule) {
-        ruleText_->setText(tariff ? Text("Тариф не устанавливает льготную ставку за кВт: «%1».")
-                                        .arg(Text(tariff->preferential.text))
-                                  : QString());
+        ruleText_->setText(
+            tariff ? Text("Тариф не устанавливает льготную ставку за кВт: «%1».").arg(Text(tariff->preferential.text))
+                   : QString());
         return;
     }
     const PreferentialChoice choice = state_.Compared.value_or(PreferentialChoice{});
@@ -209,7 +209,8 @@ void ComparisonWindow::BuildRule() {
         for (const SocialCategory& c : rule->social) social_->addItem(Text(c.text));
         social_->setCurrentIndex(choice.social + 1);
         label->setBuddy(social_);
-        connect(social_, &QComboBox::currentIndexChanged, this, [this] { RunHandler(this, [this] { ChoiceChanged(); }); });
+        connect(social_, &QComboBox::currentIndexChanged, this,
+                [this] { RunHandler(this, [this] { ChoiceChanged(); }); });
         row->addWidget(label);
         row->addWidget(social_, 1);
         layout->addLayout(row);
@@ -235,17 +236,18 @@ void ComparisonWindow::Refresh() {
     }
     comparison_ = Compare(state_, *state_.Compared);
     const Comparison& c = comparison_;
-    heading_->setText(Text("Расчет на %1 кВт: %2.")
-                          .arg(Kw(state_.Inputs.power), FigureName(c, Lowest::Calculation).toLower()));
+    heading_->setText(
+        Text("Расчет на %1 кВт: %2.").arg(Kw(state_.Inputs.power), FigureName(c, Lowest::Calculation).toLower()));
     FillTotals();
     verdict_->setText(VerdictText(c));
     const bool perKw = c.method == Method::PerKw;
     perKwNote_->setVisible(perKw);
     start_->setVisible(perKw);
     if (perKw)
-        perKwNote_->setText(Text("Для сравнения нужен расчет по стандартизированной ставке с длинами линий. Его можно "
-                                 "начать с той же мощностью, напряжением и категорией; текущий расчет при этом "
-                                 "закроется, сохраните его, если он нужен."));
+        perKwNote_->setText(
+            Text("Для сравнения нужен расчет по стандартизированной ставке с длинами линий. Его можно "
+                 "начать с той же мощностью, напряжением и категорией; текущий расчет при этом "
+                 "закроется, сохраните его, если он нужен."));
     measures_->setVisible(!perKw);
     FillMeasures();
     if (state_.tariff && state_.tariff->preferential.rule) {
@@ -299,8 +301,8 @@ void ComparisonWindow::FillMeasures() {
             amount = Text("учтено выше");
         }
         SetRow(measures_, static_cast<int>(i),
-               {QStringLiteral("%1. %2").arg(i + 1).arg(Text(l.measure)), Money(l.measureAmounts.withVat),
-                counterpart, amount},
+               {QStringLiteral("%1. %2").arg(i + 1).arg(Text(l.measure)), Money(l.measureAmounts.withVat), counterpart,
+                amount},
                false, 2);
     }
 }
@@ -311,23 +313,26 @@ void ComparisonWindow::FillCurve() {
     chartCaption_->setText(Text("Стоимость с НДС в зависимости от запрашиваемой мощности от %1 до %2 кВт: "
                                 "мероприятия и строки этого расчета неизменны, меняется только мощность.")
                                .arg(Text(AmountToText(curve.from)), Text(AmountToText(curve.to))));
-    chart_->SetCurve(curve, {FigureName(c, Lowest::Calculation), FigureName(c, Lowest::OtherMethod),
-                             FigureName(c, Lowest::Preferential)},
-                     state_.RequestedPower);
+    chart_->SetCurve(
+        curve,
+        {FigureName(c, Lowest::Calculation), FigureName(c, Lowest::OtherMethod), FigureName(c, Lowest::Preferential)},
+        state_.RequestedPower);
     curveTable_->setHorizontalHeaderLabels({Text("Мощность, кВт"), FigureName(c, Lowest::Calculation),
                                             FigureName(c, Lowest::OtherMethod), FigureName(c, Lowest::Preferential)});
     curveTable_->setRowCount(static_cast<int>(curve.points.size()));
     for (std::size_t i = 0; i < curve.points.size(); ++i) {
         const CostPoint& p = curve.points[i];
         const auto cell = [](const std::optional<double>& v) { return v ? Money(*v) : QString(); };
-        SetRow(curveTable_, static_cast<int>(i), {Kw(p.power), Money(p.calculation), cell(p.other), cell(p.preferential)});
+        SetRow(curveTable_, static_cast<int>(i),
+               {Kw(p.power), Money(p.calculation), cell(p.other), cell(p.preferential)});
     }
     QStringList words;
     for (const Crossing& x : curve.crossings)
         words << Text("до %1 кВт дешевле %2, свыше — %3")
                      .arg(Kw(x.power), FigureName(c, x.below).toLower(), FigureName(c, x.above).toLower());
-    crossings_->setText(words.isEmpty() ? Text("Во всем диапазоне способы не меняются местами.")
-                                        : Text("Где способы меняются местами: %1.").arg(words.join(QStringLiteral("; "))));
+    crossings_->setText(words.isEmpty()
+                            ? Text("Во всем диапазоне способы не меняются местами.")
+                            : Text("Где способы меняются местами: %1.").arg(words.join(QStringLiteral("; "))));
 }
 
 }  // namespace tpcalc

@@ -16,9 +16,8 @@ struct Pen {
     QColor colour;
     Qt::PenStyle style;
 };
-const Pen kPens[3] = {{QColor(0, 90, 180), Qt::SolidLine},
-                      {QColor(200, 80, 0), Qt::DashLine},
-                      {QColor(0, 140, 60), Qt::DotLine}};
+const Pen kPens[3] = {
+    {QColor(0, 90, 180), Qt::SolidLine}, {QColor(200, 80, 0), Qt::DashLine}, {QColor(0, 140, 60), Qt::DotLine}};
 
 // A round step for an axis of this span: 1, 2 or 5 times a power of ten.
 double Step(double span, int ticks) {
@@ -84,8 +83,7 @@ void CostChart::paintEvent(QPaintEvent*) {
     const double xStep = Step(span, 8);
     for (double v = std::ceil(curve_.from / xStep) * xStep; v <= curve_.to + xStep / 1000; v += xStep) {
         p.setPen(text);
-        p.drawText(QRectF(x(v) - 40, plot.bottom() + 2, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
-                   Label(v));
+        p.drawText(QRectF(x(v) - 40, plot.bottom() + 2, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop, Label(v));
     }
     p.drawText(QRectF(plot.left(), plot.bottom() + fm.height(), plot.width(), fm.height() + 2), Qt::AlignRight,
                Text("кВт"));
@@ -96,15 +94,18 @@ void CostChart::paintEvent(QPaintEvent*) {
         QPainterPath path;
         bool drawing = false;
         for (const CostPoint& pt : curve_.points) {
-            const std::optional<double> v =
-                series == 0 ? std::optional<double>(pt.calculation) : series == 1 ? pt.other : pt.preferential;
+            const std::optional<double> v = series == 0   ? std::optional<double>(pt.calculation)
+                                            : series == 1 ? pt.other
+                                                          : pt.preferential;
             if (!v) {
                 drawing = false;
                 continue;
             }
             const QPointF at(x(pt.kw), y(*v));
-            if (drawing) path.lineTo(at);
-            else path.moveTo(at);
+            if (drawing)
+                path.lineTo(at);
+            else
+                path.moveTo(at);
             drawing = true;
         }
         if (path.isEmpty()) continue;

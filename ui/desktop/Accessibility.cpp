@@ -41,7 +41,9 @@ class DropDownItemAccessible : public QAccessibleInterface {
 public:
     DropDownItemAccessible(QAbstractItemView* view, int row) : view_(view), row_(row) {}
 
-    bool isValid() const override { return view_ && view_->model() && row_ < view_->model()->rowCount(view_->rootIndex()); }
+    bool isValid() const override {
+        return view_ && view_->model() && row_ < view_->model()->rowCount(view_->rootIndex());
+    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view_ ? view_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(view_.data()); }

@@ -13,7 +13,8 @@ namespace {
 // As the Menu key does: the context menu of the focused widget, at its text cursor.
 void OpenContextMenu(QWidget* widget) {
     const QRect cursor = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const QPoint at = cursor.isValid() && widget->rect().contains(cursor.center()) ? cursor.center() : widget->rect().center();
+    const QPoint at =
+        cursor.isValid() && widget->rect().contains(cursor.center()) ? cursor.center() : widget->rect().center();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &menu);
 }

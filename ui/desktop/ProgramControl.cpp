@@ -21,9 +21,12 @@ ProgramControl DefaultProgramControl() {
 
 std::string WhyNotStarted(StartResult result) {
     switch (result) {
-        case StartResult::Ended: return "завершилась, не открыв окна";
-        case StartResult::NotShownInTime: return "не открыла окно за 10 секунд и остановлена";
-        default: return "не запускается";
+        case StartResult::Ended:
+            return "завершилась, не открыв окна";
+        case StartResult::NotShownInTime:
+            return "не открыла окно за 10 секунд и остановлена";
+        default:
+            return "не запускается";
     }
 }
 

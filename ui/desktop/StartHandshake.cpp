@@ -49,7 +49,8 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 int WaitForByte(int fd, std::chrono::milliseconds within) {
     const auto deadline = std::chrono::steady_clock::now() + within;
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) return -1;
         pollfd p{fd, POLLIN, 0};
         const int ready = poll(&p, 1, static_cast<int>(left.count()));
@@ -125,7 +126,8 @@ void ReportShownToStarter(QWidget* window) {
     const int fd = value.toInt(&ok);
     struct stat info {};
     // Only the pipe a starter left open for writing; any other number is no handshake.
-    if (!ok || fd < 3 || fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode) || (fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY)
+    if (!ok || fd < 3 || fstat(fd, &info) != 0 || !S_ISFIFO(info.st_mode) ||
+        (fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY)
         return;
     fcntl(fd, F_SETFD, FD_CLOEXEC);
     new ShownReporter(fd, window);

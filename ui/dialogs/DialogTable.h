@@ -31,22 +31,22 @@ struct Rect {
 };
 
 struct DialogControl {
-    const char* name;       // objectName: "Label3", "ComboBox1", "Edit1", "Button2"
+    const char* name;  // objectName: "Label3", "ComboBox1", "Edit1", "Button2"
     ControlKind kind;
     Rect rect;
-    int fontPx;             // character height of "MS Sans Serif"
-    const char* text = "";  // caption of a label/button, initial text of an edit
-    int tabOrder = -1;      // -1: takes no focus (labels)
-    int itemHeight = 0;     // combo boxes: height of one list item
-    bool keyFilter = true;  // edits: the numeric key filter
-    bool opaque = false;    // labels: paint their background over what lies beneath
+    int fontPx;                // character height of "MS Sans Serif"
+    const char* text = "";     // caption of a label/button, initial text of an edit
+    int tabOrder = -1;         // -1: takes no focus (labels)
+    int itemHeight = 0;        // combo boxes: height of one list item
+    bool keyFilter = true;     // edits: the numeric key filter
+    bool opaque = false;       // labels: paint their background over what lies beneath
     bool staysHidden = false;  // left hidden when its group shows; a hidden edit still gives the length
 };
 
 struct ControlGroup {
-    int variant;                        // the VariantCode that shows this group
-    int dropDownMargin = 0;             // added to the widest text on drop-down
-    const char* caption = nullptr;      // window caption set on activation, nullptr: unchanged
+    int variant;                          // the VariantCode that shows this group
+    int dropDownMargin = 0;               // added to the widest text on drop-down
+    const char* caption = nullptr;        // window caption set on activation, nullptr: unchanged
     std::vector<DialogControl> controls;  // the controls it owns, in creation order
     // The list's rows, in list order, and the VAT factor charged on them: a tariff's
     // variant of the dialog's name and this VariantCode gives them (WithTariffRows, when
@@ -59,20 +59,20 @@ struct ControlGroup {
     // Found in its controls by kind; nullptr where it has none. A dialog with a group of
     // no list, no button or two of a kind is refused when it is built (CheckDialogTable).
     std::vector<const char*> shows() const;  // what activation makes visible, in creation order
-    const char* title() const;   // its label of a text of its own: names its inputs to a screen reader
-    const char* combo() const;   // its list
-    const char* edit() const;    // its length edit, converted on Add
-    const char* button() const;  // its Add button
+    const char* title() const;               // its label of a text of its own: names its inputs to a screen reader
+    const char* combo() const;               // its list
+    const char* edit() const;                // its length edit, converted on Add
+    const char* button() const;              // its Add button
 };
 
 struct DialogTable {
-    const char* objectName;  // "Form2"
-    const char* caption;     // caption at start
-    int left, top;           // screen position
-    int width, height;       // client size (outer size when outerSize is set)
-    bool resizable = false;  // sizeable border with minimise and maximise boxes
-    bool outerSize = false;  // width and height give the frame, not the client area
-    std::vector<ControlGroup> groups;         // in creation order, each with its controls
+    const char* objectName;                // "Form2"
+    const char* caption;                   // caption at start
+    int left, top;                         // screen position
+    int width, height;                     // client size (outer size when outerSize is set)
+    bool resizable = false;                // sizeable border with minimise and maximise boxes
+    bool outerSize = false;                // width and height give the frame, not the client area
+    std::vector<ControlGroup> groups;      // in creation order, each with its controls
     std::vector<const char*> resetEdits;   // set to "0" on close
     std::vector<const char*> resetCombos;  // lose their chosen row on close
 

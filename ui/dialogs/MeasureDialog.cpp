@@ -2,19 +2,19 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
-#include <cstring>
 #include <QToolTip>
 #include <QWindow>
 #include <algorithm>
+#include <cstring>
 
 #include "core/NumberText.h"
 #include "core/tariff/RoutingCheck.h"
@@ -132,8 +132,8 @@ MeasureDialog::MeasureDialog(const DialogTable& table, DialogContext context, QW
     // Refused here, at start-up, rather than from an event handler when first shown.
     CheckDialogTable(table);
     // A dialog window: the parent it is given makes it transient for that window.
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
     if (table.resizable) flags |= Qt::WindowMinMaxButtonsHint;
     setWindowFlags(flags);
     SetWindowRole(this, QAccessible::Dialog);

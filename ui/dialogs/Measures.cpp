@@ -63,8 +63,8 @@ DialogTable WithTariffRows(const DialogTable& layout, const Tariff& tariff) {
         if (!variant) {
             // Never rows of another tariff: the group shows with nothing to choose.
             group.rows = {};
-            group.unavailable = "В тарифе «" + tariff.identity.title +
-                                "» нет расценок этой группы: обратитесь к администратору";
+            group.unavailable =
+                "В тарифе «" + tariff.identity.title + "» нет расценок этой группы: обратитесь к администратору";
             continue;
         }
         group.rows = variant->rows;

@@ -8,10 +8,10 @@ namespace tpcalc {
 
 // The tariff of this calculation, as the About box states it.
 struct TariffAbout {
-    QString title;     // what the tariff is called
-    QString company;   // the grid company it is for
-    QString decision;  // the regulator's decision it comes from
-    QString validity;  // "с … по …"
+    QString title;        // what the tariff is called
+    QString company;      // the grid company it is for
+    QString decision;     // the regulator's decision it comes from
+    QString validity;     // "с … по …"
     QStringList folders;  // the folders installed tariffs are read from, in order
 };
 

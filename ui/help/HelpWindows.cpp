@@ -19,8 +19,7 @@ void HelpWindows::ShowHelpOver(QWidget* modal) {
 }
 
 void HelpWindows::ShowAbout() {
-    if (!about_)
-        about_ = new InfoWindow(&owner_, Text(kAboutTitle), AboutHtml(tariff_()), {560, 520}, true);
+    if (!about_) about_ = new InfoWindow(&owner_, Text(kAboutTitle), AboutHtml(tariff_()), {560, 520}, true);
     about_->Present();
 }
 

@@ -9,10 +9,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -48,8 +48,7 @@ void KeepNoSettings() {
 }
 
 QString AskSavePath(QWidget* parent, const QString& proposedPath) {
-    QFileDialog dialog(parent, Text("Сохранить расчет в PDF"), proposedPath,
-                       Text("Документ PDF (*.pdf)"));
+    QFileDialog dialog(parent, Text("Сохранить расчет в PDF"), proposedPath, Text("Документ PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposedPath);
@@ -58,8 +57,7 @@ QString AskSavePath(QWidget* parent, const QString& proposedPath) {
 }
 
 QString AskOpenPath(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, Text("Открыть расчет"), folder,
-                                        Text("Документ PDF (*.pdf)"));
+    return QFileDialog::getOpenFileName(parent, Text("Открыть расчет"), folder, Text("Документ PDF (*.pdf)"));
 }
 
 bool AskStartStandardized(QWidget* parent) {
@@ -78,7 +76,8 @@ ReopenAnswer AskReplay(QWidget* parent, const ReopenQuestion& question) {
     QMessageBox box(QMessageBox::Question, Text("Открыть расчет"), question.text, QMessageBox::NoButton, parent);
     // The tariff's names come from the file: never markup.
     box.setTextFormat(Qt::PlainText);
-    QPushButton* own = question.byOwnTariff ? box.addButton(Text("Открыть по его тарифу"), QMessageBox::AcceptRole) : nullptr;
+    QPushButton* own =
+        question.byOwnTariff ? box.addButton(Text("Открыть по его тарифу"), QMessageBox::AcceptRole) : nullptr;
     QPushButton* replay = question.recompute ? box.addButton(Text("Пересчитать"), QMessageBox::AcceptRole) : nullptr;
     QPushButton* cancel = box.addButton(Text("Отмена"), QMessageBox::RejectRole);
     // Looking at it as it was changes nothing: that comes first where it can be had.
@@ -117,8 +116,8 @@ Discard AskDiscard(QWidget* parent, Leaving why) {
 SheetDialogs& Dialogs() {
     // Set once, when a command first needs a dialog (the print dialog's "Print to file"
     // asks for its file with a file dialog too); start-up does not pay for it.
-    static SheetDialogs dialogs = (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay,
-                                                                    AskDiscard, AskStartStandardized});
+    static SheetDialogs dialogs =
+        (KeepNoSettings(), SheetDialogs{AskSavePath, {}, AskOpenPath, AskReplay, AskDiscard, AskStartStandardized});
     return dialogs;
 }
 
@@ -148,13 +147,14 @@ CalculationCommands::CalculationCommands(QWidget& window, CalculationState& stat
     preview = AddAction("Предварительный просмотр…", QKeySequence(), &CalculationCommands::Preview);
     savePdf = AddAction("Сохранить расчет в PDF…", QKeySequence(Qt::CTRL | Qt::Key_S), &CalculationCommands::SavePdf);
     copy = AddAction("Копировать расчет", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &CalculationCommands::Copy);
-    takeBack = AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z),
-                         &CalculationCommands::TakeBack);
+    takeBack =
+        AddAction("Отменить последнее мероприятие", QKeySequence(Qt::CTRL | Qt::Key_Z), &CalculationCommands::TakeBack);
     open = AddAction("Открыть расчет…", QKeySequence(Qt::CTRL | Qt::Key_O), &CalculationCommands::Open);
     tariffs = AddAction("Тарифы…", QKeySequence(Qt::CTRL | Qt::Key_T), &CalculationCommands::ShowTariffs);
     newCalculation = AddAction("Новый расчет", QKeySequence(Qt::CTRL | Qt::Key_N), &CalculationCommands::StartNew);
     quit = AddAction("Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), &CalculationCommands::Quit);
-    compare = AddAction("Сравнение способов…", QKeySequence(Qt::CTRL | Qt::Key_M), &CalculationCommands::ShowComparison);
+    compare =
+        AddAction("Сравнение способов…", QKeySequence(Qt::CTRL | Qt::Key_M), &CalculationCommands::ShowComparison);
     help = AddAction("Справка", QKeySequence(Qt::Key_F1), &CalculationCommands::ShowHelp);
     help->setShortcutContext(Qt::ApplicationShortcut);  // in the measure dialogs too
     about = AddAction("О программе", QKeySequence(), &CalculationCommands::ShowAbout);
@@ -204,9 +204,12 @@ void CalculationCommands::MarkSaved() { unsaved_ = false; }
 bool CalculationCommands::MayDiscard(Leaving why) {
     if (!unsaved_ || state_.Measures.empty()) return true;
     switch (Dialogs().confirmDiscard(&window_, why)) {
-        case Discard::Save: return SaveAsked();
-        case Discard::Go: return true;
-        case Discard::Stay: break;
+        case Discard::Save:
+            return SaveAsked();
+        case Discard::Go:
+            return true;
+        case Discard::Stay:
+            break;
     }
     return false;
 }
@@ -252,8 +255,8 @@ void CalculationCommands::OpenFile(const QString& path) {
     const ReopenChoice choice = PrepareReopening(path, module.readAttachment, tariffsNow());
     const Reopening* chosen = choice.Plain() ? &*choice.recomputed : nullptr;
     if (!chosen) {
-        const ReopenAnswer answer =
-            Dialogs().confirmReplay(&window_, {ReopenText(choice), choice.own.has_value(), choice.recomputed.has_value()});
+        const ReopenAnswer answer = Dialogs().confirmReplay(
+            &window_, {ReopenText(choice), choice.own.has_value(), choice.recomputed.has_value()});
         if (answer == ReopenAnswer::OwnTariff && choice.own) chosen = &*choice.own;
         if (answer == ReopenAnswer::Recompute && choice.recomputed) chosen = &*choice.recomputed;
         if (!chosen) return;
@@ -295,7 +298,10 @@ void CalculationCommands::PrintOrPreview(bool preview) {
     const QDateTime now = QDateTime::currentDateTime();
     const CalculationSheet sheet = Sheet(now);
     RequireFontsFor(sheet);
-    PrintJob job{ProposedPdfName(now), DocumentsFolder(), DocumentTitle(sheet), Text(kProgramAndVersion),
+    PrintJob job{ProposedPdfName(now),
+                 DocumentsFolder(),
+                 DocumentTitle(sheet),
+                 Text(kProgramAndVersion),
                  Dialogs().print,
                  [this, &sheet](const QString& path, const QPageLayout& layout) {
                      return tpcalc::SavePdfWithProgress(sheet, path, &window_, &layout);

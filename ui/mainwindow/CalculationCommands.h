@@ -5,9 +5,9 @@
 // organisational row is charged, the take-back until a measure has been added. F1 opens
 // the help from every window of the program.
 #include <QDateTime>
-#include <QString>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -101,13 +101,13 @@ public:
     // The sheet as of `madeAt` (by default now).
     CalculationSheet Sheet(const QDateTime& madeAt = QDateTime::currentDateTime()) const;
 
-    QAction* print = nullptr;       // Ctrl+P
-    QAction* preview = nullptr;     // the pages as they will print
-    QAction* savePdf = nullptr;     // Ctrl+S
-    QAction* copy = nullptr;        // Ctrl+Shift+C
-    QAction* takeBack = nullptr;    // Ctrl+Z
-    QAction* open = nullptr;        // Ctrl+O
-    QAction* tariffs = nullptr;     // Ctrl+T: the "Тарифы" window, always at hand
+    QAction* print = nullptr;           // Ctrl+P
+    QAction* preview = nullptr;         // the pages as they will print
+    QAction* savePdf = nullptr;         // Ctrl+S
+    QAction* copy = nullptr;            // Ctrl+Shift+C
+    QAction* takeBack = nullptr;        // Ctrl+Z
+    QAction* open = nullptr;            // Ctrl+O
+    QAction* tariffs = nullptr;         // Ctrl+T: the "Тарифы" window, always at hand
     QAction* newCalculation = nullptr;  // Ctrl+N: as the "Новый расчет" button
     QAction* quit = nullptr;            // Ctrl+Q: closes the main window
     QAction* compare = nullptr;         // Ctrl+M: the «Сравнение способов» window
@@ -128,7 +128,7 @@ public:
     std::function<TariffStatus()> tariffStatus;
     // The tariff the About box names; the main window sets it.
     std::function<TariffAbout()> aboutTariff;
-    QAction* help = nullptr;        // F1
+    QAction* help = nullptr;  // F1
     QAction* about = nullptr;
 
     HelpWindows& helpWindows() { return helpWindows_; }

@@ -105,9 +105,8 @@ MainMenus BuildMainMenus(QMenuBar& bar, QWidget& window, const CalculationComman
     }
     // As on other desktops: F10 opens the first menu, arrows walk on from there.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-    QObject::connect(f10, &QShortcut::activated, &bar, [&bar, first = menus.file] {
-        bar.setActiveAction(first->menuAction());
-    });
+    QObject::connect(f10, &QShortcut::activated, &bar,
+                     [&bar, first = menus.file] { bar.setActiveAction(first->menuAction()); });
     return menus;
 }
 

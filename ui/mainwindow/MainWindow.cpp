@@ -1,21 +1,21 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QTimer>
-#include <QUrl>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUrl>
 
 #include "core/Errors.h"
 #include "core/NumberText.h"
@@ -58,9 +58,9 @@ QString DraggedPdf(const QMimeData* data) {
 }  // namespace
 
 MainWindow::MainWindow(CalculationState& state, DialogLookup dialogs, ProgramControl program,
-               std::shared_ptr<TariffsToday> tariffs, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+                       std::shared_ptr<TariffsToday> tariffs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowCloseButtonHint),
       state_(state),
       dialogs_(std::move(dialogs)),
       program_(std::move(program)),
@@ -87,7 +87,8 @@ MainWindow::MainWindow(CalculationState& state, DialogLookup dialogs, ProgramCon
     connect(ui_.voltage, &RadioGroup::ItemClicked, this, guard(&MainWindow::VoltageClick));
     connect(ui_.category, &RadioGroup::ItemClicked, this, guard(&MainWindow::CategoryClick));
     connect(ui_.addMeasure, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { AddMeasureClick(); }); });
-    connect(ui_.newCalculation, &QPushButton::clicked, this, [this] { RunHandler(this, [this] { NewCalculationClick(); }); });
+    connect(ui_.newCalculation, &QPushButton::clicked, this,
+            [this] { RunHandler(this, [this] { NewCalculationClick(); }); });
     commands_ = new CalculationCommands(*this, state_, ui_, [this] { FormActivate(); });
     commands_->showTariffs = [this] { ShowTariffs(); };
     commands_->aboutTariff = [this] { return AboutTariff(state_.tariff ? *state_.tariff : tariffs_->Now().InForce()); };
@@ -115,9 +116,8 @@ void MainWindow::BuildFrame() {
     // A right click on the grid, a caption or the background, or Shift+F10 on a control
     // without a menu of its own: the commands.
     clientArea()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(clientArea(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        ShowCommandsMenu(*commands_, clientArea()->mapToGlobal(at));
-    });
+    connect(clientArea(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowCommandsMenu(*commands_, clientArea()->mapToGlobal(at)); });
     // Beside the messages a command leaves, never under them.
     totalNotice_ = MakeTotalNotice(statusBar());
     statusBar()->addWidget(totalNotice_);
@@ -282,7 +282,8 @@ void MainWindow::EnableMeasureList() {
         const MeasureChoice choice{state_.CalcMethod, standardized ? i : -1, standardized ? -1 : i, voltage,
                                    ui_.category->ItemIndex()};
         if (exists && state_.tariff)
-            if (const auto route = RouteMeasureByName(choice); route && !state_.tariff->Variant(route->dialog, route->variant)) {
+            if (const auto route = RouteMeasureByName(choice);
+                route && !state_.tariff->Variant(route->dialog, route->variant)) {
                 exists = false;
                 why = Text("В тарифе «" + state_.tariff->identity.title +
                            "» нет расценок этого мероприятия: обратитесь к администратору");
@@ -295,8 +296,7 @@ void MainWindow::EnableMeasureList() {
 void MainWindow::AddMeasureClick() {
     RecheckTariff();
     const MeasureChoice choice{MethodOfItem(ui_.method->ItemIndex()), ui_.standardizedMeasures->ItemIndex(),
-                               ui_.perKwMeasures->ItemIndex(), ui_.voltage->ItemIndex(),
-                               ui_.category->ItemIndex()};
+                               ui_.perKwMeasures->ItemIndex(), ui_.voltage->ItemIndex(), ui_.category->ItemIndex()};
     if (const auto route = RouteMeasure(choice))
         if (QWidget* dialog = dialogs_(*route->dialog)) ShowDialog(dialog, route->variant);
 }
@@ -314,8 +314,7 @@ void MainWindow::ShowDialog(QWidget* dialog, int variant) {
 void MainWindow::NewCalculationClick() {
     if (restarting_ || !commands_->MayDiscard(Leaving::NewCalculation)) return;
     QStringList arguments;
-    if (const auto& chosen = tariffs_->Now().ChosenArgument())
-        arguments << QStringLiteral("--tariff") << Text(*chosen);
+    if (const auto& chosen = tariffs_->Now().ChosenArgument()) arguments << QStringLiteral("--tariff") << Text(*chosen);
     StartFresh(arguments);
 }
 
@@ -341,7 +340,8 @@ void MainWindow::ShowTariffs() {
     auto* window = new TariffsWindow(
         tariffs_->Shared(),
         [this](const QString& argument) {
-            if (!restarting_ && commands_->MayDiscard(Leaving::NewCalculation)) StartFresh({QStringLiteral("--tariff"), argument});
+            if (!restarting_ && commands_->MayDiscard(Leaving::NewCalculation))
+                StartFresh({QStringLiteral("--tariff"), argument});
         },
         this);
     window->setAttribute(Qt::WA_DeleteOnClose);

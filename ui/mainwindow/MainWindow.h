@@ -32,7 +32,7 @@ public:
     // measure is routed to; `program` starts a fresh instance and ends this one; `tariffs`
     // holds the tariff a calculation charges by as of today (none: the built-in one).
     MainWindow(CalculationState& state, DialogLookup dialogs, ProgramControl program,
-           std::shared_ptr<TariffsToday> tariffs = nullptr, QWidget* parent = nullptr);
+               std::shared_ptr<TariffsToday> tariffs = nullptr, QWidget* parent = nullptr);
 
     // Appends one line to the report.
     void AppendReportLine(const QString& line);

@@ -20,8 +20,10 @@ struct Caption {
     QLabel* MainWindowControls::*staticText;
 };
 const Caption kGroupCaptions[] = {
-    {&MainWindowControls::method, &MainWindowControls::methodCaption}, {&MainWindowControls::voltage, &MainWindowControls::voltageCaption},
-    {&MainWindowControls::category, &MainWindowControls::categoryCaption}, {&MainWindowControls::standardizedMeasures, &MainWindowControls::measuresCaption},
+    {&MainWindowControls::method, &MainWindowControls::methodCaption},
+    {&MainWindowControls::voltage, &MainWindowControls::voltageCaption},
+    {&MainWindowControls::category, &MainWindowControls::categoryCaption},
+    {&MainWindowControls::standardizedMeasures, &MainWindowControls::measuresCaption},
     {&MainWindowControls::perKwMeasures, &MainWindowControls::measuresCaption},
 };
 constexpr const char* kReportName = "Отчет";
@@ -31,7 +33,7 @@ constexpr const char* kNewTip = "Начать новый расчет (Ctrl+N)";
 
 // The result grid: its three value rows named by their static texts, its three value
 // columns by their header panels.
-constexpr std::pair<GridRow, QLabel* MainWindowControls::*> kRowLabels[3] = {
+constexpr std::pair<GridRow, QLabel * MainWindowControls::*> kRowLabels[3] = {
     {kOrganisationalRow, &MainWindowControls::organisationalRowLabel},
     {kLastMileRow, &MainWindowControls::lastMileRowLabel},
     {kTotalRow, &MainWindowControls::totalRowLabel},

@@ -14,8 +14,8 @@ class RadioGroup;
 
 struct MainWindowControls {
     QLabel* logo = nullptr;
-    QLabel* powerLabel = nullptr;              // names the power edit
-    QLabel* powerNote = nullptr;               // the note under it
+    QLabel* powerLabel = nullptr;  // names the power edit
+    QLabel* powerNote = nullptr;   // the note under it
     QLabel* title = nullptr;
     QLabel* disclaimer = nullptr;
     QLabel* methodCaption = nullptr;
@@ -24,10 +24,10 @@ struct MainWindowControls {
     QLabel* organisationalRowLabel = nullptr;  // the result grid's rows
     QLabel* lastMileRowLabel = nullptr;
     QLabel* totalRowLabel = nullptr;
-    QLabel* measuresCaption = nullptr;         // caption of both measure lists
+    QLabel* measuresCaption = nullptr;  // caption of both measure lists
     QLineEdit* power = nullptr;
     RadioGroup* voltage = nullptr;
-    RadioGroup* category = nullptr;            // the power category
+    RadioGroup* category = nullptr;  // the power category
     RadioGroup* method = nullptr;
     RadioGroup* standardizedMeasures = nullptr;  // the measures of the standardized rate
     RadioGroup* perKwMeasures = nullptr;         // the measures of the rate per kW

@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRawFont>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 
 #include "core/MainWindowTexts.h"
 #include "ui/desktop/EditLimit.h"
@@ -32,8 +32,10 @@ struct LabelRow {
 const LabelRow kLabels[] = {
     {&MainWindowControls::title, "Label3", 120, 8, 929, 40, 16, mainTexts::kTitle},
     {&MainWindowControls::disclaimer, "Label4", 120, 58, 939, 26, 8, mainTexts::kDisclaimer},
-    {&MainWindowControls::powerLabel, "Label1", 8, 142, 246, 40, 16, "Значение максимальной присоединяемой мощности, кВт"},
-    {&MainWindowControls::powerNote, "Label2", 256, 171, 258, 26, 11, "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств"},
+    {&MainWindowControls::powerLabel, "Label1", 8, 142, 246, 40, 16,
+     "Значение максимальной присоединяемой мощности, кВт"},
+    {&MainWindowControls::powerNote, "Label2", 256, 171, 258, 26, 11,
+     "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств"},
 };
 
 // Captions of the radio groups: they lie on the group's frame and sized themselves to
@@ -41,8 +43,10 @@ const LabelRow kLabels[] = {
 const LabelRow kCaptions[] = {
     {&MainWindowControls::methodCaption, "StaticText1", 176, 82, 148, 28, 21, "Способ расчета"},
     {&MainWindowControls::voltageCaption, "StaticText2", 124, 198, 289, 28, 21, "Выбирите уровень напряжения"},
-    {&MainWindowControls::categoryCaption, "StaticText3", 39, 252, 448, 20, 15, "Максимальная мощность энергопринимающих устройств заявителя"},
-    {&MainWindowControls::measuresCaption, "StaticText7", 26, 335, 474, 24, 16, "Мероприятия связанные со строительством последней мили"},
+    {&MainWindowControls::categoryCaption, "StaticText3", 39, 252, 448, 20, 15,
+     "Максимальная мощность энергопринимающих устройств заявителя"},
+    {&MainWindowControls::measuresCaption, "StaticText7", 26, 335, 474, 24, 16,
+     "Мероприятия связанные со строительством последней мили"},
 };
 
 // Row labels of the result grid: fixed size, word-wrapped, over the blank panels.
@@ -140,8 +144,7 @@ void MakeGrid(QWidget& form, MainWindowControls& ui) {
             panel->setAlignment(Qt::AlignCenter);
             const bool value = row > 0 && column > 0;
             panel->setFont(SansFont(value ? 16 : 21));
-            panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1],
-                               kGridRows[row][1]);
+            panel->setGeometry(kGridColumns[column][0], kGridRows[row][0], kGridColumns[column][1], kGridRows[row][1]);
             if (row == 0) panel->setText(Text(mainTexts::kGridHeaders[column]));
             ui.resultPanels[row][column] = panel;
         }
@@ -159,16 +162,14 @@ MainWindowControls LayOutMainWindow(QWidget& form) {
     MakeGrid(form, ui);
 
     ui.method = MakeGroup(&form, "RadioGroup3", {8, 82, 513, 55}, 16, 2,
-                               {Text("ставка за единицу мощности"), Text("стандартизированная ставка")});
-    ui.voltage = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2,
-                               {Text("0,4 кВ"), Text("6-10 кВ")});
-    ui.category = MakeGroup(&form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
-                               {Text("до 15 кВт (включительно)"), Text("свыше 15 до 150 кВт (включительно)"),
-                                Text("более 150 кВт")});
-    ui.standardizedMeasures = MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1,
-                               ItemTexts(MeasureList::Standardized));
-    ui.perKwMeasures = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1,
-                               ItemTexts(MeasureList::PerKw));
+                          {Text("ставка за единицу мощности"), Text("стандартизированная ставка")});
+    ui.voltage = MakeGroup(&form, "RadioGroup1", {7, 200, 514, 48}, 16, 2, {Text("0,4 кВ"), Text("6-10 кВ")});
+    ui.category = MakeGroup(
+        &form, "RadioGroup2", {8, 256, 513, 75}, 15, 1,
+        {Text("до 15 кВт (включительно)"), Text("свыше 15 до 150 кВт (включительно)"), Text("более 150 кВт")});
+    ui.standardizedMeasures =
+        MakeGroup(&form, "RadioGroup4", {8, 346, 513, 199}, 11, 1, ItemTexts(MeasureList::Standardized));
+    ui.perKwMeasures = MakeGroup(&form, "RadioGroup5", {8, 360, 513, 185}, 15, 1, ItemTexts(MeasureList::PerKw));
     ui.voltage->setEnabled(false);
     ui.category->setEnabled(false);
     ui.standardizedMeasures->setEnabled(false);

@@ -72,8 +72,7 @@ bool RemoveMeasureLine(QPlainTextEdit& report, const QString& line, int number) 
     QTextBlock found;
     for (QTextBlock b = document.lastBlock(); b.isValid() && !found.isValid(); b = b.previous()) {
         if (b.userState() != number) continue;
-        if (b.text() == line)
-            found = b;
+        if (b.text() == line) found = b;
         // A line break typed at the start of the line leaves the mark on the empty line above.
         else if (b.next().isValid() && b.next().userState() == kUnmarked && b.next().text() == line)
             found = b.next();

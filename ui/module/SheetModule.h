@@ -23,8 +23,8 @@ using PrinterQuestion = std::function<bool(QWidget* parent, QPrinter& printer)>;
 struct PrintJob {
     QString proposedFile;  // the file the print to a file proposes, in `folder`
     QString folder;
-    QString title;         // the job's name on paper
-    QString creator;       // the program and its version
+    QString title;    // the job's name on paper
+    QString creator;  // the program and its version
     PrinterQuestion ask;
     // A print to a file: the same PDF as saved, written whole or not at all (throws with
     // the real cause); false when the user cancelled it while it was written.

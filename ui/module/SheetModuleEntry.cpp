@@ -20,7 +20,8 @@ namespace {
 // check answers in its words ("File … is not writable"), the program's names the cause.
 class SheetPrintDialog : public QPrintDialog {
 public:
-    SheetPrintDialog(QPrinter* printer, QWidget* parent, const PrintJob& job) : QPrintDialog(printer, parent), job_(job) {}
+    SheetPrintDialog(QPrinter* printer, QWidget* parent, const PrintJob& job)
+        : QPrintDialog(printer, parent), job_(job) {}
 
     void accept() override {
         // The file's edit is enabled only while the print to a file is chosen.

@@ -18,7 +18,8 @@ const SheetModule* Load() {
     const QDir here(QCoreApplication::applicationDirPath());
     QStringList tried;
     for (const char* folder : {"../lib/tpcalc/modules", "lib/tpcalc/modules"}) {
-        const QString path = QDir::cleanPath(here.filePath(QString::fromLatin1(folder) + u'/' + QString::fromLatin1(kSheetModuleFile)));
+        const QString path =
+            QDir::cleanPath(here.filePath(QString::fromLatin1(folder) + u'/' + QString::fromLatin1(kSheetModuleFile)));
         if (!QFileInfo::exists(path)) continue;
         QLibrary library(path);
         const auto entry = reinterpret_cast<Entry>(library.resolve(kSheetModuleEntry));
@@ -30,9 +31,11 @@ const SheetModule* Load() {
         if (module && module->version == kSheetModuleVersion) return module;  // stays loaded
         tried << path;
     }
-    const QString why = tried.isEmpty() ? Text("файл %1 не найден рядом с программой").arg(QString::fromLatin1(kSheetModuleFile))
-                                        : tried.join(QStringLiteral("; "));
-    throw std::runtime_error(Text("Печать и чтение PDF недоступны: %1. Переустановите программу").arg(why).toStdString());
+    const QString why = tried.isEmpty()
+                            ? Text("файл %1 не найден рядом с программой").arg(QString::fromLatin1(kSheetModuleFile))
+                            : tried.join(QStringLiteral("; "));
+    throw std::runtime_error(
+        Text("Печать и чтение PDF недоступны: %1. Переустановите программу").arg(why).toStdString());
 }
 
 }  // namespace

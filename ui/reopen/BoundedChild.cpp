@@ -6,11 +6,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
-#include <fcntl.h>
 #include <new>
 
 namespace tpcalc {
@@ -95,7 +95,8 @@ ChildResult RunBounded(const std::function<std::string()>& work, const ChildBoun
     bool timedOut = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(bounds.wallSeconds);
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             timedOut = true;
             kill(child, SIGKILL);
@@ -122,7 +123,9 @@ ChildResult RunBounded(const std::function<std::string()>& work, const ChildBoun
     } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !received.empty()) {
         const char kind = received[0];
         result.output = received.substr(1);
-        result.outcome = kind == 'D' ? ChildOutcome::Done : kind == 'M' ? ChildOutcome::OutOfMemory : ChildOutcome::Refused;
+        result.outcome = kind == 'D'   ? ChildOutcome::Done
+                         : kind == 'M' ? ChildOutcome::OutOfMemory
+                                       : ChildOutcome::Refused;
     }
     return result;
 }

@@ -15,8 +15,8 @@ struct ChildBounds {
 };
 
 enum class ChildOutcome {
-    Done,        // `output` is what the work returned
-    Refused,     // the work threw; `output` is its what()
+    Done,     // `output` is what the work returned
+    Refused,  // the work threw; `output` is its what()
     OutOfMemory,
     OutOfTime,
     Crashed,

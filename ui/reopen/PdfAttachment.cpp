@@ -5,9 +5,9 @@
 #include <qpdf/QPDFEmbeddedFileDocumentHelper.hh>
 #include <qpdf/QPDFExc.hh>
 
+#include <unistd.h>
 #include <QFile>
 #include <QFileInfo>
-#include <unistd.h>
 
 #include <exception>
 #include <new>
@@ -88,7 +88,8 @@ std::string ParseAttachment(const QByteArray& data) {
         QPDFObjectHandle stream = attached->getEmbeddedFileStream();
         if (!stream.isStream()) Refuse("сохраненный расчет в документе поврежден");
         Bounded sink;
-        if (!stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true)) Refuse("сохраненный расчет в документе поврежден");
+        if (!stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true))
+            Refuse("сохраненный расчет в документе поврежден");
         return std::move(sink.bytes);
     } catch (const Bounded::TooLarge&) {
         Refuse("сохраненный расчет больше 1 МБ");
@@ -109,13 +110,16 @@ std::string ReadAttachedCalculation(const QString& path) {
     if (!data.left(1024).contains("%PDF-")) Refuse("это не документ PDF");
     const ChildResult read = RunBounded([&] { return ParseAttachment(data); }, kReadingBounds);
     switch (read.outcome) {
-        case ChildOutcome::Done: return read.output;
-        case ChildOutcome::Refused: throw CalculationFileError(read.output);
+        case ChildOutcome::Done:
+            return read.output;
+        case ChildOutcome::Refused:
+            throw CalculationFileError(read.output);
         case ChildOutcome::OutOfMemory:
             Tangled("для чтения нужно больше " + std::to_string(kReadingBounds.memoryGrowth >> 20) + " МБ памяти");
         case ChildOutcome::OutOfTime:
             Tangled("чтение заняло больше " + std::to_string(kReadingBounds.cpuSeconds) + " с");
-        case ChildOutcome::Crashed: break;
+        case ChildOutcome::Crashed:
+            break;
     }
     Tangled("чтение прервалось");
 }

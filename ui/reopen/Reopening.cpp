@@ -12,9 +12,7 @@
 namespace tpcalc {
 namespace {
 
-QString Local(const std::string& portable) {
-    return Text(LocalNumber(portable, DecimalSeparator()));
-}
+QString Local(const std::string& portable) { return Text(LocalNumber(portable, DecimalSeparator())); }
 
 QString Totals(const AmountTexts& total) {
     return Text("без НДС %1 руб., НДС %2 руб., с НДС %3 руб.")
@@ -72,8 +70,9 @@ ReopenChoice PrepareReopening(const QString& path, const std::function<std::stri
         if (!c.recomputed && !c.own) std::rethrow_exception(notRecomputed);
         return c;
     } catch (const CalculationFileError& e) {
-        throw CalculationFileError(
-            Text("Расчет из файла «%1» не открыт: %2").arg(QDir::toNativeSeparators(path), Text(e.what())).toStdString());
+        throw CalculationFileError(Text("Расчет из файла «%1» не открыт: %2")
+                                       .arg(QDir::toNativeSeparators(path), Text(e.what()))
+                                       .toStdString());
     }
 }
 
@@ -106,8 +105,9 @@ QString MadeBy(const ReopenChoice& c) {
 QString OfNew(const ReopenChoice& c) {
     if (Builtin(c.ofNew))
         return c.ofNewInForce ? Text("Действуют ставки, встроенные в программу.")
-                              : Text("Новый расчет идет по ставкам, встроенным в программу: на %1 не действует ни один "
-                                     "установленный тариф.")
+                              : Text(
+                                    "Новый расчет идет по ставкам, встроенным в программу: на %1 не действует ни один "
+                                    "установленный тариф.")
                                     .arg(Text(c.today));
     if (c.ofNewInForce) return Text("Действует тариф %1.").arg(Named(c.ofNew));
     return Text("Новый расчет идет по тарифу %1, который на %2 не действует.").arg(Named(c.ofNew), Text(c.today));
@@ -129,8 +129,9 @@ QString ReopenText(const ReopenChoice& c) {
     if (c.recomputed) lines << Text("Итого %1: %2").arg(Text(rates), Totals(c.recomputed->replayed.results[2]));
     lines << QString();
     if (c.own && c.recomputed)
-        lines << Text("Открыть расчет по его тарифу, с прежними суммами, или пересчитать %1? При пересчете новые суммы "
-                      "заменят прежние, а прежние будут указаны в расчетном листе.")
+        lines << Text(
+                     "Открыть расчет по его тарифу, с прежними суммами, или пересчитать %1? При пересчете новые суммы "
+                     "заменят прежние, а прежние будут указаны в расчетном листе.")
                      .arg(Text(rates));
     else if (c.own)
         lines << Text("Открыть расчет по его тарифу, с прежними суммами?");

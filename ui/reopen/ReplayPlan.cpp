@@ -82,7 +82,8 @@ std::vector<ReplayStep> PlanReplay(const SavedCalculation& c, CalculationState& 
             } catch (const CalcError&) {
                 const std::string n = " в мероприятии " + std::to_string(i + 1);
                 const Basis basis = rates->rows[m.row].basis;
-                if (basis == Basis::PerKw) TooLarge("мощность " + LocalNumber(c.steps.power, ',') + " кВт" + n + " слишком велика");
+                if (basis == Basis::PerKw)
+                    TooLarge("мощность " + LocalNumber(c.steps.power, ',') + " кВт" + n + " слишком велика");
                 if (basis == Basis::Fixed) TooLarge("сумма" + n + " слишком велика");
                 TooLarge("длина " + LocalNumber(m.length, ',') + " м" + n + " слишком велика");
             }

@@ -17,11 +17,11 @@ struct Tariff;
 
 // Where one saved measure is added again.
 struct ReplayStep {
-    int measure;               // the item clicked in the method's list
+    int measure;                // the item clicked in the method's list
     const DialogTable* dialog;  // the dialog that item opens
-    const ControlGroup* group;    // the group its Add is pressed in (its controls' names)
-    int row;                   // the list row chosen
-    std::string length;        // typed into the group's edit, with the user's separator
+    const ControlGroup* group;  // the group its Add is pressed in (its controls' names)
+    int row;                    // the list row chosen
+    std::string length;         // typed into the group's edit, with the user's separator
 };
 
 // The replay of every measure, after a dry run of the whole calculation into `dry` (a fresh

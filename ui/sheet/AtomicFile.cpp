@@ -85,17 +85,27 @@ void RemoveLeftTemporaries(const std::string& folder, std::time_t now) {
 std::string WriteFailureCause(int error) {
     switch (error) {
         case EACCES:
-        case EPERM: return "нет прав на запись в эту папку или в этот файл";
-        case EROFS: return "файловая система доступна только для чтения";
+        case EPERM:
+            return "нет прав на запись в эту папку или в этот файл";
+        case EROFS:
+            return "файловая система доступна только для чтения";
         case ENOSPC:
-        case EDQUOT: return "на диске нет места";
-        case EFBIG: return "файл больше, чем разрешено записывать";
-        case ENAMETOOLONG: return "слишком длинное имя файла";
-        case ENOENT: return "такой папки нет";
-        case ENOTDIR: return "часть пути не является папкой";
-        case EISDIR: return "на этом месте папка с таким же именем";
-        case EIO: return "ошибка ввода-вывода на диске";
-        default: return "ошибка записи (код системы " + std::to_string(error) + ")";
+        case EDQUOT:
+            return "на диске нет места";
+        case EFBIG:
+            return "файл больше, чем разрешено записывать";
+        case ENAMETOOLONG:
+            return "слишком длинное имя файла";
+        case ENOENT:
+            return "такой папки нет";
+        case ENOTDIR:
+            return "часть пути не является папкой";
+        case EISDIR:
+            return "на этом месте папка с таким же именем";
+        case EIO:
+            return "ошибка ввода-вывода на диске";
+        default:
+            return "ошибка записи (код системы " + std::to_string(error) + ")";
     }
 }
 

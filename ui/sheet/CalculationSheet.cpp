@@ -38,18 +38,20 @@ QString Construction(Method method, const AddedMeasure& m) {
 QString Quantity(const AddedMeasure& m) {
     switch (m.basis) {
         case Basis::PerMetre:
-        case Basis::CablePerMetre: return Amount(m.quantity) + Text(sheet::kMetres);
-        case Basis::PerKw: return Amount(m.quantity) + Text(sheet::kKilowatts);
+        case Basis::CablePerMetre:
+            return Amount(m.quantity) + Text(sheet::kMetres);
+        case Basis::PerKw:
+            return Amount(m.quantity) + Text(sheet::kKilowatts);
         case Basis::Fixed:
-        case Basis::NoRate: break;
+        case Basis::NoRate:
+            break;
     }
     return {};
 }
 
 }  // namespace
 
-CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem,
-                           const QDateTime& madeAt) {
+CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem, const QDateTime& madeAt) {
     CalculationSheet sheet;
     sheet.title = Text(mainTexts::kTitle);
     sheet.madeAt = madeAt.toString(QStringLiteral("dd.MM.yyyy HH:mm"));

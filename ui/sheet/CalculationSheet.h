@@ -17,10 +17,10 @@ namespace tpcalc {
 using SheetAmounts = BasicAmounts<QString>;
 
 struct SheetMeasure {
-    int number;        // 1 for the first added
+    int number;            // 1 for the first added
     QString construction;  // the measure's item as the main window's list writes it
-    QString text;      // the report text without its amount or the caption before it
-    QString quantity;  // what it was charged for: "100 м", "10 кВт"; empty for a lump sum
+    QString text;          // the report text without its amount or the caption before it
+    QString quantity;      // what it was charged for: "100 м", "10 кВт"; empty for a lump sum
     SheetAmounts amounts;
 };
 
@@ -31,7 +31,7 @@ struct SheetResult {
 
 // The totals of the calculation this one was reopened from, once they differ from its own.
 struct SheetEarlier {
-    QString date;  // "дд.мм.гггг"
+    QString date;                         // "дд.мм.гггг"
     std::array<SheetAmounts, 3> results;  // organisational, last mile, estimated total
 };
 
@@ -82,7 +82,6 @@ inline constexpr const char* kKilowatts = " кВт";
 
 // The sheet of a charged calculation; the items are those chosen in the voltage and
 // power-category groups of the main window.
-CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem,
-                           const QDateTime& madeAt);
+CalculationSheet MakeSheet(const CalculationState& state, int voltageItem, int categoryItem, const QDateTime& madeAt);
 
 }  // namespace tpcalc

@@ -47,8 +47,8 @@ QByteArray XmpMetadata(const PdfInfo& info, const QDateTime& created) {
            Xml(info.subject) +
            "</rdf:li></rdf:Alt></dc:description>\n"
            "<xmp:CreatorTool>" +
-           Xml(info.creator) + "</xmp:CreatorTool>\n<xmp:CreateDate>" + date +
-           "</xmp:CreateDate>\n<pdf:Producer>" + Xml(Producer()) +
+           Xml(info.creator) + "</xmp:CreatorTool>\n<xmp:CreateDate>" + date + "</xmp:CreateDate>\n<pdf:Producer>" +
+           Xml(Producer()) +
            "</pdf:Producer>\n"
            "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n<?xpacket end=\"w\"?>";
 }
@@ -58,8 +58,8 @@ bool AddDocumentInfo(QByteArray& pdf, const PdfInfo& info, const QDateTime& crea
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     if (trailerAt < 0) return false;
     const QString tail = QString::fromLatin1(pdf.mid(trailerAt));
-    static const QRegularExpression shape(QStringLiteral(
-        R"(^trailer\s*<<(.*)>>\s*startxref\s+(\d+)\s+%%EOF\s*$)"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression shape(QStringLiteral(R"(^trailer\s*<<(.*)>>\s*startxref\s+(\d+)\s+%%EOF\s*$)"),
+                                          QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression size(QStringLiteral(R"(/Size\s+(\d+))"));
     static const QRegularExpression infoRef(QStringLiteral(R"(/Info\s+(\d+)\s+0\s+R)"));
     static const QRegularExpression rootRef(QStringLiteral(R"(/Root\s+(\d+)\s+0\s+R)"));
@@ -79,8 +79,8 @@ bool AddDocumentInfo(QByteArray& pdf, const PdfInfo& info, const QDateTime& crea
            PdfText(info.author) + "\n/Subject " + PdfText(info.subject) + "\n/Creator " + PdfText(info.creator) +
            "\n/Producer " + PdfText(Producer()) + "\n/CreationDate " + PdfDate(created) + "\n>>\nendobj\n";
     const qsizetype xrefAt = pdf.size();
-    pdf += "xref\n" + QByteArray::number(infoObject) + " 1\n" +
-           QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "xref\n" + QByteArray::number(infoObject) + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0') +
+           " 00000 n \n";
     pdf += "trailer\n<<\n/Size " + QByteArray::number(std::max(objectCount, infoObject + 1)) + "\n/Info " +
            QByteArray::number(infoObject) + " 0 R\n/Root " + rootMatch.captured(1).toLatin1() + " 0 R\n/Prev " +
            trailer.captured(2).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";

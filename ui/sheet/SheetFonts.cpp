@@ -52,8 +52,8 @@ void RequireFontsFor(const CalculationSheet& sheet) {
     const QString missing = FirstUndrawable(SheetPlainText(sheet) + Text("Страница 0123456789 из"));
     if (missing.isEmpty()) return;
     const QString text = Text(
-        "Расчетный лист не записан: ни один установленный шрифт не рисует символ «%1» его текста. "
-        "Нужен шрифт «%2» или его замена «Liberation Sans» (пакет fonts-liberation2)")
+                             "Расчетный лист не записан: ни один установленный шрифт не рисует символ «%1» его текста. "
+                             "Нужен шрифт «%2» или его замена «Liberation Sans» (пакет fonts-liberation2)")
                              .arg(missing, SansFont(13).family());
     // Without fonts the box shows boxes too: the words go to the terminal or journal as well.
     qWarning("%s", qPrintable(text));

@@ -35,8 +35,7 @@ QString Lines(const QList<std::pair<QString, const char*>>& lines) {
 }  // namespace
 
 QString SheetHtml(const CalculationSheet& sheet) {
-    QList<std::pair<QString, const char*>> head{{sheet.title, "b"},
-                                                {Text(sheet::kMadeAt) + sheet.madeAt, "span"}};
+    QList<std::pair<QString, const char*>> head{{sheet.title, "b"}, {Text(sheet::kMadeAt) + sheet.madeAt, "span"}};
     if (!sheet.warning.isEmpty()) head.push_back({sheet.warning, "b"});
     head.push_back({Text(sheet::kInputsHeading), "b"});
     for (const QString& line : sheet.inputs) head.push_back({line, "span"});

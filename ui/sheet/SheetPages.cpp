@@ -110,7 +110,6 @@ public:
         return h;
     }
 
-
     const QFont title_ = Font(12, true), heading_ = Font(10.5, true), body_ = Font(10), bold_ = Font(10, true),
                 small_ = Font(8);
 
@@ -161,7 +160,9 @@ private:
                 const QRectF cell(x, y_, ColumnWidth(table, c), h);
                 if (header) painter_->fillRect(cell, QColor(0xe8, 0xe8, 0xe8));
                 painter_->drawRect(cell);
-                const Qt::Alignment align = header ? Qt::AlignHCenter : table.columns[c].right ? Qt::AlignRight : Qt::AlignLeft;
+                const Qt::Alignment align = header                   ? Qt::AlignHCenter
+                                            : table.columns[c].right ? Qt::AlignRight
+                                                                     : Qt::AlignLeft;
                 Draw(cell.adjusted(Pad(), Pad(), -Pad(), -Pad()), cells[c], font, align);
                 x += cell.width();
             }
@@ -247,7 +248,8 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
 
 void SetSheetPage(QPagedPaintDevice& device) {
     const QMarginsF margins(kMarginMm, kMarginMm, kMarginMm * 0.75, kMarginMm * 0.75);
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
+    device.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
 }
 
 bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device, const SheetProgress& progress) {

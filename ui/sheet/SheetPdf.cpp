@@ -33,8 +33,7 @@ constexpr const char* kDocumentName = "Расчет ТП ";
 // creator, in the document information and in the metadata stream alike.
 QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, const QPageLayout* layout,
                     const SheetProgress& progress = {}) {
-    const PdfInfo info{DocumentTitle(sheet), Text(sheet::kCompany), Text(sheet::kShortTitle),
-                       Text(kProgramAndVersion)};
+    const PdfInfo info{DocumentTitle(sheet), Text(sheet::kCompany), Text(sheet::kShortTitle), Text(kProgramAndVersion)};
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -49,8 +48,7 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, con
             SetSheetPage(writer);
         // A viewer lists it; the program reopens the calculation from it.
         if (!sheet.calculation.isEmpty())
-            writer.addFileAttachment(Text(kCalculationFileName), sheet.calculation,
-                                     QStringLiteral("application/json"));
+            writer.addFileAttachment(Text(kCalculationFileName), sheet.calculation, QStringLiteral("application/json"));
         PrintSheet(sheet, writer, progress);
     }  // the writer finishes the PDF when it goes
     AddDocumentInfo(pdf, info, created);
@@ -69,8 +67,8 @@ QString DocumentTitle(const CalculationSheet& sheet) { return Text(kDocumentName
 namespace {
 
 [[noreturn]] void NotSaved(const QString& path, int error) {
-    const QString text = Text("Расчет не сохранен в файл «%1»: %2")
-                             .arg(QDir::toNativeSeparators(path), Text(WriteFailureCause(error)));
+    const QString text =
+        Text("Расчет не сохранен в файл «%1»: %2").arg(QDir::toNativeSeparators(path), Text(WriteFailureCause(error)));
     throw SaveError(text.toStdString());
 }
 

@@ -12,10 +12,7 @@ QStringList Cells(const SheetAmounts& a) { return {a.withoutVat, a.vat, a.withVa
 // The result grid's columns, the first titled as given.
 SheetTable GridTable(const QString& firstColumn) {
     const auto& h = mainTexts::kGridHeaders;
-    return {{{firstColumn, 0.55, false},
-             {Text(h[1]), 0.15, true},
-             {Text(h[2]), 0.15, true},
-             {Text(h[3]), 0.15, true}},
+    return {{{firstColumn, 0.55, false}, {Text(h[1]), 0.15, true}, {Text(h[2]), 0.15, true}, {Text(h[3]), 0.15, true}},
             {}};
 }
 

@@ -8,8 +8,7 @@ namespace tpcalc {
 
 TariffAbout AboutTariff(const Tariff& inForce) {
     const TariffIdentity& id = inForce.identity;
-    return {Text(id.title), Text(id.gridCompany),
-            Text(id.DecisionText()), Text(id.ValidityText()), TariffFolders()};
+    return {Text(id.title), Text(id.gridCompany), Text(id.DecisionText()), Text(id.ValidityText()), TariffFolders()};
 }
 
 }  // namespace tpcalc

@@ -42,11 +42,11 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
     if (!info.exists()) return;
     const QDir dir(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
-        listing.notes.push_back({Native(folder),
-                                 "папка не читается (нет прав на чтение): тарифы в ней не применяются; права — chmod a+rx",
-                                 "the folder cannot be read (no read permission): its tariffs are not used; "
-                                 "permissions: chmod a+rx",
-                                 true});
+        listing.notes.push_back(
+            {Native(folder), "папка не читается (нет прав на чтение): тарифы в ней не применяются; права — chmod a+rx",
+             "the folder cannot be read (no read permission): its tariffs are not used; "
+             "permissions: chmod a+rx",
+             true});
         return;
     }
     // Pipes, folders and links that lead nowhere are listed too: named like a tariff, they
@@ -62,10 +62,9 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
                 listing.files.push_back({path, order});
         } else if (QFileInfo(filePath).isFile()) {
             const std::string name = TomlName(fileName).toStdString();
-            listing.notes.push_back({path,
-                                     "файл без окончания .toml не читается как тариф; если это тариф, его имя — " + name,
-                                     "a file without the .toml ending is not read as a tariff; if it is one, name it " +
-                                         name});
+            listing.notes.push_back(
+                {path, "файл без окончания .toml не читается как тариф; если это тариф, его имя — " + name,
+                 "a file without the .toml ending is not read as a tariff; if it is one, name it " + name});
         }
     }
 }
@@ -99,10 +98,11 @@ InstalledListing ListInstalledTariffs() {
         // The singular is a slip the program would otherwise pass over in silence.
         const QString singular = QFileInfo(folders[i]).dir().filePath(QStringLiteral("tariff"));
         if (QFileInfo(singular).isDir())
-            listing.notes.push_back({Native(singular),
-                                     "папка не просматривается: тарифы кладутся в папку tariffs (во множественном "
-                                     "числе) рядом с ней",
-                                     "the folder is not searched: tariffs go into the folder tariffs (plural) beside it"});
+            listing.notes.push_back(
+                {Native(singular),
+                 "папка не просматривается: тарифы кладутся в папку tariffs (во множественном "
+                 "числе) рядом с ней",
+                 "the folder is not searched: tariffs go into the folder tariffs (plural) beside it"});
         ListFolder(folders[i], i, listing);
     }
     return listing;

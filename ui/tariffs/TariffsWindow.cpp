@@ -2,8 +2,8 @@
 
 #include <QClipboard>
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -58,8 +58,9 @@ public:
     explicit ColumnShares(QTreeView* view) : QObject(view), view_(view) {
         view->viewport()->installEventFilter(this);
         // Dragging a column's edge: the rows take their new heights.
-        connect(view->header(), &QHeaderView::sectionResized, view, [view] { view->doItemsLayout(); },
-                Qt::QueuedConnection);
+        connect(
+            view->header(), &QHeaderView::sectionResized, view, [view] { view->doItemsLayout(); },
+            Qt::QueuedConnection);
     }
 
     bool eventFilter(QObject*, QEvent* event) override {
@@ -91,11 +92,10 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     setObjectName(QStringLiteral("Tariffs"));
     setWindowTitle(Text("Тарифы"));
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(
-        Text("Тарифы, найденные программой, на %1. Расчет идет по отмеченному; "
-                          "новый расчет начинается с выбранного.")
-            .arg(Text(tariffs_->Today().Text())),
-        this);
+    auto* caption = new QLabel(Text("Тарифы, найденные программой, на %1. Расчет идет по отмеченному; "
+                                    "новый расчет начинается с выбранного.")
+                                   .arg(Text(tariffs_->Today().Text())),
+                               this);
     caption->setWordWrap(true);
     layout->addWidget(caption);
 
@@ -103,9 +103,7 @@ TariffsWindow::TariffsWindow(std::shared_ptr<const Tariffs> tariffs, std::functi
     list_->setObjectName(QStringLiteral("TariffList"));
     list_->setRootIsDecorated(false);
     list_->setColumnCount(kColumns);
-    list_->setHeaderLabels({Text("Тариф"), Text("Состояние"),
-                            Text("Срок действия"), Text("Решение"),
-                            Text("Откуда")});
+    list_->setHeaderLabels({Text("Тариф"), Text("Состояние"), Text("Срок действия"), Text("Решение"), Text("Откуда")});
     list_->setAccessibleName(Text("Тарифы"));
     const auto& entries = tariffs_->All();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -215,8 +213,7 @@ void TariffsWindow::ShowDetails() {
         }
     constexpr std::size_t kShown = 8;
     for (std::size_t i = 0; i < e.problems.size() && i < kShown; ++i) text += u'\n' + Text(e.problems[i].Text());
-    if (e.problems.size() > kShown)
-        text += Text("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
+    if (e.problems.size() > kShown) text += Text("\n… и еще %1").arg(static_cast<int>(e.problems.size() - kShown));
     details_->setText(text);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/FocusStyle.h"
 
+#include <QtWidgets/qdrawutil.h>
 #include <QApplication>
 #include <QGroupBox>
 #include <QImageReader>
@@ -9,7 +10,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QtWidgets/qdrawutil.h>
 #include <cmath>
 
 #include "ui/widgets/DeferredIcon.h"
@@ -97,14 +97,17 @@ public:
         const auto* group = qobject_cast<const QGroupBox*>(widget);
         if (element == PE_FrameGroupBox && fusion_ && group && !group->isCheckable() && group->title().isEmpty() &&
             !FusionGroupBoxPicture().isNull()) {
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, 3, 0, 0), QMargins(6, 6, 6, 6), FusionGroupBoxPicture());
+            qDrawBorderPixmap(painter, option->rect.adjusted(0, 3, 0, 0), QMargins(6, 6, 6, 6),
+                              FusionGroupBoxPicture());
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         if (element == PE_IndicatorRadioButton && fusion_ && Luminance(option->palette.color(QPalette::Window)) < 0.2)
             DrawRadioRing(painter, option);
-        if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && focus) DrawOutline(painter, option, option->rect);
-        if (element == PE_PanelButtonCommand && focus && byKeyboard) DrawOutline(painter, option, option->rect.adjusted(1, 1, -1, -1));
+        if ((element == PE_PanelLineEdit || element == PE_FrameLineEdit) && focus)
+            DrawOutline(painter, option, option->rect);
+        if (element == PE_PanelButtonCommand && focus && byKeyboard)
+            DrawOutline(painter, option, option->rect.adjusted(1, 1, -1, -1));
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,

@@ -14,9 +14,7 @@ struct ErrorManager {
     std::jmp_buf jump;
 };
 
-[[noreturn]] void JumpBack(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
+[[noreturn]] void JumpBack(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1); }
 
 void Silent(j_common_ptr) {}
 
@@ -36,8 +34,7 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage& out) {
     jpeg_read_header(&info, TRUE);
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
-    out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB888);
+    out = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), QImage::Format_RGB888);
     if (out.isNull()) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -56,11 +53,10 @@ bool DecodeInto(const unsigned char* data, unsigned long size, QImage& out) {
 QImage DecodeJpeg(const QByteArray& data) {
     if (data.isEmpty()) return {};
     QImage image;
-    if (!DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()),
-                    static_cast<unsigned long>(data.size()), image))
+    if (!DecodeInto(reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()),
+                    image))
         return {};
     return image;
 }
-
 
 }  // namespace tpcalc

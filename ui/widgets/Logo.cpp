@@ -1,8 +1,8 @@
 #include "ui/widgets/Logo.h"
 
 #include <QHash>
-#include <QImageReader>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 

@@ -57,9 +57,7 @@ void RadioGroup::ClearItemIndex() {
     buttons_->setExclusive(true);
 }
 
-QRadioButton* RadioGroup::Item(int index) const {
-    return static_cast<QRadioButton*>(buttons_->button(index));
-}
+QRadioButton* RadioGroup::Item(int index) const { return static_cast<QRadioButton*>(buttons_->button(index)); }
 
 void RadioGroup::FocusFirstEnabledItem() {
     QRadioButton* target = nullptr;
@@ -94,8 +92,7 @@ void RadioGroup::ArrangeItems() {
     const int itemHeight = free / rows;
     const int top = textHeight + 1 + (free % rows) / 2;
     for (int i = 0; i < count; ++i)
-        Item(i)->setGeometry((i / rows) * itemWidth + 8, (i % rows) * itemHeight + top, itemWidth,
-                             itemHeight);
+        Item(i)->setGeometry((i / rows) * itemWidth + 8, (i % rows) * itemHeight + top, itemWidth, itemHeight);
     FitIndicators(itemHeight);
 }
 

@@ -3,12 +3,12 @@
 // and says by how much, follows a take-back, takes the rule's conditions as check boxes, and
 // from a per-kW calculation starts a standardized one with the same steps.
 #include <QCheckBox>
-#include <QPointer>
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
 #include <QTableWidget>
 
 #include "core/NumberText.h"
@@ -101,9 +101,10 @@ TEST_F(ComparisonWindowTest, ShowsBothMethodsMarksTheLowestAndFollowsATakeBack) 
     EXPECT_EQ(Row(totals, 2)[4], QString());
     ASSERT_EQ(c.lowest, Lowest::OtherMethod);
     const double saving = static_cast<double>(Extended{State().total.withVat} - Extended{c.other->total.withVat});
-    EXPECT_EQ(w->verdict()->text(),
-              Text("Дешевле всего — по ставке за единицу мощности: дешевле на %1 руб., чем по стандартизированной ставке.")
-                  .arg(M(saving)));
+    EXPECT_EQ(
+        w->verdict()->text(),
+        Text("Дешевле всего — по ставке за единицу мощности: дешевле на %1 руб., чем по стандартизированной ставке.")
+            .arg(M(saving)));
 
     QTableWidget* measures = w->measures();
     ASSERT_EQ(measures->rowCount(), 3);
@@ -147,7 +148,8 @@ TEST_F(ComparisonWindowTest, TheRulesConditionsDecideThePreferentialFigure) {
     EXPECT_TRUE(w->verdict()->text().startsWith(Text("Дешевле всего — по льготной ставке: дешевле на ")));
     w->conditions()[1]->click();
     EXPECT_FALSE(w->comparison().preferentialApplies);
-    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Unmet"))->text().indexOf(Text("не подтверждено: не далее 300 м")), -1);
+    EXPECT_NE(w->findChild<QLabel*>(QStringLiteral("Unmet"))->text().indexOf(Text("не подтверждено: не далее 300 м")),
+              -1);
 }
 
 TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRestoresTheConditions) {
@@ -176,7 +178,8 @@ TEST_F(ComparisonWindowTest, OnceOpenedTheSheetAndTheFileCarryItAndReopeningRest
     EXPECT_EQ(sheet.comparison->rows[2][0], Text("По льготной ставке (не применяется)"));
     EXPECT_TRUE(sheet.comparison->lines.contains(Text("Подтверждено: третья категория надежности.")));
     EXPECT_TRUE(sheet.comparison->lines.contains(w->verdict()->text()));
-    EXPECT_TRUE(sheet.comparison->lines[0].startsWith(Text("Льготная ставка: 2000 руб. за кВт с НДС, до 15 кВт включительно; ")));
+    EXPECT_TRUE(sheet.comparison->lines[0].startsWith(
+        Text("Льготная ставка: 2000 руб. за кВт с НДС, до 15 кВт включительно; ")));
     const QString text = SheetPlainText(sheet);
     EXPECT_NE(text.indexOf(Text("Сравнение способов расчета\n")), -1);
     EXPECT_NE(text.indexOf(w->verdict()->text()), -1);

@@ -1,7 +1,7 @@
 // What a screen reader is told about each control: name, role and value, read through
 // the toolkit's accessibility interface as an assistive technology reads them.
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -67,9 +67,15 @@ QByteArray Cell(const char* row, const char* column) { return QByteArray(row) + 
 
 TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
     const QByteArray cells[9] = {
-        Cell(kOrganisational, "без НДС, руб."), Cell(kOrganisational, "НДС, руб."), Cell(kOrganisational, "с НДС, руб."),
-        Cell(kLastMile, "без НДС, руб."),       Cell(kLastMile, "НДС, руб."),       Cell(kLastMile, "с НДС, руб."),
-        Cell(kTotal, "без НДС, руб."),          Cell(kTotal, "НДС, руб."),          Cell(kTotal, "с НДС, руб."),
+        Cell(kOrganisational, "без НДС, руб."),
+        Cell(kOrganisational, "НДС, руб."),
+        Cell(kOrganisational, "с НДС, руб."),
+        Cell(kLastMile, "без НДС, руб."),
+        Cell(kLastMile, "НДС, руб."),
+        Cell(kLastMile, "с НДС, руб."),
+        Cell(kTotal, "без НДС, руб."),
+        Cell(kTotal, "НДС, руб."),
+        Cell(kTotal, "с НДС, руб."),
     };
     ASSERT_EQ(cells[8], "Ориентировочная стоимость технологического присоединения, с НДС, руб.");
     using enum QAccessible::Role;
@@ -103,10 +109,14 @@ TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
     ASSERT_EQ(PanelText(6), "463.7");
     const Spoken after[] = {
         {"Edit1", EditableText, "Значение максимальной присоединяемой мощности, кВт", "10"},
-        {"Panel6", StaticText, cells[0], "463.7"},  {"Panel7", StaticText, cells[1], "92.74"},
-        {"Panel8", StaticText, cells[2], "556.44"}, {"Panel10", StaticText, cells[3], "0"},
-        {"Panel11", StaticText, cells[4], "0"},     {"Panel12", StaticText, cells[5], "0"},
-        {"Panel14", StaticText, cells[6], "463.7"}, {"Panel15", StaticText, cells[7], "92.74"},
+        {"Panel6", StaticText, cells[0], "463.7"},
+        {"Panel7", StaticText, cells[1], "92.74"},
+        {"Panel8", StaticText, cells[2], "556.44"},
+        {"Panel10", StaticText, cells[3], "0"},
+        {"Panel11", StaticText, cells[4], "0"},
+        {"Panel12", StaticText, cells[5], "0"},
+        {"Panel14", StaticText, cells[6], "463.7"},
+        {"Panel15", StaticText, cells[7], "92.74"},
         {"Panel16", StaticText, cells[8], "556.44"},
     };
     ExpectSpoken(mainWindow(), after);
@@ -207,7 +217,8 @@ TEST_F(Accessibility, AHiddenGroupNeitherChoosesNorCharges) {
         QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, row.center());
     }
     EXPECT_EQ(list->currentIndex(), -1);
-    QAccessible::queryAccessibleInterface(Find<QLineEdit>(form2, "Edit3"))->setText(QAccessible::Value, QStringLiteral("100"));
+    QAccessible::queryAccessibleInterface(Find<QLineEdit>(form2, "Edit3"))
+        ->setText(QAccessible::Value, QStringLiteral("100"));
     QAccessibleInterface* add = QAccessible::queryAccessibleInterface(Find<QPushButton>(form2, "Button3"));
     add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();

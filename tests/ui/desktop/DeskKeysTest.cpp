@@ -74,7 +74,8 @@ TEST_F(Keyboard, WholeCalculationWithoutTheMouse) {
     ASSERT_TRUE(WaitUntil([this] { return mainWindow()->isActiveWindow(); }));
     EXPECT_FALSE(DialogNamed("Form2")->isVisible());
     EXPECT_EQ(ReportLines().last(),
-              "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного участка: 37132.2");
+              "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03  Стоимость нужного "
+              "участка: 37132.2");
     EXPECT_EQ(PanelText(16), "45115.08");
 }
 
@@ -105,10 +106,8 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
         Qt::KeyboardModifiers modifiers;
         bool adds;
     } cases[] = {
-        {"ComboBox1", Qt::Key_Escape, Qt::NoModifier, false},
-        {"Edit1", Qt::Key_Escape, Qt::NoModifier, false},
-        {"Button2", Qt::Key_Escape, Qt::NoModifier, false},
-        {"Edit1", Qt::Key_Return, Qt::NoModifier, true},
+        {"ComboBox1", Qt::Key_Escape, Qt::NoModifier, false}, {"Edit1", Qt::Key_Escape, Qt::NoModifier, false},
+        {"Button2", Qt::Key_Escape, Qt::NoModifier, false},   {"Edit1", Qt::Key_Return, Qt::NoModifier, true},
         {"Edit1", Qt::Key_Enter, Qt::KeypadModifier, true},
     };
     Steps(1, "10", 0, 0);
@@ -130,8 +129,9 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
         ASSERT_TRUE(WaitUntil([&] { return !form2->isVisible() && mainWindow()->isActiveWindow(); }));
         EXPECT_EQ(ReportLines().size(), lines + (c.adds ? 1 : 0));
         if (c.adds)
-            EXPECT_EQ(ReportLines().last(), "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: "
-                                            "371322.03  Стоимость нужного участка: 37132.2");
+            EXPECT_EQ(ReportLines().last(),
+                      "Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: "
+                      "371322.03  Стоимость нужного участка: 37132.2");
         else
             EXPECT_EQ(State().total.withVat, total);
         // Closed as by its close box: the inputs are reset.

@@ -101,8 +101,11 @@ TEST_F(ErrorBox, ALongMessageFitsTheScreenWithItsButton) {
     EXPECT_LE(seen_.frame.height(), screen.height());
     EXPECT_TRUE(QRect(QPoint(0, 0), seen_.frame.size()).contains(seen_.buttonRect)) << seen_.buttonRect.y();
     EXPECT_TRUE(seen_.text.startsWith(QStringLiteral("'000"))) << seen_.text.left(20).toStdString();
-    EXPECT_TRUE(seen_.text.contains(Text("[сообщение сокращено, показано знаков: "))) << seen_.text.right(80).toStdString();
-    EXPECT_TRUE(seen_.text.endsWith(Text(" из %1]").arg(QStringLiteral("'%1' is not a valid floating point value.").arg(pasted).size()))) << seen_.text.right(80).toStdString();
+    EXPECT_TRUE(seen_.text.contains(Text("[сообщение сокращено, показано знаков: ")))
+        << seen_.text.right(80).toStdString();
+    EXPECT_TRUE(seen_.text.endsWith(
+        Text(" из %1]").arg(QStringLiteral("'%1' is not a valid floating point value.").arg(pasted).size())))
+        << seen_.text.right(80).toStdString();
 
     for (const QRect room : {QRect(0, 0, 640, 400), QRect(0, 0, 1600, 1000)}) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("tpcalc"), QString(), QMessageBox::Ok);
@@ -116,7 +119,8 @@ TEST_F(ErrorBox, ALongMessageFitsTheScreenWithItsButton) {
     }
     // A message that fits is shown as it is.
     QMessageBox box;
-    const QString usual = Text("Не удалось начать новый расчет: программа «/usr/bin/tpcalc» не запускается. Текущий расчет сохранен.");
+    const QString usual =
+        Text("Не удалось начать новый расчет: программа «/usr/bin/tpcalc» не запускается. Текущий расчет сохранен.");
     SetTextToFit(box, usual, QRect(0, 0, 1366, 768));
     EXPECT_EQ(box.text(), usual);
 }

@@ -7,8 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QWidget>
 #include <QTest>
+#include <QWidget>
 
 #include "ui/desktop/ProgramControl.h"
 #include "ui/desktop/StartHandshake.h"
@@ -40,11 +40,14 @@ protected:
 
 // The real start reports a missing or unstartable executable instead of ending blind.
 TEST_F(ProgramStart, FailsForAMissingOrUnstartableExecutable) {
-    const QString garbage = Program("tpcalc", "\x7f" "ELF cut short");
+    const QString garbage = Program("tpcalc",
+                                    "\x7f"
+                                    "ELF cut short");
     const ProgramControl real = DefaultProgramControl();
     EXPECT_EQ(real.start(dir_.filePath(QStringLiteral("gone")), {}), StartResult::NotStarted);
     EXPECT_EQ(real.start(garbage, {}), StartResult::NotStarted);
-    EXPECT_EQ(real.start(QCoreApplication::applicationFilePath() + QStringLiteral(" (deleted)"), {}), StartResult::NotStarted);
+    EXPECT_EQ(real.start(QCoreApplication::applicationFilePath() + QStringLiteral(" (deleted)"), {}),
+              StartResult::NotStarted);
 }
 
 // Only a process that says it has shown its window counts: one that ends at once does
@@ -53,9 +56,10 @@ TEST_F(ProgramStart, FailsForAMissingOrUnstartableExecutable) {
 // the pipe.
 TEST_F(ProgramStart, OnlyAShownWindowCounts) {
     const QByteArray out = QFile::encodeName(dir_.path());
-    const QString shows = Program("shows", "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out + "/args'\n"
-                                           // by path: dash takes no fd above 9 after >&
-                                           "printf x > \"/proc/self/fd/$TPCALC_SHOWN_FD\"\n");
+    const QString shows = Program("shows", "#!/bin/sh\nprintf '%s|' \"$@\" > '" + out +
+                                               "/args'\n"
+                                               // by path: dash takes no fd above 9 after >&
+                                               "printf x > \"/proc/self/fd/$TPCALC_SHOWN_FD\"\n");
     EXPECT_EQ(StartAndWaitUntilShown(shows, {QStringLiteral("a b"), QStringLiteral("ä")}, 5s), StartResult::Shown);
     EXPECT_EQ(Read("args"), QByteArray("a b|ä|"));
 

@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "tests/ui/Fixture.h"
 #include "ui/desktop/QtTranslations.h"
@@ -35,8 +35,7 @@ TEST_F(Translations, ContextMenusAndTheBoxButtonInRussian) {
     for (const QStringList& menu : {edit, report}) {
         SCOPED_TRACE(menu.join(" | ").toStdString());
         for (const char* start : {"Отменить", "Вырезать", "Копировать", "Вставить", "Выделить вс"})
-            EXPECT_EQ(menu.filter(QRegularExpression(QStringLiteral("^") + Text(start))).size(), 1)
-                << start;
+            EXPECT_EQ(menu.filter(QRegularExpression(QStringLiteral("^") + Text(start))).size(), 1) << start;
     }
     // Qt's Russian for the box's button is "OK" as well; the Cancel it never shows is not.
     QMessageBox box(QMessageBox::Critical, QStringLiteral("tpcalc"), QStringLiteral("x."),

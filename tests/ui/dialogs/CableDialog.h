@@ -20,10 +20,10 @@ protected:
     // the error box, nothing written or added, the group open as it was.
     void ExpectLengthsRefused(MeasureDialog* dialog) {
         const char* const negative = "'-5': значение не может быть отрицательным.";
-        for (const Refusal& r : {Refusal{1, "", "'' is not a valid floating point value."},
-                                 Refusal{1, "-5", negative}, Refusal{2, "-5", negative},
-                                 Refusal{3, "1..2", "'1..2' is not a valid floating point value."},
-                                 Refusal{3, "-5", negative}, Refusal{4, "-5", negative}}) {
+        for (const Refusal& r :
+             {Refusal{1, "", "'' is not a valid floating point value."}, Refusal{1, "-5", negative},
+              Refusal{2, "-5", negative}, Refusal{3, "1..2", "'1..2' is not a valid floating point value."},
+              Refusal{3, "-5", negative}, Refusal{4, "-5", negative}}) {
             SCOPED_TRACE(testing::Message() << "variant " << r.variant << " length " << r.length);
             const Group& g = GroupOf4(r.variant);
             OpenDialog(dialog, r.variant);

@@ -64,7 +64,8 @@ TEST_F(ChannelTunnelCable, LengthThatDoesNotConvertKeepsTheDialogOpen) {
 }
 
 TEST_F(ChannelTunnelCable, CaptionFollowsTheActivatedGroup) {
-    ExpectActivations(dialog(), kLengthGroupShows, {{1, kChannels}, {3, kTunnels}, {1, kChannels}, {2, kChannels}, {4, kTunnels}});
+    ExpectActivations(dialog(), kLengthGroupShows,
+                      {{1, kChannels}, {3, kTunnels}, {1, kChannels}, {2, kChannels}, {4, kTunnels}});
 }
 
 TEST_F(ChannelTunnelCable, CloseResetsGroupOneAndKeepsTheOthers) { ExpectGroup1ResetOthersKept(dialog()); }

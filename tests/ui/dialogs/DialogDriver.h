@@ -31,7 +31,8 @@ inline constexpr Group kGroup2{"ComboBox2", "Edit2", "Button1"};
 inline const Group& GroupOf(int variant) { return variant == 1 ? kGroup1 : kGroup2; }
 
 // The four-group dialogs: as above, then groups 3 and 4 with Button3 and Button4.
-inline constexpr Group kFourGroups[] = {kGroup1, kGroup2, {"ComboBox3", "Edit3", "Button3"}, {"ComboBox4", "Edit4", "Button4"}};
+inline constexpr Group kFourGroups[] = {
+    kGroup1, kGroup2, {"ComboBox3", "Edit3", "Button3"}, {"ComboBox4", "Edit4", "Button4"}};
 inline const Group& GroupOf4(int variant) { return kFourGroups[variant - 1]; }
 
 // The dialogs charged per kW: group N is ComboBoxN and ButtonN, without an edit.
@@ -130,8 +131,8 @@ protected:
     // active again.
     void ExpectAdded(MeasureDialog* dialog, GroupLookup groupOf, std::span<const AddCase> cases) {
         for (const AddCase& c : cases) {
-            SCOPED_TRACE(testing::Message() << "variant " << c.variant << " row " << c.row << " power "
-                                            << c.entry.power);
+            SCOPED_TRACE(testing::Message()
+                         << "variant " << c.variant << " row " << c.row << " power " << c.entry.power);
             mainWindow()->ui().report->clear();
             State() = CalculationState{};
             State().RequestedPower = c.entry.power;

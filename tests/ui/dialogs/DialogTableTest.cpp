@@ -27,7 +27,8 @@ std::string BuildError(const DialogTable& table) {
 }
 
 TEST(DialogTable, EveryDialogBuilds) {
-    for (const DialogTable* table : BuiltinDialogsInStartupOrder()) EXPECT_EQ(BuildError(*table), "") << table->objectName;
+    for (const DialogTable* table : BuiltinDialogsInStartupOrder())
+        EXPECT_EQ(BuildError(*table), "") << table->objectName;
 }
 
 TEST(DialogTable, ABrokenCopyIsRefusedNamingTheDialogAndTheControl) {
@@ -39,7 +40,8 @@ TEST(DialogTable, ABrokenCopyIsRefusedNamingTheDialogAndTheControl) {
         {"misspelt edit to reset", [](DialogTable& d) { d.resetEdits = {"Edt1"}; }, "\"Edt1\""},
         {"an edit reset as a list", [](DialogTable& d) { d.resetCombos = {"Edit1"}; }, "\"Edit1\""},
         {"two controls of one name", [](DialogTable& d) { d.groups[1].controls[0].name = "Label3"; }, "\"Label3\""},
-        {"a group without its button", [](DialogTable& d) { d.groups[0].controls.pop_back(); }, "variant 1 has no button"},
+        {"a group without its button", [](DialogTable& d) { d.groups[0].controls.pop_back(); },
+         "variant 1 has no button"},
         {"a group with two lists", [](DialogTable& d) { d.groups[2].controls[4].kind = ControlKind::ComboBox; },
          "variant 3 has more than one list: ComboBox3, Edit3"},
         {"a group with two titles", [](DialogTable& d) { d.groups[3].controls[1].text = "Список"; },

@@ -3,8 +3,8 @@
 
 #include "tests/ui/dialogs/CaseName.h"
 #include "tests/ui/dialogs/FourGroupDialog.h"
-#include "ui/widgets/Text.h"
 #include "ui/dialogs/ExistingPolesLineDialog.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -37,21 +37,20 @@ TEST_P(ExistingPolesLineCases, ChargesTheRowAndRefreshesThePanelsOnceTheMainWind
     ExpectCharged(c);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryGroup, ExistingPolesLineCases,
-    ::testing::Values(
-        // 371.32203 × 100 = 37132.203
-        AddCase{1, 0, "100", nullptr, "37132.2", "7426.44", "44558.64"},
-        // The double product lies just below 828.265 and 4141.325.
-        AddCase{1, 4, "2", nullptr, "828.26", "165.65", "993.91"},
-        AddCase{1, 4, "10", nullptr, "4141.32", "828.26", "4969.58"},
-        // The double product lies just above 702527.295.
-        AddCase{2, 1, "1500", nullptr, "702527.3", "140505.46", "843032.76"},
-        // 12718.6075
-        AddCase{3, 2, "250", nullptr, "12718.61", "2543.72", "15262.33"},
-        AddCase{4, 1, "1000", nullptr, "715093.13", "143018.63", "858111.76"},
-        AddCase{2, 3, "0", nullptr, "0", "0", "0"}),
-    AddCaseName);
+INSTANTIATE_TEST_SUITE_P(EveryGroup, ExistingPolesLineCases,
+                         ::testing::Values(
+                             // 371.32203 × 100 = 37132.203
+                             AddCase{1, 0, "100", nullptr, "37132.2", "7426.44", "44558.64"},
+                             // The double product lies just below 828.265 and 4141.325.
+                             AddCase{1, 4, "2", nullptr, "828.26", "165.65", "993.91"},
+                             AddCase{1, 4, "10", nullptr, "4141.32", "828.26", "4969.58"},
+                             // The double product lies just above 702527.295.
+                             AddCase{2, 1, "1500", nullptr, "702527.3", "140505.46", "843032.76"},
+                             // 12718.6075
+                             AddCase{3, 2, "250", nullptr, "12718.61", "2543.72", "15262.33"},
+                             AddCase{4, 1, "1000", nullptr, "715093.13", "143018.63", "858111.76"},
+                             AddCase{2, 3, "0", nullptr, "0", "0", "0"}),
+                         AddCaseName);
 
 // Variant 2 keeps its row and length between showings; variant 1 starts afresh.
 TEST_F(ExistingPolesLineTest, ReopeningKeepsVariant2AndResetsVariant1) {

@@ -86,8 +86,7 @@ protected:
     }
 
     // A refused Add: the error box, nothing written or added, the dialog open as it was.
-    void ExpectRefused(MeasureDialog* dialog, int variant, int row, const QString& length,
-                       const QString& message) {
+    void ExpectRefused(MeasureDialog* dialog, int variant, int row, const QString& length, const QString& message) {
         const Group& g = GroupOf(variant);
         OpenDialog(dialog, variant);
         AddThrough(dialog, g, row, length);

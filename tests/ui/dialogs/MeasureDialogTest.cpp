@@ -1,7 +1,7 @@
 // The shape every measure dialog shares, driven through real widgets: on the
 // existing-poles dialog, and on a small dialog of its own for the odd rows and lists.
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,8 +35,7 @@ const std::array<RateRow, 2> kLumpSums{{
 }};
 const std::array<RateRow, 2> kPerKw{{
     {"а", 10.5_ext, Basis::PerKw, "За кВт: "},
-    {"очень длинный пункт, много шире первого вместе с его запасом ширины", 2.0_ext, Basis::PerKw,
-     "Второй за кВт: "},
+    {"очень длинный пункт, много шире первого вместе с его запасом ширины", 2.0_ext, Basis::PerKw, "Второй за кВт: "},
 }};
 
 constexpr const char* kFirstCaption = "Испытательный диалог";
@@ -54,20 +53,70 @@ const DialogTable& TestDialog() {
         .outerSize = true,
         .groups =
             {
-                {.variant = 1, .dropDownMargin = 300, .controls = {
-                    {.name = "ComboBox1", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 0, .itemHeight = 24},
-                    {.name = "Edit1", .kind = K::Edit, .rect = {10, 50, 300, 32}, .fontPx = 21, .tabOrder = 1},
-                    {.name = "Button1", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 2},
-                }, .rows = kWidestFirst},
-                {.variant = 2, .dropDownMargin = 300, .caption = kSecondCaption, .controls = {
-                    {.name = "ComboBox2", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 21, .tabOrder = 3, .itemHeight = 24},
-                    {.name = "Edit2", .kind = K::Edit, .rect = {10, 400, 300, 32}, .fontPx = 21, .tabOrder = 4, .keyFilter = false, .staysHidden = true},
-                    {.name = "Button2", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 5},
-                }, .rows = kLumpSums},
-                {.variant = 3, .dropDownMargin = 220, .controls = {
-                    {.name = "ComboBox3", .kind = K::ComboBox, .rect = {10, 10, 300, 32}, .fontPx = 16, .tabOrder = 6, .itemHeight = 20},
-                    {.name = "Button3", .kind = K::Button, .rect = {10, 90, 300, 32}, .fontPx = 19, .text = kAdd, .tabOrder = 7},
-                }, .rows = kPerKw, .vatFactor = kVat18},
+                {.variant = 1,
+                 .dropDownMargin = 300,
+                 .controls =
+                     {
+                         {.name = "ComboBox1",
+                          .kind = K::ComboBox,
+                          .rect = {10, 10, 300, 32},
+                          .fontPx = 21,
+                          .tabOrder = 0,
+                          .itemHeight = 24},
+                         {.name = "Edit1", .kind = K::Edit, .rect = {10, 50, 300, 32}, .fontPx = 21, .tabOrder = 1},
+                         {.name = "Button1",
+                          .kind = K::Button,
+                          .rect = {10, 90, 300, 32},
+                          .fontPx = 19,
+                          .text = kAdd,
+                          .tabOrder = 2},
+                     },
+                 .rows = kWidestFirst},
+                {.variant = 2,
+                 .dropDownMargin = 300,
+                 .caption = kSecondCaption,
+                 .controls =
+                     {
+                         {.name = "ComboBox2",
+                          .kind = K::ComboBox,
+                          .rect = {10, 10, 300, 32},
+                          .fontPx = 21,
+                          .tabOrder = 3,
+                          .itemHeight = 24},
+                         {.name = "Edit2",
+                          .kind = K::Edit,
+                          .rect = {10, 400, 300, 32},
+                          .fontPx = 21,
+                          .tabOrder = 4,
+                          .keyFilter = false,
+                          .staysHidden = true},
+                         {.name = "Button2",
+                          .kind = K::Button,
+                          .rect = {10, 90, 300, 32},
+                          .fontPx = 19,
+                          .text = kAdd,
+                          .tabOrder = 5},
+                     },
+                 .rows = kLumpSums},
+                {.variant = 3,
+                 .dropDownMargin = 220,
+                 .controls =
+                     {
+                         {.name = "ComboBox3",
+                          .kind = K::ComboBox,
+                          .rect = {10, 10, 300, 32},
+                          .fontPx = 16,
+                          .tabOrder = 6,
+                          .itemHeight = 20},
+                         {.name = "Button3",
+                          .kind = K::Button,
+                          .rect = {10, 90, 300, 32},
+                          .fontPx = 19,
+                          .text = kAdd,
+                          .tabOrder = 7},
+                     },
+                 .rows = kPerKw,
+                 .vatFactor = kVat18},
             },
         .resetEdits = {"Edit1"},
         .resetCombos = {"ComboBox1", "ComboBox3"},
@@ -76,7 +125,8 @@ const DialogTable& TestDialog() {
 }
 
 // The test dialog's groups, as its data names them.
-constexpr Group kTestGroups[] = {{"ComboBox1", "Edit1", "Button1"}, {"ComboBox2", "Edit2", "Button2"}, {"ComboBox3", nullptr, "Button3"}};
+constexpr Group kTestGroups[] = {
+    {"ComboBox1", "Edit1", "Button1"}, {"ComboBox2", "Edit2", "Button2"}, {"ComboBox3", nullptr, "Button3"}};
 
 class MeasureDialogTest : public DialogTest {
 protected:
@@ -227,7 +277,7 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
     MeasureDialog dialog(TestDialog(), App().Context());
     const QFontMetrics dialogFont(SansFont(11));
     auto w = [&](const auto& text) { return dialogFont.horizontalAdvance(Text(text)); };
-        // The premises of the cases, in the dialog's font.
+    // The premises of the cases, in the dialog's font.
     ASSERT_LT(w(kLumpSums[1].listText) - w(kLumpSums[0].listText), 300);
     ASSERT_GT(w(kPerKw[1].listText), w(kPerKw[0].listText) + 220);
 
@@ -241,9 +291,11 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
 
     // On real data: every item of these lists is less than a margin wider than the first.
     ReopenDialog(form2(), 1);
-    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(1)), w(WithBuiltinRows(ExistingPolesLineDialog()).groups[0].rows[0].listText) + 350);
+    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(1)),
+              w(WithBuiltinRows(ExistingPolesLineDialog()).groups[0].rows[0].listText) + 350);
     ReopenDialog(form2(), 3);
-    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(3)), w(WithBuiltinRows(ExistingPolesLineDialog()).groups[2].rows[0].listText) + 450);
+    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(3)),
+              w(WithBuiltinRows(ExistingPolesLineDialog()).groups[2].rows[0].listText) + 450);
     dialog.close();
 }
 

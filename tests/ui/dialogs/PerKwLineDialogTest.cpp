@@ -89,7 +89,8 @@ TEST_F(PerKwCalculation, FromTheStepsToTheFinalPanels) {
         MeasureDialog* dialog;
         int row;
     };
-    const Measure measures[] = {{0, DialogNamed("Form7"), 4}, {1, DialogNamed("Form9"), 0}, {2, DialogNamed("Form11"), 0}};
+    const Measure measures[] = {
+        {0, DialogNamed("Form7"), 4}, {1, DialogNamed("Form9"), 0}, {2, DialogNamed("Form11"), 0}};
     for (const Measure& m : measures) {
         SCOPED_TRACE(m.item);
         ClickRadio(5, m.item);

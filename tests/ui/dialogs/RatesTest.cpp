@@ -54,12 +54,16 @@ struct Oracle {
     // nullopt where the kopecks do not fit.
     std::optional<double> Cost(double length, double power) const {
         switch (basis) {
-            case Basis::PerMetre: return model::RoundMoney(model::ToDouble(model::Mul(rate, length)));
-            case Basis::PerKw: return model::RoundMoney(model::ToDouble(model::Mul(rate, power)));
+            case Basis::PerMetre:
+                return model::RoundMoney(model::ToDouble(model::Mul(rate, length)));
+            case Basis::PerKw:
+                return model::RoundMoney(model::ToDouble(model::Mul(rate, power)));
             case Basis::CablePerMetre:
                 return model::RoundMoney(model::ToDouble(model::Mul(model::Mul(rate, length), 5.05)));
-            case Basis::Fixed: return model::RoundMoney(static_cast<double>(rate));
-            case Basis::NoRate: break;
+            case Basis::Fixed:
+                return model::RoundMoney(static_cast<double>(rate));
+            case Basis::NoRate:
+                break;
         }
         return std::nullopt;
     }
@@ -70,9 +74,8 @@ struct Oracle {
 // a spread of random ones; the last pair is too large to be rounded to kopecks.
 std::vector<std::pair<double, double>> Bases() {
     std::vector<std::pair<double, double>> bases{
-        {0, 0},       {1, 0.5},     {2, 7.5},      {2.5, 12.5},  {7.5, 15},     {10, 15.5},
-        {12.5, 100},  {35, 150},    {40, 200},     {100, 670},   {250, 1000},   {1000, 0.001},
-        {1500, 2.75}, {0.001, 1e5}, {123456.789, 33.3}, {1e17, 1e17},
+        {0, 0},    {1, 0.5},   {2, 7.5},    {2.5, 12.5},   {7.5, 15},    {10, 15.5},   {12.5, 100},        {35, 150},
+        {40, 200}, {100, 670}, {250, 1000}, {1000, 0.001}, {1500, 2.75}, {0.001, 1e5}, {123456.789, 33.3}, {1e17, 1e17},
     };
     std::mt19937_64 random(20240901);
     std::uniform_int_distribution<int> thousandths(0, 5'000'000);
@@ -89,8 +92,8 @@ TEST(DialogRates, EveryRowChargesTheFigureItsReportStatesOnTheRightBasis) {
         for (const ControlGroup& group : dialog.groups) {
             for (std::size_t i = 0; i < group.rows.size(); ++i) {
                 const RateRow& row = group.rows[i];
-                const std::string where = std::string(dialog.objectName) + " variant " +
-                                          std::to_string(group.variant) + " row " + std::to_string(i);
+                const std::string where = std::string(dialog.objectName) + " variant " + std::to_string(group.variant) +
+                                          " row " + std::to_string(i);
                 SCOPED_TRACE(where);
                 const std::string figure = StatedFigure(row.reportText);
                 // A row without a rate (or a text without a figure) has nothing to compare.

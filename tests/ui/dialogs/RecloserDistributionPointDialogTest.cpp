@@ -37,18 +37,18 @@ TEST_F(RecloserDistributionPoint, AddChargesTheChosenRowAndCloses) {
          "Ставка руб/км: 584348.59  Стоимость нужного участка: 0",
          "0", "0", "0"},
         // Lump sums: the report text alone, Latin "A" and decimal commas as written.
-        {2, 0, nullptr, "Тип: номинальный ток от 500 до 1000 A включительно.  Ставка : 1878983.38",
-         "1878983.38", "375796.68", "2254780.06"},
-        {2, 1, nullptr, "Тип: номинальный ток свыше 1000 А.  Ставка : 1341121.22",
-         "1341121.22", "268224.24", "1609345.46"},
-        {3, 0, nullptr, "Тип: номинальный ток до 100 А включительно.  Ставка : 66368.74 ",
-         "66368.74", "13273.75", "79642.49"},
-        {3, 1, nullptr, "Тип: номинальный ток от 100 до 250 А включительно.  Ставка : 153268,28 ",
-         "153268.28", "30653.66", "183921.94"},
-        {4, 0, nullptr, "Тип: номинальный ток до 100 А включительно.  Ставка : 221673,14",
-         "221673.14", "44334.63", "266007.77"},
-        {4, 1, nullptr, "Тип: номинальный ток от 500 до 1000 А включительно.  Ставка : 458776.64",
-         "458776.64", "91755.33", "550531.97"},
+        {2, 0, nullptr, "Тип: номинальный ток от 500 до 1000 A включительно.  Ставка : 1878983.38", "1878983.38",
+         "375796.68", "2254780.06"},
+        {2, 1, nullptr, "Тип: номинальный ток свыше 1000 А.  Ставка : 1341121.22", "1341121.22", "268224.24",
+         "1609345.46"},
+        {3, 0, nullptr, "Тип: номинальный ток до 100 А включительно.  Ставка : 66368.74 ", "66368.74", "13273.75",
+         "79642.49"},
+        {3, 1, nullptr, "Тип: номинальный ток от 100 до 250 А включительно.  Ставка : 153268,28 ", "153268.28",
+         "30653.66", "183921.94"},
+        {4, 0, nullptr, "Тип: номинальный ток до 100 А включительно.  Ставка : 221673,14", "221673.14", "44334.63",
+         "266007.77"},
+        {4, 1, nullptr, "Тип: номинальный ток от 500 до 1000 А включительно.  Ставка : 458776.64", "458776.64",
+         "91755.33", "550531.97"},
         {1, -1, "40", nullptr, "0", "0", "0"},
         {4, -1, nullptr, nullptr, "0", "0", "0"},
     };
@@ -72,8 +72,9 @@ TEST_F(RecloserDistributionPoint, GroupOneLiesBelowTheClientAreaAndTabStillReach
 
     Choose(dialog(), GroupOf4(1), 0);
     PressAdd(dialog(), GroupOf4(1));
-    EXPECT_EQ(ReportLines(), QStringList{"Тип: ААБлУ, ААБ2лУ, ААШвУ, ААШпУ, АВБбШв, АВВГ, сечение кабельных линий 16 мм2.  "
-                                         "Ставка руб/км: 568232.01  Стоимость нужного участка: 34434.86"});
+    EXPECT_EQ(ReportLines(),
+              QStringList{"Тип: ААБлУ, ААБ2лУ, ААШвУ, ААШпУ, АВБбШв, АВВГ, сечение кабельных линий 16 мм2.  "
+                          "Ставка руб/км: 568232.01  Стоимость нужного участка: 34434.86"});
 }
 
 TEST_F(RecloserDistributionPoint, LumpSumGroupsStillReadTheirHiddenLengthEdits) {
@@ -105,12 +106,14 @@ TEST_F(RecloserDistributionPoint, CaptionFollowsTheActivatedGroup) {
                        {1, kReclosers}});
 }
 
-TEST_F(RecloserDistributionPoint, CloseResetsGroupOneAndKeepsTheOtherLists) { ExpectGroup1ResetOthersKept(dialog(), false); }
+TEST_F(RecloserDistributionPoint, CloseResetsGroupOneAndKeepsTheOtherLists) {
+    ExpectGroup1ResetOthersKept(dialog(), false);
+}
 
 TEST_F(RecloserDistributionPoint, ReopenedGroupTwoAddsAnotherUnitAtOnce) {
-    ExpectReopenedAddsAgain(dialog(), {2, 0, nullptr,
-                                       "Тип: номинальный ток от 500 до 1000 A включительно.  Ставка : 1878983.38",
-                                       "3757966.76", "751593.36", "4509560.12"});
+    ExpectReopenedAddsAgain(dialog(),
+                            {2, 0, nullptr, "Тип: номинальный ток от 500 до 1000 A включительно.  Ставка : 1878983.38",
+                             "3757966.76", "751593.36", "4509560.12"});
 }
 
 TEST_F(RecloserDistributionPoint, StaleVariantShowsGroupOneOverGroupThree) {

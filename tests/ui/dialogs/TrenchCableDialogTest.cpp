@@ -64,7 +64,8 @@ TEST_F(TrenchCable, LengthsThatDoNotReadKeepTheDialogOpen) { ExpectLengthsRefuse
 TEST_F(TrenchCable, EveryLengthEditFiltersKeys) { ExpectEveryEditFiltersKeys(dialog()); }
 
 TEST_F(TrenchCable, CaptionNeverChanges) {
-    ExpectActivations(dialog(), kCableShows, {{1, kCaption}, {3, kCaption}, {2, kCaption}, {4, kCaption}, {1, kCaption}});
+    ExpectActivations(dialog(), kCableShows,
+                      {{1, kCaption}, {3, kCaption}, {2, kCaption}, {4, kCaption}, {1, kCaption}});
 }
 
 TEST_F(TrenchCable, CloseResetsGroupOneAndKeepsTheOthers) { ExpectGroup1ResetOthersKept(dialog()); }
@@ -77,12 +78,13 @@ TEST_F(TrenchCable, ReopenedGroupTwoAddsTheSameSectionAgain) {
 }
 
 TEST_F(TrenchCable, StaleVariantShowsGroupThreeOverGroupOne) {
-    ExpectStaleVariantAddsItsOwnGroup(dialog(), 1, 3,
-                                      {3, 2, "12",
-                                       "Тип: ААБлУ, ААБ2лУ, ААШвУ, ААШпУ, АВБбШв, АВВГ, сечение кабельных линий 120 мм2.  "
-                                       "Ставка руб/км: 241856.19  Стоимость нужного участка: 14656.49",
-                                       "14656.49", "2638.17", "17294.66"},
-                                      kCaption);
+    ExpectStaleVariantAddsItsOwnGroup(
+        dialog(), 1, 3,
+        {3, 2, "12",
+         "Тип: ААБлУ, ААБ2лУ, ААШвУ, ААШпУ, АВБбШв, АВВГ, сечение кабельных линий 120 мм2.  "
+         "Ставка руб/км: 241856.19  Стоимость нужного участка: 14656.49",
+         "14656.49", "2638.17", "17294.66"},
+        kCaption);
 }
 
 TEST_F(TrenchCable, ListsDropDownAtTheFirstItemPlusTheMargin) {

@@ -23,9 +23,15 @@ TEST_F(HelpWindowsTest, TheAboutBoxNamesTheVersionTheTariffAndTheComponents) {
     EXPECT_EQ(windows.About()->windowTitle(), Text("О программе"));
     const QString text = windows.About()->text()->toPlainText();
     const TariffAbout tariff = AboutTariff(*BuiltinTariff());
-    QStringList expected{Text("Версия " TPCALC_VERSION), tariff.title, tariff.company, tariff.decision,
-                         tariff.validity, QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
-                         QStringLiteral("GNU LGPL 3"), QStringLiteral("libjpeg-turbo"), QStringLiteral("Nettle"),
+    QStringList expected{Text("Версия " TPCALC_VERSION),
+                         tariff.title,
+                         tariff.company,
+                         tariff.decision,
+                         tariff.validity,
+                         QStringLiteral("Qt ") + QString::fromLatin1(qVersion()),
+                         QStringLiteral("GNU LGPL 3"),
+                         QStringLiteral("libjpeg-turbo"),
+                         QStringLiteral("Nettle"),
                          QStringLiteral("SIL Open Font License 1.1")};
     expected << tariff.folders;
     ASSERT_FALSE(tariff.folders.isEmpty());

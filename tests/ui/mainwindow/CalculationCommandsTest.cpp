@@ -15,8 +15,8 @@
 #include "tests/core/AmountBits.h"
 #include "tests/ui/MeasureFixture.h"
 #include "ui/mainwindow/CalculationCommands.h"
-#include "ui/widgets/Text.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/widgets/Text.h"
 
 namespace tpcalc::test {
 namespace {
@@ -133,8 +133,11 @@ TEST_F(CalculationCommandsTest, TheMeasuresOwnLineGoesHoweverTheReportWasEdited)
 
 TEST_F(CalculationCommandsTest, CommandsAreGreyedUntilTheyApplyInShortcutsAndTheReportsMenu) {
     CalculationCommands& c = mainWindow()->commands();
-    const std::pair<QAction*, const char*> actions[] = {
-        {c.print, "Ctrl+P"}, {c.savePdf, "Ctrl+S"}, {c.copy, "Ctrl+Shift+C"}, {c.takeBack, "Ctrl+Z"}, {c.open, "Ctrl+O"}};
+    const std::pair<QAction*, const char*> actions[] = {{c.print, "Ctrl+P"},
+                                                        {c.savePdf, "Ctrl+S"},
+                                                        {c.copy, "Ctrl+Shift+C"},
+                                                        {c.takeBack, "Ctrl+Z"},
+                                                        {c.open, "Ctrl+O"}};
     for (const auto& [action, keys] : actions) {
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(keys)));
         EXPECT_TRUE(mainWindow()->actions().contains(action));
@@ -180,14 +183,13 @@ TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
     const CalculationSheet sheet = mainWindow()->commands().Sheet();
 
     std::vector<QStringList> expected;
-    expected.push_back({QStringLiteral("№"), Text("Мероприятие"), Text("Объем"),
-                        Text("без НДС, руб."), Text("НДС, руб."), Text("с НДС, руб.")});
+    expected.push_back({QStringLiteral("№"), Text("Мероприятие"), Text("Объем"), Text("без НДС, руб."),
+                        Text("НДС, руб."), Text("с НДС, руб.")});
     for (const SheetMeasure& m : sheet.measures)
         expected.push_back({QString::number(m.number), m.construction + QStringLiteral(". ") + m.text, m.quantity,
                             m.amounts.withoutVat, m.amounts.vat, m.amounts.withVat});
     expected.push_back({QString()});
-    expected.push_back({Text("Итого"), Text("без НДС, руб."), Text("НДС, руб."),
-                        Text("с НДС, руб.")});
+    expected.push_back({Text("Итого"), Text("без НДС, руб."), Text("НДС, руб."), Text("с НДС, руб.")});
     for (int i = 0; i < 3; ++i) {
         const int p = 6 + 4 * i;  // the panels of row i
         expected.push_back({sheet.results[i].label, PanelText(p), PanelText(p + 1), PanelText(p + 2)});
@@ -201,7 +203,8 @@ TEST_F(CalculationCommandsTest, CopiedTablesPasteOneValuePerCell) {
 
     // The plain text holds the same rows, among the sheet's lines.
     const QStringList lines = data->text().split(u'\n');
-    for (const QString& row : tables.split(u'\n', Qt::SkipEmptyParts)) EXPECT_TRUE(lines.contains(row)) << row.toStdString();
+    for (const QString& row : tables.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(lines.contains(row)) << row.toStdString();
     EXPECT_TRUE(lines.contains(sheet.title));
     EXPECT_TRUE(lines.contains(sheet.disclaimer));
     EXPECT_TRUE(data->html().contains(QStringLiteral("<table")));

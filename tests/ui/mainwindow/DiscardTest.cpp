@@ -99,13 +99,25 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
         const QPointer<MainWindow> before = mainWindow();
         openPath_ = c.way == Way::OpenRefused ? dir_.filePath(QStringLiteral("missing.pdf")) : other;
         switch (c.way) {
-            case Way::Button: QTest::mouseClick(mainWindow()->ui().newCalculation, Qt::LeftButton); break;
-            case Way::Menu: mainWindow()->commands().newCalculation->trigger(); break;
-            case Way::CloseBox: mainWindow()->close(); break;
-            case Way::Quit: mainWindow()->commands().quit->trigger(); break;
+            case Way::Button:
+                QTest::mouseClick(mainWindow()->ui().newCalculation, Qt::LeftButton);
+                break;
+            case Way::Menu:
+                mainWindow()->commands().newCalculation->trigger();
+                break;
+            case Way::CloseBox:
+                mainWindow()->close();
+                break;
+            case Way::Quit:
+                mainWindow()->commands().quit->trigger();
+                break;
             case Way::Open:
-            case Way::OpenRefused: mainWindow()->commands().open->trigger(); break;
-            case Way::FromOutside: mainWindow()->OpenFile(other); break;
+            case Way::OpenRefused:
+                mainWindow()->commands().open->trigger();
+                break;
+            case Way::FromOutside:
+                mainWindow()->OpenFile(other);
+                break;
         }
         EXPECT_EQ(asked_.join(u','), QString::fromLatin1(c.asked));
         EXPECT_EQ(TakeErrors().size(), c.way == Way::OpenRefused ? 1 : 0);
@@ -118,7 +130,8 @@ TEST_F(DiscardTest, AskedExactlyWithMeasuresNotSavedAndEachAnswerDoesWhatItSays)
             EXPECT_EQ(State().RequestedPower, 25);
         }
         EXPECT_EQ(before && before->isVisible(), !(c.goes && (closing || opening)));
-        EXPECT_EQ(QFile::exists(dir_.filePath(QStringLiteral("asked.pdf"))), c.answer == Discard::Save && !c.saveCancelled && *c.asked);
+        EXPECT_EQ(QFile::exists(dir_.filePath(QStringLiteral("asked.pdf"))),
+                  c.answer == Discard::Save && !c.saveCancelled && *c.asked);
         // What stays is the calculation as it was.
         if (!c.goes) {
             EXPECT_EQ(State().Measures.size(), static_cast<std::size_t>(c.measures));

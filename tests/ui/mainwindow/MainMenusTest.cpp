@@ -2,9 +2,9 @@
 // works, running that command; F10 opens the menus; the menu registers no key itself.
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "tests/ui/MeasureFixture.h"
@@ -18,8 +18,8 @@ using MainMenusTest = MeasureFixture;
 
 struct ItemCase {
     const char* menu;
-    const char* item;   // as shown, without its mnemonic
-    const char* keys;   // shown after it; "" none
+    const char* item;  // as shown, without its mnemonic
+    const char* keys;  // shown after it; "" none
     QAction* CalculationCommands::*command;
     // Enabled in a fresh window, once the category is charged, once a measure is added.
     bool fresh, charged, added;
@@ -112,8 +112,9 @@ TEST_F(MainMenusTest, TheGridAndTheWindowHaveTheCommandsMenuTheButtonsTheirTips)
     const MainWindowControls& ui = mainWindow()->ui();
     QList<QAction*> bar;
     for (const ItemCase& c : kItems) bar << mainWindow()->commands().*c.command;
-    for (QWidget* at : std::initializer_list<QWidget*>{ui.resultPanels[kOrganisationalRow][kNetColumn], ui.totalRowLabel,
-                                                        ui.addMeasure, mainWindow()->clientArea(), ui.report->viewport()}) {
+    for (QWidget* at :
+         std::initializer_list<QWidget*>{ui.resultPanels[kOrganisationalRow][kNetColumn], ui.totalRowLabel,
+                                         ui.addMeasure, mainWindow()->clientArea(), ui.report->viewport()}) {
         SCOPED_TRACE(at->objectName().toStdString());
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), at->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(at, &event);

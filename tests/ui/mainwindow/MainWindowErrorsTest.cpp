@@ -1,8 +1,8 @@
 // A power that cannot be used: the error box, and nothing changed.
 #include <QAccessible>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 
@@ -39,8 +39,8 @@ TEST_P(MainWindowBadPower, VoltageStepShowsTheErrorAndLeavesThePowerEditable) {
     ClickRadio(1, 0);
 
     EXPECT_EQ(TakeErrors(), QStringList{c.message});
-    const QString title = Text(
-        ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
+    const QString title =
+        Text(ApplicationTitle(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString()));
     EXPECT_EQ(TakeErrorTitles(), QStringList{title});
     EXPECT_EQ(ReportLines(), QStringList{"Способ расчета: по стандартизированной ставки"});
     EXPECT_TRUE(mainWindow()->ui().power->isEnabled());
@@ -145,8 +145,7 @@ TEST_F(MainWindowPaste, PastedTextIsRefusedWholeOrTakenWhole) {
     paste(QString(40000, u'0') + QStringLiteral("15"));
     EXPECT_EQ(edit->text(), QStringLiteral("0"));
     QTest::qWait(20);  // the box comes once the paste is over
-    EXPECT_EQ(TakeErrors(), QStringList{Text(
-                                "Текст не вставлен: поле вмещает не более 32767 знаков, а в нем 40002.")});
+    EXPECT_EQ(TakeErrors(), QStringList{Text("Текст не вставлен: поле вмещает не более 32767 знаков, а в нем 40002.")});
 
     paste(QString(32765, u'0') + QStringLiteral("15"));
     EXPECT_EQ(edit->text().size(), 32767);

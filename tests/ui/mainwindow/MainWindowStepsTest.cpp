@@ -29,17 +29,17 @@ struct Inputs {
 
 std::ostream& operator<<(std::ostream& out, const Inputs& i) {
     return out << "Edit1 " << i.edit1 << " RG3 " << i.group3 << " RG1 " << i.group1 << " RG2 " << i.group2
-               << " RG4 shown " << i.group4Shown << " enabled " << i.group4Enabled << " RG5 shown "
-               << i.group5Shown << " enabled " << i.group5Enabled;
+               << " RG4 shown " << i.group4Shown << " enabled " << i.group4Enabled << " RG5 shown " << i.group5Shown
+               << " enabled " << i.group5Enabled;
 }
 
 struct StepsCase {
     const char* name;
-    int method;           // 0 per kW, 1 standardized
-    const char* power;    // typed into the power edit; nullptr leaves the initial "0"
+    int method;         // 0 per kW, 1 standardized
+    const char* power;  // typed into the power edit; nullptr leaves the initial "0"
     int voltage, category;
-    const char* echoed;   // the power as the report echoes it
-    const char* org[3];   // the organisational row (and the total row before any measure)
+    const char* echoed;  // the power as the report echoes it
+    const char* org[3];  // the organisational row (and the total row before any measure)
 };
 
 const StepsCase kCases[] = {
@@ -54,9 +54,14 @@ class MainWindowSteps : public UiFixture, public ::testing::WithParamInterface<S
 protected:
     Inputs Observe() const {
         const MainWindowControls& f = mainWindow()->ui();
-        return {f.power->isEnabled(),      f.method->isEnabled(), f.voltage->isEnabled(),
-                f.category->isEnabled(), f.standardizedMeasures->isVisible(), f.standardizedMeasures->isEnabled(),
-                f.perKwMeasures->isVisible(), f.perKwMeasures->isEnabled()};
+        return {f.power->isEnabled(),
+                f.method->isEnabled(),
+                f.voltage->isEnabled(),
+                f.category->isEnabled(),
+                f.standardizedMeasures->isVisible(),
+                f.standardizedMeasures->isEnabled(),
+                f.perKwMeasures->isVisible(),
+                f.perKwMeasures->isEnabled()};
     }
 };
 

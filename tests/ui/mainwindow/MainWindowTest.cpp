@@ -3,15 +3,15 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include "core/Errors.h"
-#include "core/tariff/Measures.h"
 #include "core/MessageText.h"
 #include "core/NumberText.h"
+#include "core/tariff/Measures.h"
 #include "tests/ui/Fixture.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/Logo.h"
@@ -31,8 +31,8 @@ TEST_F(MainWindowTest, TheMainWindowShownTheDialogsHiddenAllWithTheIcon) {
         EXPECT_FALSE(d->isVisible()) << d->objectName().toStdString();
         EXPECT_FALSE(d->windowIcon().pixmap(16, 16).isNull());
     }
-    EXPECT_EQ(names, QStringList({"Form2", "Form6", "Form8", "Form10", "Form12", "Form16", "Form20", "Form3",
-                                  "Form4", "Form5", "Form7", "Form9", "Form11"}));
+    EXPECT_EQ(names, QStringList({"Form2", "Form6", "Form8", "Form10", "Form12", "Form16", "Form20", "Form3", "Form4",
+                                  "Form5", "Form7", "Form9", "Form11"}));
     EXPECT_TRUE(mainWindow()->isVisible());
     // The sizes window managers show; a doubled screen scale gets them from the largest picture.
     const QIcon icon = WindowIcon();
@@ -47,7 +47,8 @@ TEST_F(MainWindowTest, FrameCaptionSizeAndPosition) {
     // The client area keeps its size; the window grows by the menu bar and the status bar.
     EXPECT_EQ(mainWindow()->clientArea()->size(), QSize(1097, 625));
     EXPECT_EQ(mainWindow()->clientArea()->pos(), QPoint(0, mainWindow()->menuBar()->height()));
-    EXPECT_EQ(mainWindow()->size(), QSize(1097, 625 + mainWindow()->menuBar()->height() + mainWindow()->statusBar()->height()));
+    EXPECT_EQ(mainWindow()->size(),
+              QSize(1097, 625 + mainWindow()->menuBar()->height() + mainWindow()->statusBar()->height()));
     EXPECT_GT(mainWindow()->statusBar()->height(), 0);
     EXPECT_EQ(mainWindow()->minimumSize(), mainWindow()->maximumSize());
     const Qt::WindowFlags flags = mainWindow()->windowFlags();
@@ -74,7 +75,9 @@ const ControlCase kControls[] = {
     {"RadioGroup3", {8, 82, 513, 55}, 16, ""},
     {"Label1", {8, 142, 246, 40}, 16, "Значение максимальной присоединяемой мощности, кВт"},
     {"Edit1", {256, 140, 265, 32}, 21, "0"},
-    {"Label2", {256, 171, 258, 26}, 11,
+    {"Label2",
+     {256, 171, 258, 26},
+     11,
      "* без учета ранее присоединенных в данной точке присоединения энергопринимающих устройств"},
     {"RadioGroup1", {7, 200, 514, 48}, 16, ""},
     {"RadioGroup2", {8, 256, 513, 75}, 15, ""},
@@ -83,10 +86,14 @@ const ControlCase kControls[] = {
     {"Button2", {8, 554, 255, 65}, 21, "Новый расчет"},
     {"Button1", {265, 554, 255, 65}, 21, "Добавить мероприятие"},
     {"Memo1", {525, 333, 568, 284}, 11, ""},
-    {"StaticText4", {527, 137, 178, 81}, 11,
+    {"StaticText4",
+     {527, 137, 178, 81},
+     11,
      "Стоимость организационных мероприятий, не включающих в себя расходы на строительство объектов "
      "электросетевого хозяйства"},
-    {"StaticText5", {527, 223, 178, 65}, 11,
+    {"StaticText5",
+     {527, 223, 178, 65},
+     11,
      "Стоимость мероприятий, связанных со строительством \"последней мили\", выполняемых сетевой организацией"},
     {"StaticText6", {526, 294, 179, 31}, 11, "Ориентировочная стоимость технологического присоединения"},
 };
@@ -140,10 +147,12 @@ TEST_F(MainWindowTest, ResultGridOfSixteenBoxedPanels) {
             if (row == 0) {
                 // Headers keep 21 px unless the stand-in font would clip one: then all step down.
                 EXPECT_EQ(panel->text(), headers[col]);
-                EXPECT_EQ(panel->font().pixelSize(), mainWindow()->ui().resultPanels[kHeaderRow][kCaptionColumn]->font().pixelSize()) << n;
+                EXPECT_EQ(panel->font().pixelSize(),
+                          mainWindow()->ui().resultPanels[kHeaderRow][kCaptionColumn]->font().pixelSize())
+                    << n;
                 EXPECT_LE(panel->font().pixelSize(), 21) << n;
-                EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(panel->text()),
-                          panel->contentsRect().width()) << n;
+                EXPECT_LE(QFontMetrics(panel->font()).horizontalAdvance(panel->text()), panel->contentsRect().width())
+                    << n;
             } else {
                 EXPECT_EQ(panel->font().pixelSize(), col > 0 ? 16 : 21) << n;
             }
@@ -152,7 +161,8 @@ TEST_F(MainWindowTest, ResultGridOfSixteenBoxedPanels) {
     const int px = mainWindow()->ui().resultPanels[kHeaderRow][kCaptionColumn]->font().pixelSize();
     bool largerClips = px == 21;
     for (const QLabel* panel : mainWindow()->ui().resultPanels[kHeaderRow]) {
-        largerClips |= QFontMetrics(SansFont(px + 1)).horizontalAdvance(panel->text()) > panel->contentsRect().width() - 2;
+        largerClips |=
+            QFontMetrics(SansFont(px + 1)).horizontalAdvance(panel->text()) > panel->contentsRect().width() - 2;
     }
     EXPECT_TRUE(largerClips) << px;
 }
@@ -164,14 +174,22 @@ TEST_F(MainWindowTest, TabOrderFromThePower) {
         if (w->focusPolicy() & Qt::TabFocus) order << w->objectName();
         w = w->nextInFocusChain();
     } while (w != mainWindow()->ui().power);
-    QStringList expected{"Edit1", "RadioGroup1Item0", "RadioGroup1Item1", "RadioGroup2Item0", "RadioGroup2Item1",
-                         "RadioGroup2Item2", "RadioGroup3Item0", "RadioGroup3Item1"};
+    QStringList expected{"Edit1",
+                         "RadioGroup1Item0",
+                         "RadioGroup1Item1",
+                         "RadioGroup2Item0",
+                         "RadioGroup2Item1",
+                         "RadioGroup2Item2",
+                         "RadioGroup3Item0",
+                         "RadioGroup3Item1"};
     const auto items = [&](int group, MeasureList list) {
         for (std::size_t i = 0; i < MeasuresOf(list).size(); ++i)
             expected << QStringLiteral("RadioGroup%1Item%2").arg(group).arg(i);
     };
     items(4, MeasureList::Standardized);
-    expected << "Button2" << "Button1" << "Memo1";
+    expected << "Button2"
+             << "Button1"
+             << "Memo1";
     items(5, MeasureList::PerKw);
     EXPECT_EQ(order, expected);
 }
@@ -202,9 +220,10 @@ TEST_F(MainWindowTest, QueuedNewCalculationClicksStartOneInstance) {
     const QPoint centre = button->rect().center();
     for (int i = 0; i < 5; ++i)
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(button, new QMouseEvent(type, QPointF(centre), QPointF(button->mapToGlobal(centre)),
-                                                                 Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                                 Qt::NoModifier));
+            QCoreApplication::postEvent(
+                button,
+                new QMouseEvent(type, QPointF(centre), QPointF(button->mapToGlobal(centre)), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     QCoreApplication::processEvents();
     EXPECT_EQ(Started().size(), 1);
     EXPECT_EQ(Quits(), 1);

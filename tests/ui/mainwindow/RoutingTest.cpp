@@ -39,8 +39,8 @@ struct Setting {
 
 std::string Name(const ::testing::TestParamInfo<Setting>& info) {
     const Setting& s = info.param;
-    return std::string(s.method == 1 ? "standardized" : "perKw") + (s.voltage == 0 ? "_04kV" : "_610kV") +
-           "_category" + std::to_string(s.category);
+    return std::string(s.method == 1 ? "standardized" : "perKw") + (s.voltage == 0 ? "_04kV" : "_610kV") + "_category" +
+           std::to_string(s.category);
 }
 
 std::vector<Setting> AllSettings() {
@@ -90,9 +90,8 @@ TEST_P(RoutingCells, EveryItemOpensItsDialogWithItsVariant) {
         Press();
         EXPECT_EQ(Shown(), QStringList{expected});
         const QString dialog = expected.section(' ', 0, 0);
-        EXPECT_TRUE(WaitUntil([&] {
-            return QApplication::activeWindow() && QApplication::activeWindow()->objectName() == dialog;
-        }));
+        EXPECT_TRUE(WaitUntil(
+            [&] { return QApplication::activeWindow() && QApplication::activeWindow()->objectName() == dialog; }));
         HideAll();
     }
     EXPECT_TRUE(ReportLines().size() >= 4);  // routing itself writes no line

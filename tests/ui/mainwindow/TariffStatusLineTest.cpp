@@ -36,18 +36,30 @@ struct StatusCase {
     Date today;
     const char* status;  // the start of the status line
     bool warning;
-    double orgNet;       // 10 kW charged
+    double orgNet;  // 10 kW charged
 };
 
 const StatusCase kStatusCases[] = {
-    {"None", [] { return std::vector<InstalledTariff>{}; }, {2027, 3, 1},
-     "Тариф: «Ставки, встроенные в программу». Решение не указано. Срок действия: не ограничен.", false, 463.7},
+    {"None",
+     [] { return std::vector<InstalledTariff>{}; },
+     {2027, 3, 1},
+     "Тариф: «Ставки, встроенные в программу». Решение не указано. Срок действия: не ограничен.",
+     false,
+     463.7},
     {"InForce", TwoYears, {2027, 3, 1}, "Тариф: «y2027». Постановление", false, 600},
-    {"ExpiredWithNoSuccessor", TwoYears, {2028, 1, 1},
-     "Внимание: тариф «y2027» действовал по 31.12.2027, на 01.01.2028 действующего тарифа нет", true, 600},
-    {"NotYetInForce", TwoYears, {2025, 6, 1},
+    {"ExpiredWithNoSuccessor",
+     TwoYears,
+     {2028, 1, 1},
+     "Внимание: тариф «y2027» действовал по 31.12.2027, на 01.01.2028 действующего тарифа нет",
+     true,
+     600},
+    {"NotYetInForce",
+     TwoYears,
+     {2025, 6, 1},
      "Внимание: на 01.06.2025 не действует ни один установленный тариф — расчет идет по ставкам, встроенным в "
-     "программу", true, 463.7},
+     "программу",
+     true,
+     463.7},
 };
 
 class TariffStatusCases : public TariffStatusLineTest, public ::testing::WithParamInterface<StatusCase> {};
@@ -98,8 +110,9 @@ TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
     OpenDialog(DialogNamed("Form2"), 1);
     DialogNamed("Form2")->close();
     ActivateMainWindow();
-    const QString said = Text("Внимание: этот расчет идет по тарифу «y2026», а с 01.01.2027 действует тариф «y2027» — "
-                              "по нему посчитает «Новый расчет».");
+    const QString said = Text(
+        "Внимание: этот расчет идет по тарифу «y2026», а с 01.01.2027 действует тариф «y2027» — "
+        "по нему посчитает «Новый расчет».");
     EXPECT_EQ(Shown(), said);
     EXPECT_TRUE(Line()->Warning());
     AddMeasure(4, 0, 0, "100");

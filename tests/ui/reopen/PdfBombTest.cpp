@@ -140,14 +140,17 @@ TEST_F(PdfBombTest, AFileBuiltToExpandIsRefusedByItsBoundAndTakesLittleMemory) {
         file.close();
         const long before = ResidentKilobytes();
         QTest::keySequence(mainWindow(), QKeySequence(QStringLiteral("Ctrl+O")));
-        EXPECT_EQ(TakeErrors(), QStringList{Text("Расчет из файла «%1» не открыт: %2.")
-                                                .arg(QDir::toNativeSeparators(openPath_), Text(c.reason))});
+        EXPECT_EQ(
+            TakeErrors(),
+            QStringList{
+                Text("Расчет из файла «%1» не открыт: %2.").arg(QDir::toNativeSeparators(openPath_), Text(c.reason))});
         EXPECT_EQ(mainWindow()->ui().report->toPlainText(), report);
         // This process did not grow, and the child that read stayed within its bound.
         EXPECT_LT(ResidentKilobytes() - before, 100 * 1024);
         rusage children{};
         getrusage(RUSAGE_CHILDREN, &children);
-        EXPECT_LT(children.ru_maxrss - before, 100 * 1024) << children.ru_maxrss << " KB at most, " << before << " KB before";
+        EXPECT_LT(children.ru_maxrss - before, 100 * 1024)
+            << children.ru_maxrss << " KB at most, " << before << " KB before";
     }
 }
 

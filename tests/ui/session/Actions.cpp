@@ -24,7 +24,8 @@ void RandomSessionTest::Focus(QWidget* w) {
 Expect RandomSessionTest::ClickAny(std::string& action) {
     std::vector<QWidget*> buttons, others;
     for (QWidget* w : Usable<QWidget>()) {
-        if (qobject_cast<QComboBox*>(w) || w == static_cast<QWidget*>(mainWindow()->ui().newCalculation)) continue;  // their own actions
+        if (qobject_cast<QComboBox*>(w) || w == static_cast<QWidget*>(mainWindow()->ui().newCalculation))
+            continue;  // their own actions
         (qobject_cast<QAbstractButton*>(w) ? buttons : others).push_back(w);
     }
     QWidget* target = (Between(0, 99) < 85 && !buttons.empty()) ? AnyOf(buttons) : AnyOf(others);
@@ -85,8 +86,8 @@ std::optional<Expect> RandomSessionTest::TypeInto(std::string& action) {
     if (!edit) return std::nullopt;
     Focus(edit);
     edit->setFocus();
-    static const Qt::Key kMoves[] = {Qt::Key_Home, Qt::Key_End, Qt::Key_Left, Qt::Key_Right, Qt::Key_Delete,
-                                     Qt::Key_Backspace};
+    static const Qt::Key kMoves[] = {Qt::Key_Home,  Qt::Key_End,    Qt::Key_Left,
+                                     Qt::Key_Right, Qt::Key_Delete, Qt::Key_Backspace};
     if (Between(0, 3) == 0) QTest::keyClick(edit, kMoves[Between(0, std::size(kMoves) - 1)]);
     const QString text = session::RandomText(rng_) + (Between(0, 5) == 0 ? QStringLiteral("\b") : QString());
     action = "type '" + Printable(text).toStdString() + "' into " + NameOf(edit);
@@ -94,8 +95,8 @@ std::optional<Expect> RandomSessionTest::TypeInto(std::string& action) {
     TypeText(edit, text);
     // Typing adds no character the key filter refuses (a paste may have put some there).
     if (HasKeyFilter(edit) && Refused(edit->text()) > refusedBefore)
-        strays_.push_back("the key filter let a character into " + NameOf(edit) + ": '" +
-                          edit->text().toStdString() + "'");
+        strays_.push_back("the key filter let a character into " + NameOf(edit) + ": '" + edit->text().toStdString() +
+                          "'");
     return Unchanged();
 }
 
@@ -129,8 +130,8 @@ std::optional<Expect> RandomSessionTest::ChooseRow(std::string& action) {
         QStringList items;
         for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
         const int margin = MarginOf(combo);
-        const int expected = std::max(DropDownWidth(items, QFontMetrics(combo->window()->font()), margin),
-                                      combo->width());
+        const int expected =
+            std::max(DropDownWidth(items, QFontMetrics(combo->window()->font()), margin), combo->width());
         if (const int shown = ShownDropDownWidth(combo); shown != expected)
             strays_.push_back(NameOf(combo) + " dropped down " + std::to_string(shown) + " wide, not " +
                               std::to_string(expected));

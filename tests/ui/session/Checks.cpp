@@ -30,7 +30,8 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
     const QString memo = mainWindow()->ui().report->toPlainText();
     switch (e.memo) {
         case Expect::Memo::Unchanged:
-            if (memo != memoBefore) problems.push_back("the report changed: " + memo.mid(memoBefore.size()).toStdString());
+            if (memo != memoBefore)
+                problems.push_back("the report changed: " + memo.mid(memoBefore.size()).toStdString());
             break;
         case Expect::Memo::Appended:
             if (!memo.startsWith(memoBefore)) problems.push_back("the report changed other than at its end");
@@ -43,8 +44,11 @@ void RandomSessionTest::Check(const Expect& e, const QString& memoBefore, std::v
             ++stats_.lines;
             break;
         }
-        case Expect::Memo::LosesLine: CheckReport(e, memoBefore, memo, problems); break;
-        case Expect::Memo::Free: break;
+        case Expect::Memo::LosesLine:
+            CheckReport(e, memoBefore, memo, problems);
+            break;
+        case Expect::Memo::Free:
+            break;
     }
     CheckCopy(e, problems);
     for (const std::string& d : session::Differences(e.model, State())) problems.push_back(d);
@@ -101,13 +105,17 @@ void RandomSessionTest::CheckPanels(std::vector<std::string>& problems) const {
         {6, model_.charged ? text(s.organisational.withoutVat) : QString()},
         {7, model_.charged ? text(s.organisational.vat) : QString()},
         {8, model_.charged ? text(s.organisational.withVat) : QString()},
-        {10, text(s.lastMile.withoutVat)}, {11, text(s.lastMile.vat)}, {12, text(s.lastMile.withVat)},
-        {14, text(s.total.withoutVat)},    {15, text(s.total.vat)},    {16, text(s.total.withVat)},
+        {10, text(s.lastMile.withoutVat)},
+        {11, text(s.lastMile.vat)},
+        {12, text(s.lastMile.withVat)},
+        {14, text(s.total.withoutVat)},
+        {15, text(s.total.vat)},
+        {16, text(s.total.withVat)},
     };
     for (const auto& [n, expected] : panels)
         if (PanelText(n) != expected)
-            problems.push_back("Panel" + std::to_string(n) + " shows '" + PanelText(n).toStdString() +
-                               "', expected '" + expected.toStdString() + "'");
+            problems.push_back("Panel" + std::to_string(n) + " shows '" + PanelText(n).toStdString() + "', expected '" +
+                               expected.toStdString() + "'");
 }
 
 // A take-back removes its measure's line, the last line of a report nobody typed into;
@@ -136,7 +144,8 @@ void RandomSessionTest::CheckCopy(const Expect& e, std::vector<std::string>& pro
     if (!e.copyPressed) return;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!e.copies) {
-        if (!data || data->text() != QStringLiteral("-")) problems.push_back("the clipboard changed without a calculation");
+        if (!data || data->text() != QStringLiteral("-"))
+            problems.push_back("the clipboard changed without a calculation");
         return;
     }
     std::vector<QStringList> rows;
@@ -154,7 +163,8 @@ void RandomSessionTest::CheckCopy(const Expect& e, std::vector<std::string>& pro
     expected.push_back({text(model_.lastMileNet), text(model_.lastMileVat), text(model_.lastMileGross)});
     expected.push_back({text(model_.totalNet), text(model_.totalVat), text(model_.totalGross)});
     if (rows.size() != expected.size() + 1) {
-        problems.push_back("copied " + std::to_string(rows.size()) + " rows, expected " + std::to_string(expected.size() + 1));
+        problems.push_back("copied " + std::to_string(rows.size()) + " rows, expected " +
+                           std::to_string(expected.size() + 1));
         return;
     }
     for (std::size_t r = 0; r < expected.size(); ++r)

@@ -21,8 +21,7 @@ Expect RandomSessionTest::ExpectClick(QWidget* target) {
     const MainWindowControls& f = mainWindow()->ui();
     if (target == f.addMeasure) {
         const MeasureChoice choice{MethodOfItem(f.method->ItemIndex()), f.standardizedMeasures->ItemIndex(),
-                                   f.perKwMeasures->ItemIndex(), f.voltage->ItemIndex(),
-                                   f.category->ItemIndex()};
+                                   f.perKwMeasures->ItemIndex(), f.voltage->ItemIndex(), f.category->ItemIndex()};
         if (const auto route = RouteMeasure(choice)) {
             e.opens = App().Dialog(*route->dialog);
             e.variant = route->variant;
@@ -81,8 +80,8 @@ QLineEdit* RandomSessionTest::Edit(MeasureDialog* dialog, const char* name) {
 }
 
 int RandomSessionTest::Refused(const QString& text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(),
-                                          [](QChar ch) { return !KeyFilterPasses(ch.unicode()); }));
+    return static_cast<int>(
+        std::count_if(text.begin(), text.end(), [](QChar ch) { return !KeyFilterPasses(ch.unicode()); }));
 }
 
 bool RandomSessionTest::HasKeyFilter(QLineEdit* edit) {

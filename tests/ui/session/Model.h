@@ -91,11 +91,16 @@ struct Model {
 // the kopecks do not fit.
 inline double RowCostModel(const RateRow& row, double length, double power) {
     switch (row.basis) {
-        case Basis::PerMetre: return RoundMoney(Stored(row.rate * Extended{length}));
-        case Basis::PerKw: return RoundMoney(Stored(row.rate * Extended{power}));
-        case Basis::Fixed: return RoundMoney(static_cast<double>(row.rate));
-        case Basis::CablePerMetre: return RoundMoney(Stored((row.rate * Extended{length}) * Extended{5.05}));
-        case Basis::NoRate: break;
+        case Basis::PerMetre:
+            return RoundMoney(Stored(row.rate * Extended{length}));
+        case Basis::PerKw:
+            return RoundMoney(Stored(row.rate * Extended{power}));
+        case Basis::Fixed:
+            return RoundMoney(static_cast<double>(row.rate));
+        case Basis::CablePerMetre:
+            return RoundMoney(Stored((row.rate * Extended{length}) * Extended{5.05}));
+        case Basis::NoRate:
+            break;
     }
     throw MissingRateError();
 }
@@ -132,10 +137,9 @@ inline std::vector<std::string> Differences(const Model& m, const CalculationSta
 // blanks, exponents past the double and the extended range, negatives, nothing.
 inline QString RandomText(std::mt19937_64& rng) {
     static const char* const kPieces[] = {
-        "0",      "1",     "5",      "10",     "100",   "250",    "1000",  "0.5",   "12.75",
-        "0.001",  ".",     ",",      "-",      "+",     " ",      "E",     "e",     "1E400",
-        "1E5000", "1E-400", "1e308", "2e308",  "9e15",  "3e14",   "-5",    "-0",    "1..2",
-        "Ж",      "кВт",   "x",      "\t",     "00",    "7,5",    "1e",    "1E+3",  "99999999999999999999",
+        "0",  "1",  "5",    "10", "100", "250",   "1000",   "0.5",    "12.75", "0.001", ".",    ",",
+        "-",  "+",  " ",    "E",  "e",   "1E400", "1E5000", "1E-400", "1e308", "2e308", "9e15", "3e14",
+        "-5", "-0", "1..2", "Ж",  "кВт", "x",     "\t",     "00",     "7,5",   "1e",    "1E+3", "99999999999999999999",
     };
     std::uniform_int_distribution<int> pieces(0, 3), piece(0, std::size(kPieces) - 1), digits(1, 12), digit(0, 9);
     QString text;

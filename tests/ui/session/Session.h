@@ -33,18 +33,18 @@ namespace tpcalc::test::session {
 // What one action must leave behind.
 struct Expect {
     enum class Memo { Unchanged, Appended, OneLine, LosesLine, Free } memo = Memo::Unchanged;
-    QString line;                       // the one line of Memo::OneLine and Memo::LosesLine
-    QStringList errors;                 // the error box texts, in order
-    Model model;                        // the totals after the action
-    MeasureDialog* closes = nullptr;    // hidden, reset, and the main window active again
+    QString line;                     // the one line of Memo::OneLine and Memo::LosesLine
+    QStringList errors;               // the error box texts, in order
+    Model model;                      // the totals after the action
+    MeasureDialog* closes = nullptr;  // hidden, reset, and the main window active again
     MeasureDialog* staysOpen = nullptr;
-    MeasureDialog* opens = nullptr;     // shown and active with the group of `variant`
+    MeasureDialog* opens = nullptr;  // shown and active with the group of `variant`
     int variant = 0;
-    bool quits = false;                 // the program ends (and maybe starts anew)
+    bool quits = false;  // the program ends (and maybe starts anew)
     bool starts = false;
     bool fromCloseBox = false;
-    bool copyPressed = false;           // Ctrl+Shift+C: with `copies`, the clipboard gets the sheet,
-    bool copies = false;                // without, it keeps what it held
+    bool copyPressed = false;  // Ctrl+Shift+C: with `copies`, the clipboard gets the sheet,
+    bool copies = false;       // without, it keeps what it held
 };
 
 struct Stats {
@@ -71,8 +71,19 @@ private:
     static void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static inline QtMessageHandler previousHandler_ = nullptr;
     enum Action {
-        Click, PickMeasure, FillAndAdd, Type, Paste, Choose, CloseBox, Activate, TypeInMemo, NewCalculation, CloseMain,
-        TakeBack, Copy
+        Click,
+        PickMeasure,
+        FillAndAdd,
+        Type,
+        Paste,
+        Choose,
+        CloseBox,
+        Activate,
+        TypeInMemo,
+        NewCalculation,
+        CloseMain,
+        TakeBack,
+        Copy
     };
     Expect Act(std::string& action);
 

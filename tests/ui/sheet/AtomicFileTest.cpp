@@ -96,7 +96,8 @@ TEST(AtomicFile, RefusesWithTheRealCauseAndLeavesTheFolderAsItWas) {
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
     EXPECT_EQ(Write(target, "%PDF-new"), std::nullopt);
     EXPECT_EQ(Read(target), "%PDF-new");
-    EXPECT_EQ(QFile::permissions(target), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(target),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadUser | QFile::WriteUser);
 
     // A folder this user may not write to (root may write anywhere: the cause table holds).
     if (geteuid() != 0) {
@@ -171,13 +172,14 @@ TEST(AtomicFile, AKillInMidWriteLeavesTheOldFile) {
         ASSERT_EQ(lutimes(Native(dir.filePath(name)).c_str(), then), 0) << name.toStdString();
     };
     age(left[0], 120);
-    const QStringList foreign = {QStringLiteral(".tpcalc-abc"), QStringLiteral(".tpcalc-ABCDEF.bak"),
-                                 QStringLiteral("tpcalc-ABCDEF"), QStringLiteral(".tpcalc-ABCDE!"),
+    const QStringList foreign = {QStringLiteral(".tpcalc-abc"),    QStringLiteral(".tpcalc-ABCDEF.bak"),
+                                 QStringLiteral("tpcalc-ABCDEF"),  QStringLiteral(".tpcalc-ABCDE!"),
                                  QStringLiteral(".tpcalc-LOCKED"), QStringLiteral(".tpcalc-FRESH1")};
     for (const QString& name : foreign) Put(dir.filePath(name), "someone's");
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".tpcalc-FOLDER")));
     ASSERT_EQ(symlink("расчет.pdf", Native(dir.filePath(QStringLiteral(".tpcalc-LINKED"))).c_str()), 0);
-    for (const QString& name : foreign + QStringList{QStringLiteral(".tpcalc-FOLDER"), QStringLiteral(".tpcalc-LINKED")})
+    for (const QString& name :
+         foreign + QStringList{QStringLiteral(".tpcalc-FOLDER"), QStringLiteral(".tpcalc-LINKED")})
         if (name != QStringLiteral(".tpcalc-FRESH1")) age(name, 120);
     // Another instance in mid-write holds its file's lock.
     const int locked = open(Native(dir.filePath(QStringLiteral(".tpcalc-LOCKED"))).c_str(), O_RDONLY);

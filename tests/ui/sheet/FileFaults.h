@@ -31,7 +31,8 @@ public:
     QString filePath(const QString& name) const { return dir_.filePath(name); }
     // From now on nothing can be written there.
     bool MakeReadOnly() {
-        return mount(nullptr, QFile::encodeName(dir_.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        return mount(nullptr, QFile::encodeName(dir_.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
+               0;
     }
 
 private:

@@ -37,7 +37,8 @@ TEST(SheetLayout, EveryMeasureRowNamesItsConstructionAsTheMainWindowListsIt) {
 // The pages of a PDF's text, as pdftotext separates them.
 QStringList Pages(const QString& pdf) {
     QProcess tool;
-    tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    tool.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!tool.waitForFinished(30000) || tool.exitCode() != 0) return {};
     return QString::fromUtf8(tool.readAllStandardOutput()).split(u'\f');
 }
@@ -57,17 +58,20 @@ TEST(SheetLayout, TheResultAndItsHeadingNeverSplitAcrossPages) {
     sheet.inputs = {Text(mainTexts::kMethodLines[1]), Text(mainTexts::kPowerLine) + QStringLiteral("10"),
                     Text(mainTexts::kVoltageLines[0]), Text(mainTexts::kCategoryLines[0])};
     // Figures found nowhere else on the sheet, one per cell of the result.
-    const QString figures[3][3] = {{"901.01", "902.02", "903.03"}, {"904.04", "905.05", "906.06"},
-                                   {"907.07", "908.08", "909.09"}};
+    const QString figures[3][3] = {
+        {"901.01", "902.02", "903.03"}, {"904.04", "905.05", "906.06"}, {"907.07", "908.08", "909.09"}};
     for (int r = 0; r < 3; ++r)
         sheet.results[r] = {Text(mainTexts::kGridRows[r]), {figures[r][0], figures[r][1], figures[r][2]}};
     sheet.disclaimer = Text(mainTexts::kDisclaimer);
     int pagesSeen = 0;
     for (int count = 1; count <= 60; ++count) {
         SCOPED_TRACE(count);
-        sheet.measures.push_back({count, Text("Строительство воздушной линии на деревянных опорах"),
-                                  Text("Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03"),
-                                  QStringLiteral("%1 м").arg(count), {"1.00", "0.20", "1.20"}});
+        sheet.measures.push_back(
+            {count,
+             Text("Строительство воздушной линии на деревянных опорах"),
+             Text("Тип: изолированный стальной провод сечением до 50 мм2.  Ставка руб/км: 371322.03"),
+             QStringLiteral("%1 м").arg(count),
+             {"1.00", "0.20", "1.20"}});
         const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
         SavePdf(sheet, path);
         const QStringList pages = Pages(path);

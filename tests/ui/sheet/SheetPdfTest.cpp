@@ -1,20 +1,20 @@
 // The sheet on paper: a PDF through the save command, read back with poppler's tools, and
 // the print command into a PDF printer.
-#include <functional>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QPrintDialog>
-#include <QProgressDialog>
-#include <QApplication>
-#include <QTimer>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QStatusBar>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <optional>
 
 #include "core/tariff/CalculationFile.h"
@@ -108,7 +108,8 @@ protected:
     }
     // The PDF's text, checked for every figure of the sheet the window holds now.
     void ExpectEveryFigure(const QString& pdf) {
-        const QString text = Flat(Tool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
+        const QString text = Flat(Tool(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")}));
         QStringList figures = Figures(mainWindow()->commands().Sheet());
         figures.removeLast();  // the minute it was made
         for (const QString& figure : figures) EXPECT_TRUE(text.contains(Flat(figure))) << figure.toStdString();
@@ -165,8 +166,9 @@ TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
     savePath_ = dir_.filePath(QStringLiteral("расчет.pdf"));
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     ASSERT_TRUE(QFile::exists(savePath_));
-    EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) { return QFileInfo(proposed_).fileName() == ProposedPdfName(t); }))
-        << proposed_.toStdString();
+    EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) {
+        return QFileInfo(proposed_).fileName() == ProposedPdfName(t);
+    })) << proposed_.toStdString();
     EXPECT_TRUE(QFileInfo(proposed_).fileName().startsWith(Text("Расчет ТП ")));
     // In the documents folder, or at home where there is none.
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -183,8 +185,9 @@ TEST_F(SheetPdfTest, SavedPdfHoldsEveryFigureInEmbeddedFonts) {
     }
     // Page one draws: poppler renders it.
     const QString png = dir_.filePath(QStringLiteral("page"));
-    Tool(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
-                                     QStringLiteral("-singlefile"), savePath_, png});
+    Tool(QStringLiteral("pdftoppm"),
+         {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-f"), QStringLiteral("1"),
+          QStringLiteral("-singlefile"), savePath_, png});
     EXPECT_GT(QFileInfo(png + QStringLiteral(".png")).size(), 5000);
 }
 
@@ -194,10 +197,11 @@ TEST_F(SheetPdfTest, SavedPdfCarriesTheCalculationAsAnAttachment) {
     Calculate(2);
     savePath_ = dir_.filePath(QStringLiteral("расчет.pdf"));
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
-    EXPECT_TRUE(Tool(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), savePath_})
-                    .contains(Text(kCalculationFileName)));
+    EXPECT_TRUE(
+        Tool(QStringLiteral("pdfdetach"), {QStringLiteral("-list"), savePath_}).contains(Text(kCalculationFileName)));
     const QString json = dir_.filePath(QStringLiteral("calculation.json"));
-    Tool(QStringLiteral("pdfdetach"), {QStringLiteral("-save"), QStringLiteral("1"), QStringLiteral("-o"), json, savePath_});
+    Tool(QStringLiteral("pdfdetach"),
+         {QStringLiteral("-save"), QStringLiteral("1"), QStringLiteral("-o"), json, savePath_});
     QFile file(json);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const std::string attached = file.readAll().toStdString();
@@ -215,13 +219,16 @@ TEST_F(SheetPdfTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
     ASSERT_GE(pages, 2) << info.toStdString();
     const QString header = Text(sheet::kMeasureColumns[1]);
     for (int page = 1; page <= pages; ++page) {
-        const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                                               QString::number(page), savePath_, QStringLiteral("-")});
+        const QString text =
+            Tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                               QString::number(page), savePath_, QStringLiteral("-")});
         // Each page says which calculation it belongs to, which page it is, which program made it.
         const QString flat = Flat(text);
         EXPECT_TRUE(MadeByLastPress([&](const QDateTime& t) {
-            return flat.contains(Flat(Text(sheet::kShortTitle) + QStringLiteral(", ") + mainWindow()->commands().Sheet(t).madeAt));
-        })) << "page " << page;
+            return flat.contains(
+                Flat(Text(sheet::kShortTitle) + QStringLiteral(", ") + mainWindow()->commands().Sheet(t).madeAt));
+        })) << "page "
+            << page;
         EXPECT_TRUE(flat.contains(Text("Страница %1 из %2").arg(page).arg(pages))) << "page " << page;
         EXPECT_TRUE(flat.contains(QStringLiteral("tpcalc " TPCALC_VERSION))) << "page " << page;
         // Every measure's text names its rate; the last page may hold only the result grid.
@@ -267,7 +274,8 @@ TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     const QStringList errors = TakeErrors();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(Text("Расчет не сохранен в файл «%1»: ").arg(savePath_))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(Text("Расчет не сохранен в файл «%1»: ").arg(savePath_)))
+        << errors[0].toStdString();
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 
     // A folder where the file should go: the write fails, the folder is as it was.
@@ -275,7 +283,8 @@ TEST_F(SheetPdfTest, AFailedOrCancelledSaveWritesNothingAndSaysWhyInRussian) {
     QDir(dir_.path()).mkdir(QStringLiteral("папка"));
     Press(QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(TakeErrors().size(), 1);
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("папка")});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("папка")});
     EXPECT_TRUE(QDir(savePath_).isEmpty());
 }
 
@@ -355,7 +364,8 @@ TEST_F(SheetPdfTest, EverySaveFailureNamesItsCause) {
         Press(QKeySequence(QStringLiteral("Ctrl+S")));
         EXPECT_EQ(TakeErrors(), QStringList{Text("Расчет не сохранен в файл «%1»: %2.").arg(c.path, Text(c.cause))});
     }
-    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("папка")});
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("папка")});
 }
 
 // Print to a file goes through the same writer: onto a full disk it says so and the
@@ -378,7 +388,8 @@ TEST_F(SheetPdfTest, PrintToAFileOntoAFullDiskKeepsTheEarlierFileAndSaysWhy) {
     EXPECT_EQ(TakeErrors(), QStringList{Text("Расчет не сохранен в файл «%1»: %2.").arg(printTo_, cause)});
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), "%PDF-old");
-    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("printed.pdf")});
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("printed.pdf")});
 }
 
 // The system's print dialog, asked to print to a file that cannot be written: the program
@@ -454,7 +465,8 @@ TEST_F(SheetPdfTest, ASheetTheFontsCannotDrawIsNotWritten) {
         ADD_FAILURE() << "saved";
     } catch (const SaveError& e) {
         const QString message = Text(e.what());
-        EXPECT_TRUE(message.startsWith(Text("Расчетный лист не записан: ни один установленный шрифт не рисует символ «")))
+        EXPECT_TRUE(
+            message.startsWith(Text("Расчетный лист не записан: ни один установленный шрифт не рисует символ «")))
             << e.what();
         EXPECT_TRUE(message.contains(Text("«Liberation Sans» (пакет fonts-liberation2)"))) << e.what();
     }

@@ -11,10 +11,10 @@
 #include <unistd.h>
 
 #include "core/tariff/BuiltinTariffDigest.h"
-#include "core/tariff/TariffCheck.h"
 #include "core/tariff/Sha256.h"
-#include "tests/core/BuiltinTariffFile.h"
+#include "core/tariff/TariffCheck.h"
 #include "core/tariff/TariffsToday.h"
+#include "tests/core/BuiltinTariffFile.h"
 #include "ui/tariffs/TariffFiles.h"
 
 namespace tpcalc {
@@ -55,7 +55,8 @@ TEST_F(TariffFiles, TheUsersFolderFirstThenTheDesksEachByName) {
     EXPECT_EQ(folders[0], QDir(user_.path()).filePath(QStringLiteral("tpcalc/tariffs")));
     EXPECT_EQ(folders[1], QDir(desks_.path()).filePath(QStringLiteral("tpcalc/tariffs")));
     const InstalledListing listing = ListInstalledTariffs();
-    std::vector<std::pair<std::string, int>> got, want{{a.toStdString(), 0}, {b.toStdString(), 0}, {desk.toStdString(), 1}};
+    std::vector<std::pair<std::string, int>> got,
+        want{{a.toStdString(), 0}, {b.toStdString(), 0}, {desk.toStdString(), 1}};
     for (const TariffFile& f : listing.files) got.emplace_back(f.path, f.folder);
     EXPECT_EQ(got, want);
 }
@@ -87,7 +88,9 @@ TEST_F(TariffFiles, WhatIsIgnoredIsListed) {
 // folder, a link to nothing, a loop of links. Each is listed with what it is; none is read.
 TEST_F(TariffFiles, SpecialFilesNamedLikeATariffAreListed) {
     const QString folder = QFileInfo(Write(user_, QStringLiteral("good.toml"), FixtureTariffText())).path();
-    const auto at = [&](const char* name) { return QFile::encodeName(QDir(folder).filePath(QString::fromUtf8(name))).toStdString(); };
+    const auto at = [&](const char* name) {
+        return QFile::encodeName(QDir(folder).filePath(QString::fromUtf8(name))).toStdString();
+    };
     ASSERT_EQ(mkfifo(at("fifo.toml").c_str(), 0600), 0);
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.toml")));
     ASSERT_EQ(symlink("missing.toml", at("dangling.toml").c_str()), 0);
@@ -162,7 +165,8 @@ TEST_F(TariffFiles, StartUpChoosesByTheHeadsAndTheFullReadDecides) {
     EXPECT_TRUE(today.TakeFullRead(true));
     EXPECT_TRUE(today.Now().Read());
     EXPECT_TRUE(today.Now().InForceEntry().builtin);
-    EXPECT_NE(today.Now().Status().text.find("Не принят файл 2027.toml"), std::string::npos) << today.Now().Status().text;
+    EXPECT_NE(today.Now().Status().text.find("Не принят файл 2027.toml"), std::string::npos)
+        << today.Now().Status().text;
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <cmath>
 #include <memory>
 
@@ -108,8 +108,11 @@ TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
 TEST(FocusStyleFrame, AGroupsFrameIsFusionsOwn) {
     std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     std::unique_ptr<QStyle> focus(NewFocusStyle());
-    ASSERT_EQ(static_cast<QProxyStyle*>(focus.get())->baseStyle()->name().compare(QLatin1String("fusion"),
-                                                                                 Qt::CaseInsensitive), 0);
+    ASSERT_EQ(static_cast<QProxyStyle*>(focus.get())
+                  ->baseStyle()
+                  ->name()
+                  .compare(QLatin1String("fusion"), Qt::CaseInsensitive),
+              0);
     const auto render = [](QStyle* style) {
         RadioGroup group(nullptr, QStringLiteral("RadioGroup1"), {QStringLiteral("0,4 кВ")}, 1);
         group.setStyle(style);
