@@ -16,6 +16,23 @@ std::string Format(const char* format, int a, int b, int c) {
     return text;
 }
 
+// Fields of `widths` digits each, zero-padded, `separator` between: snprintf costs
+// 1.6 k instructions a date, and start-up writes two for every expired file.
+std::string Digits(const int (&fields)[3], const int (&widths)[3], char separator) {
+    std::string text;
+    for (int f = 0; f < 3; ++f) {
+        if (f) text.push_back(separator);
+        const std::size_t at = text.size();
+        text.append(widths[f], '0');
+        for (int k = widths[f] - 1, value = fields[f]; k >= 0; --k, value /= 10) text[at + k] = char('0' + value % 10);
+    }
+    return text;
+}
+
+bool Writable(const Date& d) {
+    return d.year >= 0 && d.year <= 9999 && d.month >= 0 && d.month <= 99 && d.day >= 0 && d.day <= 99;
+}
+
 }  // namespace
 
 bool Date::Valid() const {
@@ -24,9 +41,13 @@ bool Date::Valid() const {
     return day <= kDays[month - 1] + (month == 2 && Leap(year) ? 1 : 0);
 }
 
-std::string Date::Text() const { return Format("%02d.%02d.%04d", day, month, year); }
+std::string Date::Text() const {
+    return Writable(*this) ? Digits({day, month, year}, {2, 2, 4}, '.') : Format("%02d.%02d.%04d", day, month, year);
+}
 
-std::string Date::Iso() const { return Format("%04d-%02d-%02d", year, month, day); }
+std::string Date::Iso() const {
+    return Writable(*this) ? Digits({year, month, day}, {4, 2, 2}, '-') : Format("%04d-%02d-%02d", year, month, day);
+}
 
 Date Today() {
     const std::time_t now = std::time(nullptr);

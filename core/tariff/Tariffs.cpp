@@ -130,18 +130,32 @@ const char* StateText(TariffState state) {
 
 namespace {
 
+// What follows a path's last '/'.
+std::string_view NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+}
+
 // `read` of every file but those whose name an earlier folder holds: the first folder to
-// hold a name is the one read, the user's copy over the desk's.
+// hold a name is the one read, the user's copy over the desk's. Names of one folder differ,
+// so names are looked up only once a second folder comes (start-up lists every file).
 std::vector<InstalledTariff> Unshadowed(const std::vector<TariffFile>& files,
                                         const std::function<InstalledTariff(const TariffFile&)>& read) {
     std::vector<InstalledTariff> result;
-    std::map<std::string, std::string> byName;
-    for (const TariffFile& file : files) {
-        const auto [first, fresh] = byName.emplace(FileName(file.path), file.path);
-        if (!fresh && first->second != file.path)
-            result.push_back({file.path, {}, file.folder, first->second});
-        else
-            result.push_back(read(file));
+    result.reserve(files.size());
+    std::map<std::string_view, const std::string*> byName;  // from the second folder on
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const TariffFile& file = files[i];
+        if (byName.empty() && file.folder != files.front().folder)
+            for (std::size_t k = 0; k < i; ++k) byName.emplace(NameOf(files[k].path), &files[k].path);
+        if (!byName.empty()) {
+            const auto [first, fresh] = byName.emplace(NameOf(file.path), &file.path);
+            if (!fresh && *first->second != file.path) {
+                result.push_back({file.path, {}, file.folder, *first->second});
+                continue;
+            }
+        }
+        result.push_back(read(file));
     }
     return result;
 }
@@ -264,10 +278,10 @@ void Tariffs::Decide() {
         TariffEntry& e = entries_[i];
         if (!good(e)) continue;
         candidate[i] = true;
-        for (std::size_t j = 1; j < i; ++j) {
-            // A head scanned but not hashed is told from the others only by the full read.
-            const std::string& digest = Identity(e).digest;
-            if (!candidate[j] || digest.empty() || Identity(entries_[j]).digest != digest) continue;
+        // A head scanned but not hashed is told from the others only by the full read.
+        const std::string& digest = Identity(e).digest;
+        for (std::size_t j = 1; j < i && !digest.empty(); ++j) {
+            if (!candidate[j] || Identity(entries_[j]).digest != digest) continue;
             e.state = TariffState::Standby;
             e.reason = "копия файла " + entries_[j].source;
             e.reasonEnglish = "a copy of " + entries_[j].source;

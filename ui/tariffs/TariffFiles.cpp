@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "core/RegularFile.h"
@@ -24,23 +25,27 @@ QString TomlName(const QString& name) {
     return toml > 0 ? name.left(toml) + QStringLiteral(".toml") : name + QStringLiteral(".toml");
 }
 
-// A folder's entries but the hidden ones, by name as QDir sorts them: read directly, as
-// Qt's listing asks every entry's file information (8 k instructions an entry, at start-up).
-std::vector<QString> EntryNames(const QString& folder) {
-    std::vector<QString> names;
-    DIR* dir = opendir(QFile::encodeName(folder).constData());
+// A folder's entries but the hidden ones, by name, as bytes: Qt's listing asks every
+// entry's file information (8 k instructions an entry, at start-up), and a QString for each
+// name costs 4 k more.
+std::vector<std::string> EntryNames(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* dir = opendir(folder.c_str());
     if (!dir) return names;
     while (const dirent* entry = readdir(dir))
-        if (entry->d_name[0] != '.') names.push_back(QFile::decodeName(entry->d_name));
+        if (entry->d_name[0] != '.') names.emplace_back(entry->d_name);
     closedir(dir);
     std::sort(names.begin(), names.end());
     return names;
 }
 
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && std::string_view(text).substr(text.size() - end.size()) == end;
+}
+
 void ListFolder(const QString& folder, int order, InstalledListing& listing) {
     const QFileInfo info(folder);
     if (!info.exists()) return;
-    const QDir dir(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) {
         listing.notes.push_back(
             {Native(folder), "папка не читается (нет прав на чтение): тарифы в ней не применяются; права — chmod a+rx",
@@ -51,17 +56,17 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
     }
     // Pipes, folders and links that lead nowhere are listed too: named like a tariff, they
     // are one the administrator meant to install.
-    for (const QString& fileName : EntryNames(folder)) {
-        const QString filePath = dir.filePath(fileName);
-        const std::string path = Native(filePath);
-        if (fileName.endsWith(QLatin1String(".toml"))) {
+    const std::string native = Native(folder);
+    for (const std::string& fileName : EntryNames(native)) {
+        const std::string path = native + '/' + fileName;
+        if (EndsWith(fileName, ".toml")) {
             if (const auto kind = SpecialKind(path))
                 listing.notes.push_back({path, NotRegularText(*kind) + " — тариф читается только из обычного файла",
                                          NotRegularEnglish(*kind) + ": a tariff is read from a regular file only"});
             else
                 listing.files.push_back({path, order});
-        } else if (QFileInfo(filePath).isFile()) {
-            const std::string name = TomlName(fileName).toStdString();
+        } else if (QFileInfo(QFile::decodeName(path.c_str())).isFile()) {
+            const std::string name = TomlName(QFile::decodeName(fileName.c_str())).toStdString();
             listing.notes.push_back(
                 {path, "файл без окончания .toml не читается как тариф; если это тариф, его имя — " + name,
                  "a file without the .toml ending is not read as a tariff; if it is one, name it " + name});
