@@ -27,8 +27,16 @@ bool RestIsEmpty(std::string_view line, std::size_t i) {
 
 std::optional<std::string> BasicString(std::string_view line, std::size_t& i) {
     if (i >= line.size() || line[i] != '"') return std::nullopt;
+    // Without an escape, the text up to the closing quote as it stands: a hundred files are
+    // scanned at start-up.
+    const std::size_t close = line.find('"', i + 1);
+    if (close != std::string_view::npos && line.substr(i + 1, close - i - 1).find('\\') == std::string_view::npos) {
+        std::string text(line.substr(i + 1, close - i - 1));
+        i = close + 1;
+        return text;
+    }
     std::string text;
-    // Taken a run of plain characters at a time: a hundred files are scanned at start-up.
+    // Taken a run of plain characters at a time.
     for (++i; i < line.size(); ++i) {
         std::size_t run = i;
         while (run < line.size() && line[run] != '"' && line[run] != '\\') ++run;

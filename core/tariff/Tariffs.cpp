@@ -180,12 +180,15 @@ std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>&
 void HashSameDayHeads(std::vector<InstalledTariff>& files,
                       const std::function<std::string(const std::string&)>& digest) {
     // Only files that take over on the same day can be copies of each other.
-    std::map<Date, std::vector<InstalledTariff*>> byStart;
+    std::vector<std::pair<Date, InstalledTariff*>> byStart;
     for (InstalledTariff& file : files)
-        if (file.scanned) byStart[*file.scanned->validFrom].push_back(&file);
-    for (auto& [start, group] : byStart)
-        if (group.size() > 1)
-            for (InstalledTariff* file : group) file->scanned->digest = digest(file->path);
+        if (file.scanned) byStart.emplace_back(*file.scanned->validFrom, &file);
+    std::sort(byStart.begin(), byStart.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < byStart.size(); ++i) {
+        const bool shared = (i > 0 && byStart[i - 1].first == byStart[i].first) ||
+                            (i + 1 < byStart.size() && byStart[i + 1].first == byStart[i].first);
+        if (shared) byStart[i].second->scanned->digest = digest(byStart[i].second->path);
+    }
 }
 
 std::vector<InstalledTariff> ScanInstalledTariffs(const std::vector<TariffFile>& files) {
@@ -210,6 +213,7 @@ Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, D
     TariffEntry builtinEntry;
     builtinEntry.source = kBuiltinSource;
     builtinEntry.builtin = true;
+    entries_.reserve(installed.size() + 2);
     entries_.push_back(std::move(builtinEntry));
     installedPresent_ = !installed.empty() || !notes_.empty();
     for (InstalledTariff& file : installed) entries_.push_back(EntryOf(std::move(file)));

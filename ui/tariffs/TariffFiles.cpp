@@ -114,10 +114,10 @@ InstalledListing ListInstalledTariffs() {
 }
 
 std::shared_ptr<const Tariffs> LoadTariffs(Date today, std::optional<std::string> chosen) {
-    const InstalledListing listing = ListInstalledTariffs();
+    InstalledListing listing = ListInstalledTariffs();
     auto tariffs = std::make_shared<Tariffs>(BuiltinTariffBytes, ScanInstalledTariffs(listing.files), today, chosen,
                                              listing.notes);
-    tariffs->SetFullRead([listing, chosen](Date day) {
+    tariffs->SetFullRead([listing = std::move(listing), chosen](Date day) {
         return std::make_shared<const Tariffs>(BuiltinTariffBytes, ReadInstalledTariffs(listing.files), day, chosen,
                                                listing.notes);
     });
