@@ -63,15 +63,27 @@ OpenedFile OpenRegularFile(const std::string& path) {
     return opened;
 }
 
+long ReadInto(int fd, char* buffer, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = read(fd, buffer + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<long>(done);
+}
+
 bool ReadUpTo(int fd, std::size_t limit, std::string& bytes) {
     bytes.clear();
     char buffer[1 << 16];
     while (bytes.size() < limit) {
-        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
-        if (n < 0 && errno == EINTR) continue;
+        const std::size_t want = std::min(sizeof buffer, limit - bytes.size());
+        const long n = ReadInto(fd, buffer, want);
         if (n < 0) return false;
-        if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) < want) break;  // the end of the file
     }
     return true;
 }

@@ -27,6 +27,10 @@ struct OpenedFile {
 // that nothing can make the open wait, and checks again what was opened.
 OpenedFile OpenRegularFile(const std::string& path);
 
+// Reads into `buffer` until it is full or the file ends: the count read, or -1 with errno
+// on a failure.
+long ReadInto(int fd, char* buffer, std::size_t size);
+
 // Reads at most `limit` bytes of an opened file into `bytes`; false with errno on a failure.
 bool ReadUpTo(int fd, std::size_t limit, std::string& bytes);
 

@@ -138,11 +138,12 @@ std::optional<TariffIdentity> ScanTariffHead(std::string_view text, TariffOrigin
 std::optional<TariffIdentity> ScanTariffFile(const std::string& path, TariffOrigin origin) {
     const OpenedFile file = OpenRegularFile(path);
     if (file.fd < 0) return std::nullopt;
-    std::string head;
-    const bool read = ReadUpTo(file.fd, kHeadBytes, head);
+    // On the stack: no allocation and no copy for each of a hundred files at start-up.
+    char head[kHeadBytes];
+    const long read = ReadInto(file.fd, head, sizeof head);
     close(file.fd);
-    if (!read) return std::nullopt;
-    return ScanTariffHead(head, origin);
+    if (read < 0) return std::nullopt;
+    return ScanTariffHead(std::string_view(head, static_cast<std::size_t>(read)), origin);
 }
 
 }  // namespace tpcalc
