@@ -130,6 +130,21 @@ const char* StateText(TariffState state) {
 
 namespace {
 
+// Each run of two or more items that share a date, in the order of their second: files
+// that take over on the same day. A map of every date cost two allocations a file.
+template <class T, class Each>
+void ForEachSameDay(std::vector<std::pair<Date, T>>& items, const Each& each) {
+    std::sort(items.begin(), items.end());
+    std::vector<T> group;
+    for (std::size_t i = 0, end = 0; i < items.size(); i = end) {
+        for (end = i + 1; end < items.size() && items[end].first == items[i].first;) ++end;
+        if (end - i < 2) continue;
+        group.clear();
+        for (std::size_t k = i; k < end; ++k) group.push_back(items[k].second);
+        each(items[i].first, group);
+    }
+}
+
 // What follows a path's last '/'.
 std::string_view NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -183,12 +198,9 @@ void HashSameDayHeads(std::vector<InstalledTariff>& files,
     std::vector<std::pair<Date, InstalledTariff*>> byStart;
     for (InstalledTariff& file : files)
         if (file.scanned) byStart.emplace_back(*file.scanned->validFrom, &file);
-    std::sort(byStart.begin(), byStart.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < byStart.size(); ++i) {
-        const bool shared = (i > 0 && byStart[i - 1].first == byStart[i].first) ||
-                            (i + 1 < byStart.size() && byStart[i + 1].first == byStart[i].first);
-        if (shared) byStart[i].second->scanned->digest = digest(byStart[i].second->path);
-    }
+    ForEachSameDay(byStart, [&digest](const Date&, const std::vector<InstalledTariff*>& group) {
+        for (InstalledTariff* file : group) file->scanned->digest = digest(file->path);
+    });
 }
 
 std::vector<InstalledTariff> ScanInstalledTariffs(const std::vector<TariffFile>& files) {
@@ -296,11 +308,10 @@ void Tariffs::Decide() {
     // Two tariffs that take over on the same day: the one of the earlier folder (the
     // user's first) overrides; inside one folder the choice is open, and both are refused,
     // whichever has come or is still to come.
-    std::map<Date, std::vector<std::size_t>> byStart;
+    std::vector<std::pair<Date, std::size_t>> byStart;
     for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (candidate[i]) byStart[*Identity(entries_[i]).validFrom].push_back(i);
-    for (const auto& [start, group] : byStart) {
-        if (group.size() < 2) continue;
+        if (candidate[i]) byStart.emplace_back(*Identity(entries_[i]).validFrom, i);
+    ForEachSameDay(byStart, [&](const Date& start, const std::vector<std::size_t>& group) {
         const int first = entries_[group.front()].folder;  // the folders' order is the files' order
         std::vector<std::size_t> firstFolder;
         for (std::size_t i : group)
@@ -324,7 +335,7 @@ void Tariffs::Decide() {
                 candidate[i] = false;
             }
         }
-    }
+    });
     for (std::size_t i = 1; i < entries_.size(); ++i) entries_[i].candidate = candidate[i];
     // The one in force: the latest to have taken over.
     byDate_.reset();
