@@ -33,17 +33,19 @@ const TariffIdentity& Identity(const TariffEntry& entry) {
     return entry.tariff ? entry.tariff->identity : *entry.scanned;
 }
 
-// The state of a good tariff by its dates.
-void StateByDate(TariffEntry& entry, const Date& today) {
+// The state of a good tariff by its dates; what the dates say only when `explain`.
+void StateByDate(TariffEntry& entry, const Date& today, bool explain) {
     const TariffIdentity& id = Identity(entry);
     if (id.ValidOn(today)) {
         entry.state = TariffState::InForce;
     } else if (id.validFrom && today < *id.validFrom) {
         entry.state = TariffState::NotYet;
+        if (!explain) return;
         entry.reason = "вступает в силу " + id.validFrom->Text();
         entry.reasonEnglish = "takes effect on " + id.validFrom->Iso();
     } else {
         entry.state = TariffState::Expired;
+        if (!explain) return;
         entry.reason = id.validTo ? "действовал по " + id.validTo->Text() : "";
         entry.reasonEnglish = id.validTo ? "was in force to " + id.validTo->Iso() : "";
     }
@@ -265,6 +267,9 @@ void Tariffs::Decide() {
     const auto good = [](const TariffEntry& e) {
         return (e.tariff || e.scanned) && e.folder >= 0 && e.shadowedBy.empty();
     };
+    // Only a choice read in full lists its files (All()): the heads' is never explained, and
+    // a hundred expired files are two texts each.
+    const bool explain = Read();
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         TariffEntry& e = entries_[i];
         e.reason.clear();
@@ -284,7 +289,7 @@ void Tariffs::Decide() {
             e.reason = ProblemReason(e.problems);
             e.reasonEnglish = ProblemReason(e.problems, Language::English);
         } else {
-            StateByDate(e, today_);
+            StateByDate(e, today_, explain);
         }
     }
     // The same bytes twice (a copy in the user's folder, one for every desk) are one
