@@ -33,17 +33,19 @@ const TariffIdentity& Identity(const TariffEntry& entry) {
     return entry.tariff ? entry.tariff->identity : *entry.scanned;
 }
 
-// The state of a good tariff by its dates.
-void StateByDate(TariffEntry& entry, const Date& today) {
+// The state of a good tariff by its dates; what the dates say only when `explain`.
+void StateByDate(TariffEntry& entry, const Date& today, bool explain) {
     const TariffIdentity& id = Identity(entry);
     if (id.ValidOn(today)) {
         entry.state = TariffState::InForce;
     } else if (id.validFrom && today < *id.validFrom) {
         entry.state = TariffState::NotYet;
+        if (!explain) return;
         entry.reason = "вступает в силу " + id.validFrom->Text();
         entry.reasonEnglish = "takes effect on " + id.validFrom->Iso();
     } else {
         entry.state = TariffState::Expired;
+        if (!explain) return;
         entry.reason = id.validTo ? "действовал по " + id.validTo->Text() : "";
         entry.reasonEnglish = id.validTo ? "was in force to " + id.validTo->Iso() : "";
     }
@@ -130,6 +132,21 @@ const char* StateText(TariffState state) {
 
 namespace {
 
+// Each run of two or more items that share a date, in the order of their second: files
+// that take over on the same day. A map of every date cost two allocations a file.
+template <class T, class Each>
+void ForEachSameDay(std::vector<std::pair<Date, T>>& items, const Each& each) {
+    std::sort(items.begin(), items.end());
+    std::vector<T> group;
+    for (std::size_t i = 0, end = 0; i < items.size(); i = end) {
+        for (end = i + 1; end < items.size() && items[end].first == items[i].first;) ++end;
+        if (end - i < 2) continue;
+        group.clear();
+        for (std::size_t k = i; k < end; ++k) group.push_back(items[k].second);
+        each(items[i].first, group);
+    }
+}
+
 // What follows a path's last '/'.
 std::string_view NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -183,12 +200,9 @@ void HashSameDayHeads(std::vector<InstalledTariff>& files,
     std::vector<std::pair<Date, InstalledTariff*>> byStart;
     for (InstalledTariff& file : files)
         if (file.scanned) byStart.emplace_back(*file.scanned->validFrom, &file);
-    std::sort(byStart.begin(), byStart.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < byStart.size(); ++i) {
-        const bool shared = (i > 0 && byStart[i - 1].first == byStart[i].first) ||
-                            (i + 1 < byStart.size() && byStart[i + 1].first == byStart[i].first);
-        if (shared) byStart[i].second->scanned->digest = digest(byStart[i].second->path);
-    }
+    ForEachSameDay(byStart, [&digest](const Date&, const std::vector<InstalledTariff*>& group) {
+        for (InstalledTariff* file : group) file->scanned->digest = digest(file->path);
+    });
 }
 
 std::vector<InstalledTariff> ScanInstalledTariffs(const std::vector<TariffFile>& files) {
@@ -253,6 +267,9 @@ void Tariffs::Decide() {
     const auto good = [](const TariffEntry& e) {
         return (e.tariff || e.scanned) && e.folder >= 0 && e.shadowedBy.empty();
     };
+    // Only a choice read in full lists its files (All()): the heads' is never explained, and
+    // a hundred expired files are two texts each.
+    const bool explain = Read();
     for (std::size_t i = 1; i < entries_.size(); ++i) {
         TariffEntry& e = entries_[i];
         e.reason.clear();
@@ -272,7 +289,7 @@ void Tariffs::Decide() {
             e.reason = ProblemReason(e.problems);
             e.reasonEnglish = ProblemReason(e.problems, Language::English);
         } else {
-            StateByDate(e, today_);
+            StateByDate(e, today_, explain);
         }
     }
     // The same bytes twice (a copy in the user's folder, one for every desk) are one
@@ -296,11 +313,10 @@ void Tariffs::Decide() {
     // Two tariffs that take over on the same day: the one of the earlier folder (the
     // user's first) overrides; inside one folder the choice is open, and both are refused,
     // whichever has come or is still to come.
-    std::map<Date, std::vector<std::size_t>> byStart;
+    std::vector<std::pair<Date, std::size_t>> byStart;
     for (std::size_t i = 1; i < entries_.size(); ++i)
-        if (candidate[i]) byStart[*Identity(entries_[i]).validFrom].push_back(i);
-    for (const auto& [start, group] : byStart) {
-        if (group.size() < 2) continue;
+        if (candidate[i]) byStart.emplace_back(*Identity(entries_[i]).validFrom, i);
+    ForEachSameDay(byStart, [&](const Date& start, const std::vector<std::size_t>& group) {
         const int first = entries_[group.front()].folder;  // the folders' order is the files' order
         std::vector<std::size_t> firstFolder;
         for (std::size_t i : group)
@@ -324,7 +340,7 @@ void Tariffs::Decide() {
                 candidate[i] = false;
             }
         }
-    }
+    });
     for (std::size_t i = 1; i < entries_.size(); ++i) entries_[i].candidate = candidate[i];
     // The one in force: the latest to have taken over.
     byDate_.reset();
