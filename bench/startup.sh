@@ -15,7 +15,13 @@ export QT_QPA_PLATFORM=xcb
 source bench/tariff_files.sh
 
 programs=(startup_bare startup_label tpcalc)
-probe() { "$out/startup_probe" 1097 625 "$out/$1"; }
+# The yardsticks are the main window's client area; tpcalc's window, with its two bars, is
+# created at one size and then set to another: any window it maps counts (0 0).
+probe() {
+    local size=(1097 625)
+    [ "$1" = tpcalc ] && size=(0 0)
+    "$out/startup_probe" "${size[@]}" "$out/$1"
+}
 for p in "${programs[@]}"; do
     probe "$p" >/dev/null  # warm the caches
     : >"$E2E_DIR/$p"

@@ -1,6 +1,7 @@
 // Starts a program and watches the X server from outside: prints the milliseconds from
 // exec until a window of the given size is mapped and first painted, and the program's
 // peak resident memory in KiB. Usage: startup_probe WIDTH HEIGHT PROGRAM [ARG...]
+// (WIDTH and HEIGHT 0: the first window the program maps, whatever its size).
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
         }
         XEvent ev;
         XNextEvent(dpy, &ev);
-        if (ev.type == CreateNotify && ev.xcreatewindow.width == width && ev.xcreatewindow.height == height) {
+        if (ev.type == CreateNotify && (width == 0 || (ev.xcreatewindow.width == width &&
+                                                        ev.xcreatewindow.height == height))) {
             XDamageCreate(dpy, ev.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (ev.type == MapNotify) {
             mapped = ev.xmap.window;
