@@ -70,6 +70,14 @@ QLabel* MakeText(QWidget* parent, const LabelRow& table, bool wrap) {
     return label;
 }
 
+// The width QLabel::sizeHint gives a one-line text label without a margin or frame, from one
+// layout of its text: the hint lays it out three times (its minimum size as well).
+int NaturalWidth(const QLabel& label) {
+    return label.fontMetrics()
+        .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, label.text())
+        .width();
+}
+
 RadioGroup* MakeGroup(QWidget* parent, const char* name, QRect geometry, int fontPx, int columns,
                       const QStringList& items) {
     auto* group = new RadioGroup(parent, Text(name), items, columns);
@@ -179,7 +187,7 @@ MainWindowControls LayOutMainWindow(QWidget& form) {
     for (const LabelRow& table : kCaptions) {
         QLabel* caption = ui.*table.control = MakeText(&form, table, false);
         caption->setAutoFillBackground(true);
-        caption->resize(std::max(table.width, caption->sizeHint().width()), table.height);
+        caption->resize(std::max(table.width, NaturalWidth(*caption)), table.height);
         // Its background is painted only as high as its text: below the text lies the
         // group's first row (the "6-10 кВ" circle under "Выбирите уровень напряжения").
         caption->setMask(QRect(0, 0, caption->width(), caption->fontMetrics().height()));

@@ -3,6 +3,9 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QPalette>
+#include <QTextDocument>
+#include <QTextOption>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -72,12 +75,25 @@ void TariffStatusLine::changeEvent(QEvent* event) {
     }
 }
 
-// As wide as the text, up to the most; a longer one wraps into a second line.
+// As wide as the text, up to the most; a longer one wraps into a second line. The height is
+// what QLabel::heightForWidth gives, from one layout of the text: the label's own answer
+// lays its document out five times (at the old width, unbounded, at the new width and back).
 void TariffStatusLine::Fit() {
     const QMargins m = contentsMargins();
     const int natural = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2;
     const int width = std::min(natural, maxWidth_);
-    fitted_ = QSize(width, QLabel::heightForWidth(width));
+    QTextDocument document;
+    document.setUndoRedoEnabled(false);
+    document.setDefaultFont(font());
+    document.setDocumentMargin(0);
+    QTextOption wrap = document.defaultTextOption();
+    wrap.setAlignment(alignment());
+    wrap.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrap);
+    document.setPlainText(text());
+    document.setTextWidth(std::max(width - m.left() - m.right(), 0));
+    const int height = qCeil(document.size().height()) + m.top() + m.bottom();
+    fitted_ = QSize(width, std::max(height, minimumHeight()));
     setFixedSize(fitted_);
 }
 
