@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <QStandardPaths>
 #include <algorithm>
 #include <stdexcept>
@@ -77,10 +78,12 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
 }  // namespace
 
 std::string BuiltinTariffBytes() {
-    QFile file(Text(kBuiltinTariffResource));
-    if (!file.open(QIODevice::ReadOnly)) throw std::logic_error("the built-in tariff is not in the resources");
-    const QByteArray bytes = file.readAll();
-    return bytes.toStdString();
+    // Stored uncompressed (resources.qrc): the status line at start-up scans its head, and
+    // reading it through QFile cost a decompression and two copies (0.6 M instructions).
+    const QResource resource(Text(kBuiltinTariffResource));
+    if (!resource.isValid()) throw std::logic_error("the built-in tariff is not in the resources");
+    if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData().toStdString();
+    return std::string(reinterpret_cast<const char*>(resource.data()), static_cast<std::size_t>(resource.size()));
 }
 
 std::shared_ptr<const Tariff> BuiltinTariff() {
