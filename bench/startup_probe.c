@@ -51,8 +51,8 @@ int main(int argc, char** argv) {
         }
         XEvent ev;
         XNextEvent(dpy, &ev);
-        if (ev.type == CreateNotify && (width == 0 || (ev.xcreatewindow.width == width &&
-                                                        ev.xcreatewindow.height == height))) {
+        if (ev.type == CreateNotify &&
+            (width == 0 || (ev.xcreatewindow.width == width && ev.xcreatewindow.height == height))) {
             XDamageCreate(dpy, ev.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (ev.type == MapNotify) {
             mapped = ev.xmap.window;
