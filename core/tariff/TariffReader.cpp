@@ -40,39 +40,17 @@ Place PlaceOf(const toml::source_region& region) {
 // The first byte that is not UTF-8, and its place (columns count characters); nothing when
 // the text is UTF-8.
 std::optional<Place> FirstInvalidUtf8(std::string_view text) {
+    const std::optional<std::size_t> bad = FirstInvalidUtf8Byte(text);
+    if (!bad) return std::nullopt;
+    // Everything before it is UTF-8: a column is a byte that does not continue a character.
     Place place;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t min = 0;
-        if (c < 0x80)
-            length = 1;
-        else if ((c & 0xE0) == 0xC0)
-            length = 2, min = 0x80;
-        else if ((c & 0xF0) == 0xE0)
-            length = 3, min = 0x800;
-        else if ((c & 0xF8) == 0xF0)
-            length = 4, min = 0x10000;
-        else
-            return place;
-        if (i + length > text.size()) return place;
-        std::uint32_t code = length == 1 ? c : c & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return place;
-            code = code << 6 | (next & 0x3F);
-        }
-        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return place;
-        i += length;
-        if (c == '\n') {
-            ++place.line;
-            place.column = 1;
-        } else {
+    for (const char c : text.substr(0, *bad)) {
+        if (c == '\n')
+            place = {place.line + 1, 1};
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
             ++place.column;
-        }
     }
-    return std::nullopt;
+    return place;
 }
 
 // The first character beyond ASCII outside a comment or a quoted text, and its place.
