@@ -20,7 +20,7 @@
 namespace tpcalc {
 namespace {
 
-namespace form2 {
+namespace existingPolesLine {
 
 // 0,4 kV wires, shared by variants 1 and 2.
 constexpr Extended kLowVoltage[] = {371.32203_ext, 468.35153_ext, 683.00078_ext, 509.64176_ext, 414.1325_ext};
@@ -28,22 +28,22 @@ constexpr Extended kLowVoltage[] = {371.32203_ext, 468.35153_ext, 683.00078_ext,
 // 6-10 kV wires, shared by variants 3 and 4.
 constexpr Extended kHighVoltage[] = {272.82907_ext, 715.09313_ext, 50.87443_ext};
 
-}  // namespace form2
+}  // namespace existingPolesLine
 
-namespace form6 {
+namespace woodenPolesLine {
 
 // Both variants offer the same wires at the same rates per metre.
 constexpr Extended kWires[] = {577.10192_ext, 702.59084_ext, 141.38476_ext};
 
-}  // namespace form6
+}  // namespace woodenPolesLine
 
-namespace form8 {
+namespace metalPolesLine {
 
 // Both variants offer the same wires at the same rates per metre; the last one
 // has no approved rate, so Add refuses it.
 constexpr Extended kWires[] = {549.55009_ext, 666.26448_ext, 1097.17936_ext, 776.80163_ext, 1209.62813_ext, 0.0_ext};
 
-}  // namespace form8
+}  // namespace metalPolesLine
 
 namespace concretePolesLine {
 
@@ -104,7 +104,7 @@ constexpr Extended kTwoLinesAbove150[] = {311.58728_ext, 350.15963_ext,  358.862
 
 }  // namespace blockCable
 
-namespace form20 {
+namespace channelTunnelCable {
 
 // Channels, 0,4 kV: roubles per metre.
 constexpr Extended kChannels04[] = {1699.72727_ext, 3586.33726_ext, 3129.06723_ext};
@@ -121,9 +121,9 @@ constexpr Extended kTunnels610[] = {268.10474_ext, 285.18832_ext, 300.23046_ext,
                                     619.66115_ext, 771.04959_ext, 475.39194_ext, 499.63128_ext, 561.13861_ext,
                                     611.43524_ext, 639.20949_ext, 762.62813_ext, 796.36122_ext, 1017.6462_ext};
 
-}  // namespace form20
+}  // namespace channelTunnelCable
 
-namespace form3 {
+namespace galleryDrillingCable {
 
 // Galleries and overpasses, 0,4 kV: roubles per metre.
 constexpr Extended kGalleries04[] = {1966.36168_ext};
@@ -137,9 +137,9 @@ constexpr Extended kDrilling04[] = {11190.27749_ext, 7670.14835_ext, 13194.71413
 // Horizontal drilling, 6-10 kV: roubles per metre.
 constexpr Extended kDrilling610[] = {17197.11038_ext};
 
-}  // namespace form3
+}  // namespace galleryDrillingCable
 
-namespace form4 {
+namespace recloserDistributionPoint {
 
 // Horizontal drilling up to 150 kW: cable brands, roubles per metre times 5.05.
 constexpr Extended kDrillingTo150kW[] = {568.23201_ext, 571.45532_ext, 576.82752_ext, 584.34859_ext, 593.48132_ext,
@@ -154,9 +154,9 @@ constexpr Extended kDistribution04[] = {66368.74, 153268.28};
 // Distribution points, 6-10 kV: one unit, a lump sum (a double).
 constexpr Extended kDistribution610[] = {221673.14, 458776.64};
 
-}  // namespace form4
+}  // namespace recloserDistributionPoint
 
-namespace form5 {
+namespace substation {
 
 // Package substations by transformers and capacity, per kW: one transformer, then two or
 // more; the first of those has always been a single-precision constant (exact either way).
@@ -168,22 +168,22 @@ constexpr Extended kSubstations[] = {
 // Larger substations, per kW.
 constexpr Extended kLarger[] = {6835.84_ext, 32241.15_ext, 24240.84_ext};
 
-}  // namespace form5
+}  // namespace substation
 
-namespace form7 {
+namespace perKwLine {
 
 // One table for all four groups, per kW.
 constexpr Extended kLines[] = {1902.21_ext, 4473.76_ext, 6255.02_ext, 3511.14_ext,
                                9761.45_ext, 5345.04_ext, 1291.2_ext,  6766.62_ext};
 
-}  // namespace form7
+}  // namespace perKwLine
 
-namespace form9 {
+namespace perKwSectioning {
 
 // One table for all four groups, per kW.
 constexpr Extended kPoints[] = {2239.94_ext};
 
-}  // namespace form9
+}  // namespace perKwSectioning
 
 namespace perKwSubstation {
 
@@ -203,14 +203,14 @@ struct ExpectedVariant {
 // Every group of every dialog the program was built with, as the dialogs' tables gave it
 // its rows and VAT factor.
 const ExpectedVariant kExpected[] = {
-    {"Form2", 1, Basis::PerMetre, form2::kLowVoltage, kVat20},
-    {"Form2", 2, Basis::PerMetre, form2::kLowVoltage, kVat20},
-    {"Form2", 3, Basis::PerMetre, form2::kHighVoltage, kVat20},
-    {"Form2", 4, Basis::PerMetre, form2::kHighVoltage, kVat20},
-    {"Form6", 1, Basis::PerMetre, form6::kWires, kVat20},
-    {"Form6", 2, Basis::PerMetre, form6::kWires, kVat20},
-    {"Form8", 1, Basis::PerMetre, form8::kWires, kVat20},
-    {"Form8", 2, Basis::PerMetre, form8::kWires, kVat20},
+    {"Form2", 1, Basis::PerMetre, existingPolesLine::kLowVoltage, kVat20},
+    {"Form2", 2, Basis::PerMetre, existingPolesLine::kLowVoltage, kVat20},
+    {"Form2", 3, Basis::PerMetre, existingPolesLine::kHighVoltage, kVat20},
+    {"Form2", 4, Basis::PerMetre, existingPolesLine::kHighVoltage, kVat20},
+    {"Form6", 1, Basis::PerMetre, woodenPolesLine::kWires, kVat20},
+    {"Form6", 2, Basis::PerMetre, woodenPolesLine::kWires, kVat20},
+    {"Form8", 1, Basis::PerMetre, metalPolesLine::kWires, kVat20},
+    {"Form8", 2, Basis::PerMetre, metalPolesLine::kWires, kVat20},
     {"Form10", 1, Basis::PerMetre, concretePolesLine::kWires04, kVat20},
     {"Form10", 2, Basis::PerMetre, concretePolesLine::kWires610, kVat20},
     {"Form12", 1, Basis::PerMetre, trenchCable::kWires04, kVat20},
@@ -221,28 +221,28 @@ const ExpectedVariant kExpected[] = {
     {"Form16", 2, Basis::PerMetre, blockCable::kBlocks610, kVat20},
     {"Form16", 3, Basis::PerMetre, blockCable::kTwoLinesUpTo150, kVat20},
     {"Form16", 4, Basis::CablePerMetre, blockCable::kTwoLinesAbove150, kVat18},
-    {"Form20", 1, Basis::PerMetre, form20::kChannels04, kVat20},
-    {"Form20", 2, Basis::PerMetre, form20::kChannels610, kVat20},
-    {"Form20", 3, Basis::PerMetre, form20::kTunnels04, kVat20},
-    {"Form20", 4, Basis::CablePerMetre, form20::kTunnels610, kVat18},
-    {"Form3", 1, Basis::PerMetre, form3::kGalleries04, kVat20},
-    {"Form3", 2, Basis::PerMetre, form3::kGalleries610, kVat20},
-    {"Form3", 3, Basis::PerMetre, form3::kDrilling04, kVat20},
-    {"Form3", 4, Basis::PerMetre, form3::kDrilling610, kVat20},
-    {"Form4", 1, Basis::CablePerMetre, form4::kDrillingTo150kW, kVat18},
-    {"Form4", 2, Basis::Fixed, form4::kReclosers610, kVat20},
-    {"Form4", 3, Basis::Fixed, form4::kDistribution04, kVat20},
-    {"Form4", 4, Basis::Fixed, form4::kDistribution610, kVat20},
-    {"Form5", 1, Basis::PerKw, form5::kSubstations, kVat20},
-    {"Form5", 2, Basis::PerKw, form5::kLarger, kVat20},
-    {"Form7", 1, Basis::PerKw, form7::kLines, kVat20},
-    {"Form7", 2, Basis::PerKw, form7::kLines, kVat20},
-    {"Form7", 3, Basis::PerKw, form7::kLines, kVat20},
-    {"Form7", 4, Basis::PerKw, form7::kLines, kVat20},
-    {"Form9", 1, Basis::PerKw, form9::kPoints, kVat20},
-    {"Form9", 2, Basis::PerKw, form9::kPoints, kVat20},
-    {"Form9", 3, Basis::PerKw, form9::kPoints, kVat20},
-    {"Form9", 4, Basis::PerKw, form9::kPoints, kVat20},
+    {"Form20", 1, Basis::PerMetre, channelTunnelCable::kChannels04, kVat20},
+    {"Form20", 2, Basis::PerMetre, channelTunnelCable::kChannels610, kVat20},
+    {"Form20", 3, Basis::PerMetre, channelTunnelCable::kTunnels04, kVat20},
+    {"Form20", 4, Basis::CablePerMetre, channelTunnelCable::kTunnels610, kVat18},
+    {"Form3", 1, Basis::PerMetre, galleryDrillingCable::kGalleries04, kVat20},
+    {"Form3", 2, Basis::PerMetre, galleryDrillingCable::kGalleries610, kVat20},
+    {"Form3", 3, Basis::PerMetre, galleryDrillingCable::kDrilling04, kVat20},
+    {"Form3", 4, Basis::PerMetre, galleryDrillingCable::kDrilling610, kVat20},
+    {"Form4", 1, Basis::CablePerMetre, recloserDistributionPoint::kDrillingTo150kW, kVat18},
+    {"Form4", 2, Basis::Fixed, recloserDistributionPoint::kReclosers610, kVat20},
+    {"Form4", 3, Basis::Fixed, recloserDistributionPoint::kDistribution04, kVat20},
+    {"Form4", 4, Basis::Fixed, recloserDistributionPoint::kDistribution610, kVat20},
+    {"Form5", 1, Basis::PerKw, substation::kSubstations, kVat20},
+    {"Form5", 2, Basis::PerKw, substation::kLarger, kVat20},
+    {"Form7", 1, Basis::PerKw, perKwLine::kLines, kVat20},
+    {"Form7", 2, Basis::PerKw, perKwLine::kLines, kVat20},
+    {"Form7", 3, Basis::PerKw, perKwLine::kLines, kVat20},
+    {"Form7", 4, Basis::PerKw, perKwLine::kLines, kVat20},
+    {"Form9", 1, Basis::PerKw, perKwSectioning::kPoints, kVat20},
+    {"Form9", 2, Basis::PerKw, perKwSectioning::kPoints, kVat20},
+    {"Form9", 3, Basis::PerKw, perKwSectioning::kPoints, kVat20},
+    {"Form9", 4, Basis::PerKw, perKwSectioning::kPoints, kVat20},
     {"Form11", 1, Basis::PerKw, perKwSubstation::kSubstations, kVat20},
     {"Form11", 2, Basis::PerKw, perKwSubstation::kSubstations, kVat20},
     {"Form11", 3, Basis::PerKw, perKwSubstation::kSubstations, kVat20},

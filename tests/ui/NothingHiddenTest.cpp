@@ -60,15 +60,15 @@ TEST_F(NothingHidden, EveryRadioCircleIsWholeUncoveredAndApartFromTheNext) {
 // exactly what a plain list shows given that shortened text; the whole row shows under
 // the pointer.
 TEST_F(NothingHidden, AChosenRowTooLongForItsBoxEndsInAnEllipsis) {
-    MeasureDialog* form2 = DialogNamed("Form2");
-    OpenDialog(form2, 3);
-    auto* list = form2->findChild<QComboBox*>("ComboBox3");
+    MeasureDialog* existingPolesLine = DialogNamed("Form2");
+    OpenDialog(existingPolesLine, 3);
+    auto* list = existingPolesLine->findChild<QComboBox*>("ComboBox3");
     ASSERT_NE(list, nullptr);
     list->setCurrentIndex(1);
     const QString row = list->currentText();
     ASSERT_GT(list->fontMetrics().horizontalAdvance(row), list->width()) << "the premise: a row wider than its box";
 
-    QComboBox plain(form2);
+    QComboBox plain(existingPolesLine);
     plain.setGeometry(list->geometry());
     plain.setFont(list->font());
     QStyleOptionComboBox option;
@@ -90,7 +90,7 @@ TEST_F(NothingHidden, AChosenRowTooLongForItsBoxEndsInAnEllipsis) {
     list->showPopup();
     list->hidePopup();
     for (int i = 0; i < list->count(); ++i) EXPECT_EQ(list->itemData(i, Qt::ToolTipRole).toString(), list->itemText(i));
-    form2->close();
+    existingPolesLine->close();
 }
 
 }  // namespace

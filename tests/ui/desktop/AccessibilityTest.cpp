@@ -126,7 +126,7 @@ TEST_F(Accessibility, MainWindowInputsPanelsReportAndButtons) {
 
 TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
     using enum QAccessible::Role;
-    const Spoken form2[] = {
+    const Spoken existingPolesLine[] = {
         {"ComboBox1", ComboBox, "Строительство ВЛ по существующим опорам 0.4: Выбирете из списка", ""},
         {"Edit1", EditableText, "Строительство ВЛ по существующим опорам 0.4: Укажите длину, м", "0"},
         {"Button2", Button, "Добавить"},
@@ -134,13 +134,13 @@ TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
         {"Edit4", EditableText, "Строительство ВЛ по существующим опорам 6-10: Укажите длину, м"},
     };
     // Per kW, no length edits.
-    const Spoken form7[] = {
+    const Spoken perKwLine[] = {
         {"ComboBox1", ComboBox, "Строительство линий электропередачи (ЛЭП) 0,4 кВ до 150 кВт: Выбирете из списка"},
         {"ComboBox4", ComboBox, "Строительство линий электропередачи (ЛЭП) 6-10 кВ свыше 150 кВт: Выбирете из списка"},
         {"Button4", Button, "Добавить"},
     };
     // Titles listed after the list label, a title below the window, edits that are never shown.
-    const Spoken form4[] = {
+    const Spoken recloserDistributionPoint[] = {
         {"ComboBox1", ComboBox,
          "Прокладка кабельной линии методом горизонтально- направленного бурения (прокол) 0,4 до 150 кВт: "
          "Выбирете из списка"},
@@ -152,14 +152,14 @@ TEST_F(Accessibility, DialogListsAndEditsAreNamedByTheirGroup) {
         {"ComboBox4", ComboBox, "Строительство распределительных пунктов 6-10: Выбирете из списка"},
     };
     // The length label listed before the title.
-    const Spoken form3[] = {
+    const Spoken galleryDrillingCable[] = {
         {"ComboBox1", ComboBox, "Строительство кабельно линии в галлереях и эстакадах 0,4: Выбирете из списка"},
         {"Edit1", EditableText, "Строительство кабельно линии в галлереях и эстакадах 0,4: Укажите длину, м"},
     };
-    ExpectSpoken(DialogNamed("Form2"), form2);
-    ExpectSpoken(DialogNamed("Form7"), form7);
-    ExpectSpoken(DialogNamed("Form4"), form4);
-    ExpectSpoken(DialogNamed("Form3"), form3);
+    ExpectSpoken(DialogNamed("Form2"), existingPolesLine);
+    ExpectSpoken(DialogNamed("Form7"), perKwLine);
+    ExpectSpoken(DialogNamed("Form4"), recloserDistributionPoint);
+    ExpectSpoken(DialogNamed("Form3"), galleryDrillingCable);
 
     // A chosen row is the list's value; its label still says what the list is for.
     auto* combo = Find<QComboBox>(DialogNamed("Form2"), "ComboBox1");
@@ -201,15 +201,15 @@ TEST_F(Accessibility, EveryGroupHasATitledListAndEdit) {
 // it is hidden and greyed.
 TEST_F(Accessibility, AHiddenGroupNeitherChoosesNorCharges) {
     Steps(1, "10", 0, 0);
-    MeasureDialog* form2 = DialogNamed("Form2");
+    MeasureDialog* existingPolesLine = DialogNamed("Form2");
     State().VariantCode = 1;
-    form2->show();
-    form2->activateWindow();
-    ASSERT_TRUE(WaitUntil([form2] { return form2->isActiveWindow(); }));
+    existingPolesLine->show();
+    existingPolesLine->activateWindow();
+    ASSERT_TRUE(WaitUntil([existingPolesLine] { return existingPolesLine->isActiveWindow(); }));
     const QStringList reportBefore = ReportLines();
     const double totalBefore = State().total.withoutVat;
 
-    auto* list = Find<QComboBox>(form2, "ComboBox3");
+    auto* list = Find<QComboBox>(existingPolesLine, "ComboBox3");
     QAccessibleInterface* listIface = QAccessible::queryAccessibleInterface(list);
     listIface->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
     if (list->view()->isVisible()) {
@@ -217,22 +217,22 @@ TEST_F(Accessibility, AHiddenGroupNeitherChoosesNorCharges) {
         QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, row.center());
     }
     EXPECT_EQ(list->currentIndex(), -1);
-    QAccessible::queryAccessibleInterface(Find<QLineEdit>(form2, "Edit3"))
+    QAccessible::queryAccessibleInterface(Find<QLineEdit>(existingPolesLine, "Edit3"))
         ->setText(QAccessible::Value, QStringLiteral("100"));
-    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(Find<QPushButton>(form2, "Button3"));
+    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(Find<QPushButton>(existingPolesLine, "Button3"));
     add->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCoreApplication::processEvents();
 
     EXPECT_EQ(ReportLines(), reportBefore);
     EXPECT_EQ(State().total.withoutVat, totalBefore);
     EXPECT_TRUE(State().Measures.empty());
-    EXPECT_TRUE(form2->isVisible());
+    EXPECT_TRUE(existingPolesLine->isVisible());
     for (const char* name : {"ComboBox3", "Edit3", "Button3", "Label7"}) {
-        const QAccessible::State state = QAccessible::queryAccessibleInterface(Find(form2, name))->state();
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(Find(existingPolesLine, name))->state();
         EXPECT_TRUE(state.invisible && state.disabled) << name;
     }
     // The shown group still works, and a shown group stays usable after another is shown.
-    const QAccessible::State shown = QAccessible::queryAccessibleInterface(Find(form2, "Button2"))->state();
+    const QAccessible::State shown = QAccessible::queryAccessibleInterface(Find(existingPolesLine, "Button2"))->state();
     EXPECT_FALSE(shown.invisible || shown.disabled);
 }
 

@@ -111,22 +111,22 @@ TEST_F(Keyboard, AMeasureDialogClosesOnEscapeAndAddsOnEnterInItsLength) {
         {"Edit1", Qt::Key_Enter, Qt::KeypadModifier, true},
     };
     Steps(1, "10", 0, 0);
-    MeasureDialog* form2 = DialogNamed("Form2");
+    MeasureDialog* existingPolesLine = DialogNamed("Form2");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.focus) + " " + QKeySequence(c.key | c.modifiers).toString().toStdString());
         const qsizetype lines = ReportLines().size();
         const double total = State().total.withVat;
-        OpenDialog(form2, 1);
-        auto* list = form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        auto* length = form2->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        OpenDialog(existingPolesLine, 1);
+        auto* list = existingPolesLine->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        auto* length = existingPolesLine->findChild<QLineEdit*>(QStringLiteral("Edit1"));
         // Every opening starts at the list, wherever the last one ended.
         EXPECT_EQ(FocusName(), "ComboBox1");
         list->setCurrentIndex(0);
         length->setFocus(Qt::TabFocusReason);
         TypeText("100");
-        form2->findChild<QWidget*>(Text(c.focus))->setFocus(Qt::TabFocusReason);
+        existingPolesLine->findChild<QWidget*>(Text(c.focus))->setFocus(Qt::TabFocusReason);
         Press(c.key, c.modifiers);
-        ASSERT_TRUE(WaitUntil([&] { return !form2->isVisible() && mainWindow()->isActiveWindow(); }));
+        ASSERT_TRUE(WaitUntil([&] { return !existingPolesLine->isVisible() && mainWindow()->isActiveWindow(); }));
         EXPECT_EQ(ReportLines().size(), lines + (c.adds ? 1 : 0));
         if (c.adds)
             EXPECT_EQ(ReportLines().last(),

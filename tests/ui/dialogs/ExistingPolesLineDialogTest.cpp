@@ -11,15 +11,15 @@ namespace {
 
 class ExistingPolesLineTest : public DialogTest {
 protected:
-    MeasureDialog* form2() const { return DialogNamed("Form2"); }
+    MeasureDialog* existingPolesLine() const { return DialogNamed("Form2"); }
 
     // Picks the row with the keyboard, types the length and presses the group's button.
     void Add(int variant, int row, const QString& length) {
         const Group& g = GroupOf4(variant);
-        if (row >= 0) ChooseWithKeys(form2(), g, row);
-        ASSERT_EQ(ChosenRow(form2(), g), row);
-        TypeLength(form2(), g, length);
-        PressAdd(form2(), g);
+        if (row >= 0) ChooseWithKeys(existingPolesLine(), g, row);
+        ASSERT_EQ(ChosenRow(existingPolesLine(), g), row);
+        TypeLength(existingPolesLine(), g, length);
+        PressAdd(existingPolesLine(), g);
     }
 };
 
@@ -28,12 +28,12 @@ class ExistingPolesLineCases : public ExistingPolesLineTest {};
 
 TEST_P(ExistingPolesLineCases, ChargesTheRowAndRefreshesThePanelsOnceTheMainWindowIsActive) {
     const AddCase c = GetParam();
-    OpenDialog(form2(), c.variant);
+    OpenDialog(existingPolesLine(), c.variant);
     Add(c.variant, c.row, Text(c.entry.length));
 
     const auto& rows = WithBuiltinRows(ExistingPolesLineDialog()).groups[c.variant - 1].rows;
     EXPECT_EQ(ReportLines().join('|').toStdString(), std::string(rows[c.row].reportText) + c.net);
-    EXPECT_FALSE(form2()->isVisible());
+    EXPECT_FALSE(existingPolesLine()->isVisible());
     ExpectCharged(c);
 }
 
@@ -54,32 +54,32 @@ INSTANTIATE_TEST_SUITE_P(EveryGroup, ExistingPolesLineCases,
 
 // Variant 2 keeps its row and length between showings; variant 1 starts afresh.
 TEST_F(ExistingPolesLineTest, ReopeningKeepsVariant2AndResetsVariant1) {
-    OpenDialog(form2(), 2);
+    OpenDialog(existingPolesLine(), 2);
     Add(2, 3, "40");
     ASSERT_EQ(ReportLines().size(), 1);
-    OpenDialog(form2(), 2);
-    EXPECT_EQ(ChosenRow(form2(), GroupOf4(2)), 3);
-    EXPECT_EQ(EditText(form2(), GroupOf4(2)), "40");
-    PressAdd(form2(), GroupOf4(2));  // the same section again
+    OpenDialog(existingPolesLine(), 2);
+    EXPECT_EQ(ChosenRow(existingPolesLine(), GroupOf4(2)), 3);
+    EXPECT_EQ(EditText(existingPolesLine(), GroupOf4(2)), "40");
+    PressAdd(existingPolesLine(), GroupOf4(2));  // the same section again
     ASSERT_EQ(ReportLines().size(), 2);
     EXPECT_EQ(ReportLines()[1], ReportLines()[0]);
 
-    OpenDialog(form2(), 1);
+    OpenDialog(existingPolesLine(), 1);
     Add(1, 1, "5");
-    OpenDialog(form2(), 1);
-    EXPECT_EQ(ChosenRow(form2(), GroupOf4(1)), -1);
-    EXPECT_EQ(EditText(form2(), GroupOf4(1)), "0");
+    OpenDialog(existingPolesLine(), 1);
+    EXPECT_EQ(ChosenRow(existingPolesLine(), GroupOf4(1)), -1);
+    EXPECT_EQ(EditText(existingPolesLine(), GroupOf4(1)), "0");
     // Variants 3 and 4 keep theirs too.
     for (int variant : {3, 4}) {
         const Group& g = GroupOf4(variant);
-        OpenDialog(form2(), variant);
-        Choose(form2(), g, 1);
-        Find<QLineEdit>(form2(), g.edit)->setText("7");
-        form2()->close();
-        OpenDialog(form2(), variant);
-        EXPECT_EQ(ChosenRow(form2(), g), 1);
-        EXPECT_EQ(EditText(form2(), g), "7");
-        form2()->close();
+        OpenDialog(existingPolesLine(), variant);
+        Choose(existingPolesLine(), g, 1);
+        Find<QLineEdit>(existingPolesLine(), g.edit)->setText("7");
+        existingPolesLine()->close();
+        OpenDialog(existingPolesLine(), variant);
+        EXPECT_EQ(ChosenRow(existingPolesLine(), g), 1);
+        EXPECT_EQ(EditText(existingPolesLine(), g), "7");
+        existingPolesLine()->close();
     }
 }
 
@@ -94,21 +94,21 @@ TEST_F(ExistingPolesLineTest, EachVariantShowsItsGroupAndTabsThroughIt) {
     };
     for (int variant = 1; variant <= 4; ++variant) {
         SCOPED_TRACE(variant);
-        OpenDialog(form2(), variant);
+        OpenDialog(existingPolesLine(), variant);
         QStringList expected;
         for (const char* name : kShown[variant]) expected << QString::fromLatin1(name);
         expected.sort();
-        EXPECT_EQ(VisibleControls(form2()), expected);
-        EXPECT_EQ(form2()->windowTitle(), Text("Строительство воздушной линии по существующим опорам"));
+        EXPECT_EQ(VisibleControls(existingPolesLine()), expected);
+        EXPECT_EQ(existingPolesLine()->windowTitle(), Text("Строительство воздушной линии по существующим опорам"));
 
         const Group& g = GroupOf4(variant);
-        auto* combo = Find<QComboBox>(form2(), g.combo);
+        auto* combo = Find<QComboBox>(existingPolesLine(), g.combo);
         combo->setFocus();
         QTest::keyClick(combo, Qt::Key_Tab);
-        EXPECT_TRUE(Find<QLineEdit>(form2(), g.edit)->hasFocus());
-        QTest::keyClick(Find<QLineEdit>(form2(), g.edit), Qt::Key_Tab);
-        EXPECT_TRUE(Find<QPushButton>(form2(), g.button)->hasFocus());
-        form2()->close();
+        EXPECT_TRUE(Find<QLineEdit>(existingPolesLine(), g.edit)->hasFocus());
+        QTest::keyClick(Find<QLineEdit>(existingPolesLine(), g.edit), Qt::Key_Tab);
+        EXPECT_TRUE(Find<QPushButton>(existingPolesLine(), g.button)->hasFocus());
+        existingPolesLine()->close();
     }
 }
 
@@ -116,15 +116,15 @@ TEST_F(ExistingPolesLineTest, EachVariantShowsItsGroupAndTabsThroughIt) {
 TEST_F(ExistingPolesLineTest, KeyFilterOnEveryLengthEdit) {
     for (int variant = 1; variant <= 4; ++variant) {
         SCOPED_TRACE(variant);
-        OpenDialog(form2(), variant);
-        auto* edit = Find<QLineEdit>(form2(), GroupOf4(variant).edit);
+        OpenDialog(existingPolesLine(), variant);
+        auto* edit = Find<QLineEdit>(existingPolesLine(), GroupOf4(variant).edit);
         edit->clear();
         QTest::keyClicks(edit, "1a-2, 3.5+");
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, Text("м"), Qt::NoModifier);
         EXPECT_EQ(edit->text(), "12,3.5");
         QTest::keyClick(edit, Qt::Key_Backspace);
         EXPECT_EQ(edit->text(), "12,3.");
-        form2()->close();
+        existingPolesLine()->close();
     }
 }
 

@@ -141,14 +141,14 @@ protected:
         EXPECT_EQ(State().total.withVat, 0);
     }
 
-    MeasureDialog* form2() const { return DialogNamed("Form2"); }
+    MeasureDialog* existingPolesLine() const { return DialogNamed("Form2"); }
 };
 
 TEST_F(MeasureDialogTest, NoRowChosenAddsNothingAndCloses) {
-    OpenDialog(form2(), 1);
-    TypeLength(form2(), GroupOf4(1), "100");
-    PressAdd(form2(), GroupOf4(1));
-    EXPECT_FALSE(form2()->isVisible());
+    OpenDialog(existingPolesLine(), 1);
+    TypeLength(existingPolesLine(), GroupOf4(1), "100");
+    PressAdd(existingPolesLine(), GroupOf4(1));
+    EXPECT_FALSE(existingPolesLine()->isVisible());
     ExpectNothingAdded();
     QTRY_VERIFY(mainWindow()->isActiveWindow());
 }
@@ -174,44 +174,44 @@ TEST_F(MeasureDialogTest, LengthThatDoesNotConvertKeepsTheDialogOpenAsTyped) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed ? c.typed : c.pasted);
-        OpenDialog(form2(), 1);
-        Choose(form2(), GroupOf4(1), c.row);
+        OpenDialog(existingPolesLine(), 1);
+        Choose(existingPolesLine(), GroupOf4(1), c.row);
         if (c.typed)
-            TypeLength(form2(), GroupOf4(1), Text(c.typed));
+            TypeLength(existingPolesLine(), GroupOf4(1), Text(c.typed));
         else
-            Find<QLineEdit>(form2(), GroupOf4(1).edit)->setText(Text(c.pasted));
-        PressAdd(form2(), GroupOf4(1));
+            Find<QLineEdit>(existingPolesLine(), GroupOf4(1).edit)->setText(Text(c.pasted));
+        PressAdd(existingPolesLine(), GroupOf4(1));
 
         EXPECT_EQ(TakeErrors(), QStringList{c.message});
-        EXPECT_TRUE(form2()->isVisible());
-        EXPECT_TRUE(Find<QWidget>(form2(), GroupOf4(1).edit)->isVisible());
-        EXPECT_EQ(ChosenRow(form2(), GroupOf4(1)), c.row);
-        EXPECT_EQ(EditText(form2(), GroupOf4(1)), Text(c.typed ? c.typed : c.pasted));
+        EXPECT_TRUE(existingPolesLine()->isVisible());
+        EXPECT_TRUE(Find<QWidget>(existingPolesLine(), GroupOf4(1).edit)->isVisible());
+        EXPECT_EQ(ChosenRow(existingPolesLine(), GroupOf4(1)), c.row);
+        EXPECT_EQ(EditText(existingPolesLine(), GroupOf4(1)), Text(c.typed ? c.typed : c.pasted));
         ExpectNothingAdded();
-        form2()->close();
+        existingPolesLine()->close();
     }
 }
 
 TEST_F(MeasureDialogTest, CloseBoxAddsNothingAndResetsLikeAdd) {
-    OpenDialog(form2(), 2);
-    Choose(form2(), GroupOf4(2), 3);
-    TypeLength(form2(), GroupOf4(2), "40");
+    OpenDialog(existingPolesLine(), 2);
+    Choose(existingPolesLine(), GroupOf4(2), 3);
+    TypeLength(existingPolesLine(), GroupOf4(2), "40");
     ActivateMainWindow();
-    OpenDialog(form2(), 1);
-    Choose(form2(), GroupOf4(1), 2);
-    TypeLength(form2(), GroupOf4(1), "55");
+    OpenDialog(existingPolesLine(), 1);
+    Choose(existingPolesLine(), GroupOf4(1), 2);
+    TypeLength(existingPolesLine(), GroupOf4(1), "55");
 
-    form2()->close();
-    EXPECT_FALSE(form2()->isVisible());
-    EXPECT_EQ(VisibleControls(form2()), QStringList{});
+    existingPolesLine()->close();
+    EXPECT_FALSE(existingPolesLine()->isVisible());
+    EXPECT_EQ(VisibleControls(existingPolesLine()), QStringList{});
     ExpectNothingAdded();
     // The dialog gives the focus back to the main window by itself.
     QTRY_VERIFY(mainWindow()->isActiveWindow());
 
-    EXPECT_EQ(EditText(form2(), GroupOf4(1)), "0");
-    EXPECT_EQ(ChosenRow(form2(), GroupOf4(1)), -1);
-    EXPECT_EQ(EditText(form2(), GroupOf4(2)), "40");
-    EXPECT_EQ(ChosenRow(form2(), GroupOf4(2)), 3);
+    EXPECT_EQ(EditText(existingPolesLine(), GroupOf4(1)), "0");
+    EXPECT_EQ(ChosenRow(existingPolesLine(), GroupOf4(1)), -1);
+    EXPECT_EQ(EditText(existingPolesLine(), GroupOf4(2)), "40");
+    EXPECT_EQ(ChosenRow(existingPolesLine(), GroupOf4(2)), 3);
 }
 
 // Left open while the main window writes another code, the dialog shows that group
@@ -222,25 +222,25 @@ TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) 
     const QStringList group1{"Button2", "ComboBox1", "Edit1", "Label1", "Label2", "Label3"};
     const QStringList group3{"Button3", "ComboBox3", "Edit3", "Label7", "Label8", "Label9"};
     auto openWithBoth = [&] {
-        OpenDialog(form2(), 1);
+        OpenDialog(existingPolesLine(), 1);
         ActivateMainWindow();
-        OpenDialog(form2(), 3);
+        OpenDialog(existingPolesLine(), 3);
         QStringList both = group1 + group3;
         both.sort();
-        EXPECT_EQ(VisibleControls(form2()), both);
-        Choose(form2(), GroupOf4(1), 0);
-        TypeLength(form2(), GroupOf4(1), "100");
-        Choose(form2(), GroupOf4(3), 2);
-        TypeLength(form2(), GroupOf4(3), "250");
+        EXPECT_EQ(VisibleControls(existingPolesLine()), both);
+        Choose(existingPolesLine(), GroupOf4(1), 0);
+        TypeLength(existingPolesLine(), GroupOf4(1), "100");
+        Choose(existingPolesLine(), GroupOf4(3), 2);
+        TypeLength(existingPolesLine(), GroupOf4(3), "250");
     };
 
     openWithBoth();
-    PressAdd(form2(), GroupOf4(3));
+    PressAdd(existingPolesLine(), GroupOf4(3));
     EXPECT_EQ(ReportLines(), QStringList{Text(high[2].reportText) + "12718.61"});
-    EXPECT_EQ(VisibleControls(form2()), QStringList{});
+    EXPECT_EQ(VisibleControls(existingPolesLine()), QStringList{});
 
     openWithBoth();
-    PressAdd(form2(), GroupOf4(1));
+    PressAdd(existingPolesLine(), GroupOf4(1));
     EXPECT_EQ(ReportLines().size(), 2);
     EXPECT_EQ(ReportLines().value(1), Text(low[0].reportText) + "37132.2");
     EXPECT_EQ(AmountToText(State().lastMile.withoutVat), "49850.81");
@@ -249,9 +249,9 @@ TEST_F(MeasureDialogTest, TwoVariantCodesShowBothGroupsAndEachAddChargesItsOwn) 
 
 TEST_F(MeasureDialogTest, ACodeWithoutAGroupShowsNothing) {
     for (int code : {0, 5}) {
-        OpenDialog(form2(), code);
-        EXPECT_EQ(VisibleControls(form2()), QStringList{});
-        form2()->close();
+        OpenDialog(existingPolesLine(), code);
+        EXPECT_EQ(VisibleControls(existingPolesLine()), QStringList{});
+        existingPolesLine()->close();
     }
 }
 
@@ -259,10 +259,10 @@ TEST_F(MeasureDialogTest, ACodeWithoutAGroupShowsNothing) {
 // active again, not while the dialog runs its handler.
 TEST_F(MeasureDialogTest, PanelsChangeOnlyOnceTheMainWindowIsActiveAgain) {
     ASSERT_EQ(PanelText(10), "0");
-    OpenDialog(form2(), 1);
-    Choose(form2(), GroupOf4(1), 0);
-    TypeLength(form2(), GroupOf4(1), "100");
-    PressAdd(form2(), GroupOf4(1));
+    OpenDialog(existingPolesLine(), 1);
+    Choose(existingPolesLine(), GroupOf4(1), 0);
+    TypeLength(existingPolesLine(), GroupOf4(1), "100");
+    PressAdd(existingPolesLine(), GroupOf4(1));
     EXPECT_EQ(AmountToText(State().lastMile.withoutVat), "37132.2");
     EXPECT_EQ(PanelText(10), "0");
     EXPECT_EQ(PanelText(16), "0");
@@ -290,11 +290,11 @@ TEST_F(MeasureDialogTest, DropDownWidthIsMeasuredInTheDialogFontFromTheStoredWid
     EXPECT_EQ(DroppedDownWidth(&dialog, kTestGroups[2]), w(kPerKw[1].listText) + 220);
 
     // On real data: every item of these lists is less than a margin wider than the first.
-    ReopenDialog(form2(), 1);
-    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(1)),
+    ReopenDialog(existingPolesLine(), 1);
+    EXPECT_EQ(DroppedDownWidth(existingPolesLine(), GroupOf4(1)),
               w(WithBuiltinRows(ExistingPolesLineDialog()).groups[0].rows[0].listText) + 350);
-    ReopenDialog(form2(), 3);
-    EXPECT_EQ(DroppedDownWidth(form2(), GroupOf4(3)),
+    ReopenDialog(existingPolesLine(), 3);
+    EXPECT_EQ(DroppedDownWidth(existingPolesLine(), GroupOf4(3)),
               w(WithBuiltinRows(ExistingPolesLineDialog()).groups[2].rows[0].listText) + 450);
     dialog.close();
 }
@@ -373,10 +373,10 @@ TEST_F(MeasureDialogTest, EveryControlStartsHiddenAndTheListsWithoutARow) {
 }
 
 TEST_F(MeasureDialogTest, FixedDialogCannotBeResizedAndTheResizableOneKeepsTheUsersSize) {
-    EXPECT_EQ(form2()->minimumSize(), QSize(520, 219));
-    EXPECT_EQ(form2()->maximumSize(), QSize(520, 219));
-    EXPECT_FALSE(form2()->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(form2()->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(existingPolesLine()->minimumSize(), QSize(520, 219));
+    EXPECT_EQ(existingPolesLine()->maximumSize(), QSize(520, 219));
+    EXPECT_FALSE(existingPolesLine()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(existingPolesLine()->windowFlags() & Qt::WindowCloseButtonHint);
 
     MeasureDialog dialog(TestDialog(), App().Context());
     EXPECT_TRUE(dialog.windowFlags() & Qt::WindowMaximizeButtonHint);

@@ -70,12 +70,12 @@ protected:
 TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
     Steps(1, "10", 0, 0);
     const MainWindowControls& ui = mainWindow()->ui();
-    MeasureDialog* form2 = DialogNamed("Form2");
-    OpenDialog(form2, 1);
-    auto* length = form2->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    MeasureDialog* existingPolesLine = DialogNamed("Form2");
+    OpenDialog(existingPolesLine, 1);
+    auto* length = existingPolesLine->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     length->clear();  // no selected text to tell the focus by
-    auto* list = form2->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-    auto* add = form2->findChild<QPushButton*>(QStringLiteral("Button2"));
+    auto* list = existingPolesLine->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    auto* add = existingPolesLine->findChild<QPushButton*>(QStringLiteral("Button2"));
     const struct {
         const char* what;
         QWidget *control, *away;
@@ -87,7 +87,7 @@ TEST_F(FocusStyleTest, EveryKindOfControlShowsItsFocusAtThreeToOne) {
         EXPECT_GT(i.perimeter, 0);
     }
 
-    form2->close();
+    existingPolesLine->close();
     ActivateMainWindow();
     const struct {
         const char* what;
