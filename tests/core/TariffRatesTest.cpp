@@ -16,26 +16,11 @@
 #include "core/tariff/TariffReader.h"
 #include "tests/core/AmountBits.h"
 #include "tests/core/BuiltinTariffFile.h"
+#include "tests/core/ModelCost.h"
 #include "tests/core/MpfrModel.h"
 
 namespace tpcalc {
 namespace {
-
-std::optional<double> ModelCost(Basis basis, Extended rate, double length, double power) {
-    switch (basis) {
-        case Basis::PerMetre:
-            return model::RoundMoney(model::ToDouble(model::Mul(rate, length)));
-        case Basis::PerKw:
-            return model::RoundMoney(model::ToDouble(model::Mul(rate, power)));
-        case Basis::CablePerMetre:
-            return model::RoundMoney(model::ToDouble(model::Mul(model::Mul(rate, length), 5.05)));
-        case Basis::Fixed:
-            return model::RoundMoney(static_cast<double>(rate));
-        case Basis::NoRate:
-            break;
-    }
-    return std::nullopt;
-}
 
 std::vector<std::pair<double, double>> Bases() {
     std::vector<std::pair<double, double>> bases{{0, 0},     {1, 0.5},     {2.5, 12.5},        {10, 15},    {35, 150},

@@ -11,6 +11,7 @@
 
 #include "core/Errors.h"
 #include "core/tariff/CalculationState.h"
+#include "tests/core/ModelCost.h"
 #include "tests/core/MpfrModel.h"
 #include "tests/ui/BuiltinRows.h"
 #include "ui/dialogs/DialogTable.h"
@@ -52,21 +53,7 @@ struct Oracle {
     Extended vatFactor;
 
     // nullopt where the kopecks do not fit.
-    std::optional<double> Cost(double length, double power) const {
-        switch (basis) {
-            case Basis::PerMetre:
-                return model::RoundMoney(model::ToDouble(model::Mul(rate, length)));
-            case Basis::PerKw:
-                return model::RoundMoney(model::ToDouble(model::Mul(rate, power)));
-            case Basis::CablePerMetre:
-                return model::RoundMoney(model::ToDouble(model::Mul(model::Mul(rate, length), 5.05)));
-            case Basis::Fixed:
-                return model::RoundMoney(static_cast<double>(rate));
-            case Basis::NoRate:
-                break;
-        }
-        return std::nullopt;
-    }
+    std::optional<double> Cost(double length, double power) const { return ModelCost(basis, rate, length, power); }
     double Vat(double cost) const { return *model::RoundMoney(model::ToDouble(model::Mul(vatFactor, cost))); }
 };
 
