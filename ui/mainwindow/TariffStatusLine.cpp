@@ -1,9 +1,14 @@
 #include "ui/mainwindow/TariffStatusLine.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QEvent>
+#include <QPainter>
 #include <QPalette>
+#include <QStyleOption>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
 #include <algorithm>
@@ -44,6 +49,8 @@ TariffStatusLine::TariffStatusLine(int maxWidth, QWidget* parent) : QLabel(paren
     setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
 
+TariffStatusLine::~TariffStatusLine() = default;
+
 void TariffStatusLine::Show(const TariffStatus& status) {
     const QString shown = Text(status.text);
     if (shown == text() && status.warning == warning_) return;
@@ -78,23 +85,66 @@ void TariffStatusLine::changeEvent(QEvent* event) {
 // As wide as the text, up to the most; a longer one wraps into a second line. The height is
 // what QLabel::heightForWidth gives, from one layout of the text: the label's own answer
 // lays its document out five times (at the old width, unbounded, at the new width and back).
+// The width of a text that fits on one line is its line's, the sum of its advances that
+// QFontMetrics::horizontalAdvance would shape it once more for.
 void TariffStatusLine::Fit() {
     const QMargins m = contentsMargins();
-    const int natural = fontMetrics().horizontalAdvance(text()) + m.left() + m.right() + 2;
-    const int width = std::min(natural, maxWidth_);
-    QTextDocument document;
-    document.setUndoRedoEnabled(false);
-    document.setDefaultFont(font());
-    document.setDocumentMargin(0);
-    QTextOption wrap = document.defaultTextOption();
+    const int sides = m.left() + m.right();
+    document_ = std::make_unique<QTextDocument>();
+    document_->setUndoRedoEnabled(false);
+    document_->setDefaultFont(font());
+    document_->setDocumentMargin(0);
+    QTextOption wrap = document_->defaultTextOption();
     wrap.setAlignment(alignment());
     wrap.setWrapMode(QTextOption::WordWrap);
-    document.setDefaultTextOption(wrap);
-    document.setPlainText(text());
-    document.setTextWidth(std::max(width - m.left() - m.right(), 0));
-    const int height = qCeil(document.size().height()) + m.top() + m.bottom();
+    document_->setDefaultTextOption(wrap);
+    documentText_ = text();
+    document_->setPlainText(documentText_);
+    document_->setTextWidth(std::max(maxWidth_ - sides, 0));
+    qreal textHeight = document_->size().height();  // laid out here, once
+    int width = maxWidth_;
+    if (const QTextLayout* layout = document_->firstBlock().layout();
+        document_->blockCount() == 1 && layout->lineCount() == 1) {
+        width = std::min(qRound(layout->lineAt(0).naturalTextWidth()) + sides + 2, maxWidth_);
+        // Left-aligned, one line is drawn alike at any width it fits.
+        if (width < maxWidth_ && !(alignment() & Qt::AlignLeft)) {
+            document_->setTextWidth(std::max(width - sides, 0));
+            textHeight = document_->size().height();
+        }
+    }
+    const int height = qCeil(textHeight) + m.top() + m.bottom();
     fitted_ = QSize(width, std::max(height, minimumHeight()));
     setFixedSize(fitted_);
+}
+
+// Drawn from the fitted layout as QLabel::paintEvent draws its own (the line has no frame,
+// margin or indent), which it would lay out once more for the first paint. A selection,
+// and whatever has changed the line since, is the label's to draw.
+void TariffStatusLine::paintEvent(QPaintEvent* event) {
+    if (!document_ || hasSelectedText() || !isEnabled() || size() != fitted_ || text() != documentText_ ||
+        document_->defaultFont() != font()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    const QRect area = contentsRect();
+    const qreal height = document_->documentLayout()->documentSize().height();
+    qreal top = 0;
+    if (alignment() & Qt::AlignVCenter)
+        top = std::max((area.height() - height) / 2, qreal(0));
+    else if (alignment() & Qt::AlignBottom)
+        top = std::max(area.height() - height, qreal(0));
+    const QRect at = QRectF(area.x(), area.y() + top, area.width(), area.height()).toAlignedRect();
+    QStyleOption option;
+    option.initFrom(this);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = option.palette;
+    if (foregroundRole() != QPalette::Text)
+        context.palette.setColor(QPalette::Text, context.palette.color(foregroundRole()));
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.translate(at.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), at.size()));
+    document_->documentLayout()->draw(&painter, context);
 }
 
 QSize TariffStatusLine::sizeHint() const { return fitted_.isValid() ? fitted_ : QLabel::sizeHint(); }

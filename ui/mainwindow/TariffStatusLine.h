@@ -4,8 +4,10 @@
 // contrast under light and dark palettes; a screen reader is told when it changes.
 #include <QColor>
 #include <QLabel>
+#include <memory>
 
 class QPalette;
+class QTextDocument;
 
 namespace tpcalc {
 
@@ -16,6 +18,7 @@ class TariffStatusLine : public QLabel {
 public:
     // At most `maxWidth` wide, in as many lines as the text then needs.
     explicit TariffStatusLine(int maxWidth, QWidget* parent = nullptr);
+    ~TariffStatusLine() override;
 
     void Show(const TariffStatus& status);
     bool Warning() const { return warning_; }
@@ -28,6 +31,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void Style();
@@ -37,6 +41,9 @@ private:
     int maxWidth_;
     bool warning_ = false;
     QSize fitted_;
+    // The text laid out as the label lays it out, for its size and its picture.
+    std::unique_ptr<QTextDocument> document_;
+    QString documentText_;
 };
 
 // The warning's text and background colours for a palette: dark on light under a light

@@ -1,6 +1,8 @@
 // The tariff's state in the status bar across dates, with the clock injected: a table of
 // installed sets with the status line and the sheet's warning; the window left open across
-// midnight, before and after the charge; the warning's contrast under both palettes.
+// midnight, before and after the charge; the warning's contrast under both palettes; the
+// line sized and drawn as a plain QLabel sizes and draws the same text.
+#include <QImage>
 #include <QPalette>
 
 #include "core/tariff/CalculationFile.h"
@@ -128,6 +130,55 @@ TEST_F(TariffStatusLineTest, InProgressItKeepsItsRatesAndSaysSo) {
     EXPECT_EQ(DiscardQuestions(), 1);
     ASSERT_EQ(StartedArguments().size(), 1);
     EXPECT_EQ(StartedArguments()[0], QStringList{});
+}
+
+// The line lays its text out once for its size and its picture: the same size and pixels as
+// a QLabel set up alike answers and draws, on one line and wrapped, plain and as a warning,
+// with and without a selection.
+TEST(TariffStatusLineLayout, SizedAndDrawnAsTheLabel) {
+    const QString one = Text(
+        "Тариф: «Тариф 2026 года». Постановление Тестового комитета по тарифам № 99-э/1 от 20.12.2026. "
+        "Срок действия: с 01.01.2026 по 31.12.2026.");
+    const QString texts[] = {
+        Text("Тариф: «a»."),
+        Text("Тариф: «Ставки, встроенные в программу». Решение не указано. Срок действия: не ограничен."),
+        one,
+        one + Text(" Не приняты файлы a.toml, b.toml — см. «Тарифы» (Ctrl+T)."),
+        one + " " + one + " " + one,
+    };
+    constexpr int kMaxWidth = 731;  // the main window's
+    QWidget bar;
+    QFont font = bar.font();
+    font.setPixelSize(12);
+    bar.setFont(font);
+    for (const QString& text : texts) {
+        for (const bool warning : {false, true}) {
+            SCOPED_TRACE(text.toStdString() + (warning ? " (warning)" : ""));
+            TariffStatusLine line(kMaxWidth, &bar);
+            line.Show({warning, text.toStdString()});
+            QLabel label(&bar);
+            label.setWordWrap(true);
+            label.setTextFormat(Qt::PlainText);
+            label.setContentsMargins(line.contentsMargins());
+            label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+            label.setFont(line.font());
+            label.setPalette(line.palette());
+            label.setAutoFillBackground(line.autoFillBackground());
+            label.setText(text);
+            const int width = std::min(label.fontMetrics().horizontalAdvance(text) + 10, kMaxWidth);
+            label.setFixedSize(width, label.heightForWidth(width));
+            EXPECT_EQ(line.size(), label.size());
+            const QImage drawn = line.grab().toImage();
+            EXPECT_EQ(drawn, label.grab().toImage());
+            line.setSelection(0, 5);
+            label.setSelection(0, 5);
+            EXPECT_EQ(line.selectedText(), label.selectedText());
+            EXPECT_EQ(line.grab().toImage(), label.grab().toImage());
+            EXPECT_NE(line.grab().toImage(), drawn);
+            line.setSelection(0, 0);
+            EXPECT_EQ(line.grab().toImage(), drawn);
+        }
+    }
 }
 
 TEST(TariffStatusColours, TheWarningReadsAt45To1UnderLightAndDarkPalettes) {
