@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <optional>
+
 namespace tpcalc {
 namespace {
 
@@ -14,19 +16,23 @@ constexpr int kBorder = 6;
 
 struct Picture {
     QPixmap pixmap;
-    bool uniformMiddle = false;  // every pixel inside the border the same
+    // The one colour of every pixel inside the border, if it is one, as a colour the
+    // painter fills with exactly (premultiplied, it converts back to the same pixel).
+    std::optional<QColor> middle;
 };
 
-bool UniformMiddle(const QImage& image) {
+std::optional<QColor> MiddleColour(const QImage& picture) {
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRect middle = image.rect().adjusted(kBorder, kBorder, -kBorder, -kBorder);
-    if (middle.isEmpty() || image.depth() != 32) return false;
-    const auto first = reinterpret_cast<const quint32*>(image.constScanLine(middle.top()))[middle.left()];
+    if (middle.isEmpty()) return {};
+    const QRgb first = image.pixel(middle.topLeft());
     for (int y = middle.top(); y <= middle.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = middle.left(); x <= middle.right(); ++x)
-            if (line[x] != first) return false;
+            if (line[x] != first) return {};
     }
-    return true;
+    if (qPremultiply(qUnpremultiply(first)) != first) return {};
+    return QColor::fromRgba(qUnpremultiply(first));
 }
 
 // Fusion loads it by file name at every frame, which asks every image plugin (jpeg, gif,
@@ -37,7 +43,7 @@ const Picture& GroupBoxPicture() {
         QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
         reader.setAutoDetectImageFormat(false);
         const QImage image = reader.read();
-        return Picture{QPixmap::fromImage(image), UniformMiddle(image)};
+        return Picture{QPixmap::fromImage(image), MiddleColour(image)};
     }();
     return picture;
 }
@@ -47,16 +53,16 @@ const Picture& GroupBoxPicture() {
 const QPixmap& FusionGroupBoxPicture() { return GroupBoxPicture().pixmap; }
 
 // Stretched, the middle goes through the painter's transformed path pixel by pixel (1.4 M
-// instructions for the main window's four groups); repeated at its size it is plain
-// copies of the same pixels. Each border strip is drawn on its own, with only the margins
-// of its pieces, so that qDrawBorderPixmap places and stretches them as for the whole frame.
+// instructions for the main window's four groups): one colour, it is filled. Each border
+// strip is drawn on its own, with only the margins of its pieces, so that qDrawBorderPixmap
+// places and stretches them as for the whole frame.
 void DrawFusionGroupBoxFrame(QPainter* painter, const QRect& rect) {
     const Picture& picture = GroupBoxPicture();
     const QPixmap& pixmap = picture.pixmap;
     constexpr int b = kBorder;
     const QMargins border(b, b, b, b);
     const QRect middle = rect.marginsRemoved(border);
-    if (!picture.uniformMiddle || middle.isEmpty()) {
+    if (!picture.middle || middle.isEmpty()) {
         qDrawBorderPixmap(painter, rect, border, pixmap);
         return;
     }
@@ -69,8 +75,7 @@ void DrawFusionGroupBoxFrame(QPainter* painter, const QRect& rect) {
                       QRect(0, b, b, h - 2 * b), left);
     qDrawBorderPixmap(painter, QRect(middle.right() + 1, middle.top(), b, middle.height()), right, pixmap,
                       QRect(w - b, b, b, h - 2 * b), right);
-    qDrawBorderPixmap(painter, middle, QMargins(), pixmap, pixmap.rect().marginsRemoved(border), QMargins(),
-                      QTileRules(Qt::RepeatTile));
+    painter->fillRect(middle, *picture.middle);
 }
 
 }  // namespace tpcalc

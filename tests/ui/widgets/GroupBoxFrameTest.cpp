@@ -1,0 +1,42 @@
+// The group frame drawn with its middle filled is Fusion's stretched picture pixel for
+// pixel: on every background level, with and without smooth scaling, clipped or not.
+#include <QImage>
+#include <QPainter>
+#include <QtWidgets/qdrawutil.h>
+
+#include "tests/ui/Fixture.h"
+#include "ui/widgets/GroupBoxFrame.h"
+
+namespace tpcalc::test {
+namespace {
+
+class GroupBoxFrameTest : public UiFixture {};
+
+QImage Framed(int level, bool smooth, const QRegion& clip, bool ours) {
+    QImage image(560, 240, QImage::Format_RGB32);
+    image.fill(QColor(level, 255 - level, (level * 7) % 256));
+    QPainter painter(&image);
+    painter.translate(13, 17);  // as a child widget is painted into its window
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    if (!clip.isEmpty()) painter.setClipRegion(clip);
+    const QRect frame(2, 2, 513, 196);
+    if (ours)
+        DrawFusionGroupBoxFrame(&painter, frame);
+    else
+        qDrawBorderPixmap(&painter, frame, QMargins(6, 6, 6, 6), FusionGroupBoxPicture());
+    return image;
+}
+
+TEST_F(GroupBoxFrameTest, SameAsFusionsStretchedPicture) {
+    ASSERT_FALSE(FusionGroupBoxPicture().isNull());
+    // A caption over the frame's top takes its place out of the group's paint.
+    const QRegion clips[] = {QRegion(), QRegion(0, 0, 480, 170), QRegion(0, 0, 530, 220) - QRegion(20, 0, 200, 12)};
+    for (int level = 0; level < 256; ++level)
+        for (const bool smooth : {false, true})
+            for (const QRegion& clip : clips)
+                ASSERT_EQ(Framed(level, smooth, clip, true), Framed(level, smooth, clip, false))
+                    << "level " << level << (smooth ? ", smooth" : "") << ", clip " << clip.boundingRect().width();
+}
+
+}  // namespace
+}  // namespace tpcalc::test
