@@ -8,6 +8,8 @@
 
 #include <optional>
 
+#include "ui/widgets/Predecoded.h"
+
 namespace tpcalc {
 namespace {
 
@@ -36,13 +38,16 @@ std::optional<QColor> MiddleColour(const QImage& picture) {
 }
 
 // Fusion loads it by file name at every frame, which asks every image plugin (jpeg, gif,
-// ico...) whether it reads the file (2.1 M instructions at start-up); decoded here once
-// as the PNG it is.
+// ico...) whether it reads the file (2.1 M instructions at start-up); the build decoded it
+// from Qt's resources (0.5 M more), and without that it is decoded once as the PNG it is.
 const Picture& GroupBoxPicture() {
     static const Picture picture = [] {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
+        QImage image = Predecoded("groupbox");
+        if (image.isNull()) {
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+            reader.setAutoDetectImageFormat(false);
+            image = reader.read();
+        }
         return Picture{QPixmap::fromImage(image), MiddleColour(image)};
     }();
     return picture;

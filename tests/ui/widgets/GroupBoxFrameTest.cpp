@@ -1,11 +1,14 @@
 // The group frame drawn with its middle filled is Fusion's stretched picture pixel for
-// pixel: on every background level, with and without smooth scaling, clipped or not.
+// pixel: on every background level, with and without smooth scaling, clipped or not; and
+// the picture the build decoded is the one in Qt's resources.
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QtWidgets/qdrawutil.h>
 
 #include "tests/ui/Fixture.h"
 #include "ui/widgets/GroupBoxFrame.h"
+#include "ui/widgets/Predecoded.h"
 
 namespace tpcalc::test {
 namespace {
@@ -36,6 +39,15 @@ TEST_F(GroupBoxFrameTest, SameAsFusionsStretchedPicture) {
             for (const QRegion& clip : clips)
                 ASSERT_EQ(Framed(level, smooth, clip, true), Framed(level, smooth, clip, false))
                     << "level " << level << (smooth ? ", smooth" : "") << ", clip " << clip.boundingRect().width();
+}
+
+TEST_F(GroupBoxFrameTest, ThePictureDecodedByTheBuildIsQtsOwn) {
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    const QImage decoded = reader.read();
+    const QImage built = Predecoded("groupbox");
+    ASSERT_FALSE(built.isNull());
+    EXPECT_EQ(built.format(), decoded.format());
+    EXPECT_EQ(built, decoded);
 }
 
 }  // namespace
