@@ -137,7 +137,10 @@ int HeaderFontPx(const QList<QLabel*>& headers) {
             width += advance.x();
             design = design || advance.x() != std::floor(advance.x());
         }
-        if (design || px == kLargest) return width * px / kLargest;
+        if (px == kLargest) return width;
+        // Scaled, each advance may lie up to 2/64 px above the size's own (both are cut to
+        // 1/64 px): the estimate stays at or below the one that size's font would give.
+        if (design) return width * px / kLargest - advances.size() * 2.0 / 64;
         sized.setPixelSize(px);
         width = 0;
         for (const QPointF& advance : sized.advancesForGlyphIndexes(sized.glyphIndexesForString(text)))
