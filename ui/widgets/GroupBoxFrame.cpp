@@ -44,7 +44,8 @@ const Picture& GroupBoxPicture() {
     static const Picture picture = [] {
         QImage image = Predecoded("groupbox");
         if (image.isNull()) {
-            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"),
+                                "png");
             reader.setAutoDetectImageFormat(false);
             image = reader.read();
         }

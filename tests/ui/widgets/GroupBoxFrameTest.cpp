@@ -1,10 +1,10 @@
 // The group frame drawn with its middle filled is Fusion's stretched picture pixel for
 // pixel: on every background level, with and without smooth scaling, clipped or not; and
 // the picture the build decoded is the one in Qt's resources.
+#include <QtWidgets/qdrawutil.h>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
-#include <QtWidgets/qdrawutil.h>
 
 #include "tests/ui/Fixture.h"
 #include "ui/widgets/GroupBoxFrame.h"
