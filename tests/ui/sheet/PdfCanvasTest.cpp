@@ -90,7 +90,8 @@ void Draw(const std::vector<Case>& cases, const QFont& base, const QString& pdf,
     QBuffer nowhere;
     QPdfWriter device(&nowhere);
     SetSheetPage(device);
-    const QRect paint = device.pageLayout().paintRectPoints();
+    const QPointF corner =
+        QPointF(device.pageLayout().paintRectPixels(device.resolution()).topLeft()) * 72 / device.resolution();
     PdfFile file;
     PdfCanvas canvas(file, device.pageLayout(), device.resolution());
     qreal y = 0;
@@ -103,7 +104,7 @@ void Draw(const std::vector<Case>& cases, const QFont& base, const QString& pdf,
         const qreal height = c.lines ? laid.Height() * c.lines / 4 : laid.Height();
         const QRectF rect(100, y, c.width, height);
         canvas.Text(laid, text, font, rect, c.alignment);
-        LaidWords(laid, rect, c.alignment, paint.topLeft(), expected);
+        LaidWords(laid, rect, c.alignment, corner, expected);
         y += laid.Height() + 300;
     }
     const int root = file.NewObject(), info = file.NewObject();
