@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev libqpdf-dev
   libgtest-dev libgmock-dev libmpfr-dev libgmp-dev
   libtomlplusplus-dev nettle-dev zlib1g-dev
+  libharfbuzz-dev  # the subsetter's headers; the saved PDF's fonts are cut down by it
   fonts-liberation2 fontconfig qt6-translations-l10n
   python3  # the include check (scripts/check-includes.py), and its test in the suite
 )

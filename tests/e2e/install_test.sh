@@ -94,7 +94,7 @@ diff <(printf 'usr/%s\n' "${expected[@]}" | sort) \
     || fail ".deb files differ from the installed ones"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqpdf29 libnettle8 \
-    fonts-liberation2; do
+    fonts-liberation2 libharfbuzz-subset0; do
     [[ ", $depends," == *", $lib "* || ", $depends," == *", $lib,"* ]] || fail "Depends lacks $lib: $depends"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

@@ -1,10 +1,10 @@
 #pragma once
 // A PDF's document information: the Info dictionary readers show as the document's
-// properties, and the same as an XMP metadata stream. The PDF writer takes only a title
-// and a creator, so the whole dictionary is added to the finished file as an update.
+// properties, and the same as an XMP metadata stream.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <string>
 
 namespace tpcalc {
 
@@ -15,9 +15,11 @@ struct PdfInfo {
 // The XMP packet stating the same as the Info dictionary.
 QByteArray XmpMetadata(const PdfInfo& info, const QDateTime& created);
 
-// Appends to a finished PDF an incremental update that replaces its Info dictionary by
-// one holding `info`, the producer and the creation date. False (and the PDF unchanged)
-// when its trailer cannot be read.
-bool AddDocumentInfo(QByteArray& pdf, const PdfInfo& info, const QDateTime& created);
+// The Info dictionary: `info`, the producer (the program writes its PDFs itself) and the
+// creation date.
+std::string InfoDictionary(const PdfInfo& info, const QDateTime& created);
+
+// A text string as UTF-16BE with its byte order mark, hex-coded: any character, no escapes.
+std::string PdfText(const QString& text);
 
 }  // namespace tpcalc

@@ -9,6 +9,7 @@
 
 #include "ui/desktop/Version.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/SheetCanvas.h"
 #include "ui/sheet/SheetTables.h"
 #include "ui/sheet/WrappedText.h"
 #include "ui/widgets/Fonts.h"
@@ -45,10 +46,10 @@ struct Layouts {
 // carries a running head (which calculation, when, which page) and a foot (which program).
 class Pages {
 public:
-    Pages(QPagedPaintDevice& device, QPainter* painter, int pageCount, const CalculationSheet& sheet, Layouts& layouts,
-          const SheetProgress& progress)
+    Pages(const QPaintDevice& device, SheetCanvas* canvas, int pageCount, const CalculationSheet& sheet,
+          Layouts& layouts, const SheetProgress& progress)
         : device_(device),
-          painter_(painter),
+          canvas_(canvas),
           pageCount_(pageCount),
           layouts_(layouts),
           progress_(progress),
@@ -90,7 +91,7 @@ public:
                 DrawRow(table, Titles(table), bold_, headerHeight, true);
             }
             DrawRow(table, table.rows[r], font, h, false);
-            if (painter_ && progress_ && !stopped_ && !progress_(++drawn_, total_)) stopped_ = true;
+            if (canvas_ && progress_ && !stopped_ && !progress_(++drawn_, total_)) stopped_ = true;
             if (stopped_) return;
         }
         y_ += Mm(1);
@@ -132,16 +133,10 @@ private:
     qreal Height(const QString& text, const QFont& font, qreal width) const { return Laid(text, font, width).Height(); }
 
     void Draw(const QRectF& rect, const QString& text, const QFont& font, Qt::Alignment align) {
-        if (!painter_) return;
-        // A PDF takes the glyphs as laid out; the print preview records text, not glyphs
-        // (glyphs alone it would record as outlines), so it gets the text.
-        if (painter_->paintEngine()->type() == QPaintEngine::Pdf) {
-            Laid(text, font, rect.width()).Draw(*painter_, rect, align);
-            return;
-        }
-        painter_->setFont(font);
-        painter_->drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+        if (canvas_) canvas_->Text(Laid(text, font, rect.width()), text, font, rect, align);
     }
+
+    qreal PenWidth() const { return device_.logicalDpiY() / (2 * kPointsPerInch); }
 
     qreal ColumnWidth(const SheetTable& table, std::size_t c) const { return device_.width() * table.columns[c].share; }
 
@@ -153,13 +148,12 @@ private:
     }
 
     void DrawRow(const SheetTable& table, const QStringList& cells, const QFont& font, qreal h, bool header) {
-        if (painter_) {
-            painter_->setPen(QPen(Qt::black, device_.logicalDpiY() / (2 * kPointsPerInch)));
+        if (canvas_) {
             qreal x = 0;
             for (std::size_t c = 0; c < table.columns.size(); ++c) {
                 const QRectF cell(x, y_, ColumnWidth(table, c), h);
-                if (header) painter_->fillRect(cell, QColor(0xe8, 0xe8, 0xe8));
-                painter_->drawRect(cell);
+                if (header) canvas_->Fill(cell, QColor(0xe8, 0xe8, 0xe8));
+                canvas_->Frame(cell, PenWidth());
                 const Qt::Alignment align = header                   ? Qt::AlignHCenter
                                             : table.columns[c].right ? Qt::AlignRight
                                                                      : Qt::AlignLeft;
@@ -174,25 +168,24 @@ private:
 
     void DrawHeadAndFoot() {
         y_ = top_;
-        if (!painter_) return;
+        if (!canvas_) return;
         const QString page = Text(sheet::kPage).arg(page_).arg(std::max(pageCount_, page_));
         const qreal h = Height(head_, small_, HeadWidth());
         Draw(QRectF(0, 0, HeadWidth(), h), head_, small_, Qt::AlignLeft);
         Draw(QRectF(0, 0, device_.width(), h), page, small_, Qt::AlignRight);
-        painter_->setPen(QPen(Qt::black, device_.logicalDpiY() / (2 * kPointsPerInch)));
-        painter_->drawLine(QPointF(0, h + Mm(1.5)), QPointF(device_.width(), h + Mm(1.5)));
+        canvas_->Line(QPointF(0, h + Mm(1.5)), QPointF(device_.width(), h + Mm(1.5)), PenWidth());
         const qreal f = Height(foot_, small_, device_.width());
         Draw(QRectF(0, device_.height() - f, device_.width(), f), foot_, small_, Qt::AlignLeft);
     }
 
     void NewPage() {
-        if (painter_) device_.newPage();
+        if (canvas_) canvas_->NewPage();
         ++page_;
         DrawHeadAndFoot();
     }
 
-    QPagedPaintDevice& device_;
-    QPainter* painter_;
+    const QPaintDevice& device_;
+    SheetCanvas* canvas_;
     int pageCount_;
     Layouts& layouts_;
     const SheetProgress& progress_;
@@ -206,9 +199,9 @@ private:
 
 // The same layout serves to count the pages and to draw them.
 // The page count; -1 when `progress` stopped the drawing.
-int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* painter, int pageCount, Layouts& layouts,
+int Lay(const CalculationSheet& sheet, const QPaintDevice& device, SheetCanvas* canvas, int pageCount, Layouts& layouts,
         const SheetProgress& progress = {}) {
-    Pages pages(device, painter, pageCount, sheet, layouts, progress);
+    Pages pages(device, canvas, pageCount, sheet, layouts, progress);
     pages.Paragraph(sheet.title, pages.title_, 2);
     pages.Paragraph(Text(sheet::kMadeAt) + sheet.madeAt, pages.body_);
     if (!sheet.warning.isEmpty()) pages.Paragraph(sheet.warning, pages.heading_, 2);
@@ -244,6 +237,38 @@ int Lay(const CalculationSheet& sheet, QPagedPaintDevice& device, QPainter* pain
     return pages.PageCount();
 }
 
+// The printer's and the preview's pages.
+class PainterCanvas : public SheetCanvas {
+public:
+    PainterCanvas(QPainter& painter, QPagedPaintDevice& device) : painter_(painter), device_(device) {}
+
+    void NewPage() override { device_.newPage(); }
+    void Fill(const QRectF& rect, const QColor& color) override { painter_.fillRect(rect, color); }
+    void Frame(const QRectF& rect, qreal width) override {
+        painter_.setPen(QPen(Qt::black, width));
+        painter_.drawRect(rect);
+    }
+    void Line(const QPointF& from, const QPointF& to, qreal width) override {
+        painter_.setPen(QPen(Qt::black, width));
+        painter_.drawLine(from, to);
+    }
+    void Text(const WrappedText& laid, const QString& text, const QFont& font, const QRectF& rect,
+              Qt::Alignment align) override {
+        // A printer's PDF takes the glyphs as laid out; the print preview records text, not
+        // glyphs (glyphs alone it would record as outlines), so it gets the text.
+        if (painter_.paintEngine()->type() == QPaintEngine::Pdf) {
+            laid.Draw(painter_, rect, align);
+            return;
+        }
+        painter_.setFont(font);
+        painter_.drawText(rect, int(align | Qt::AlignTop) | Qt::TextWordWrap, text);
+    }
+
+private:
+    QPainter& painter_;
+    QPagedPaintDevice& device_;
+};
+
 }  // namespace
 
 void SetSheetPage(QPagedPaintDevice& device) {
@@ -252,12 +277,18 @@ void SetSheetPage(QPagedPaintDevice& device) {
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter));
 }
 
-bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device, const SheetProgress& progress) {
+bool DrawSheet(const CalculationSheet& sheet, const QPaintDevice& device, SheetCanvas& canvas,
+               const SheetProgress& progress) {
     Layouts layouts;
     const int pageCount = Lay(sheet, device, nullptr, 0, layouts);
+    return Lay(sheet, device, &canvas, pageCount, layouts, progress) >= 0;
+}
+
+bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device, const SheetProgress& progress) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
-    const bool drawn = Lay(sheet, device, &painter, pageCount, layouts, progress) >= 0;
+    PainterCanvas canvas(painter, device);
+    const bool drawn = DrawSheet(sheet, device, canvas, progress);
     return painter.end() && drawn;
 }
 

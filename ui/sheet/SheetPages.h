@@ -5,11 +5,13 @@
 // version. Print and PDF both draw it.
 #include <functional>
 
+class QPaintDevice;
 class QPagedPaintDevice;
 
 namespace tpcalc {
 
 struct CalculationSheet;
+class SheetCanvas;
 
 // A4 portrait with the sheet's margins.
 void SetSheetPage(QPagedPaintDevice& device);
@@ -21,5 +23,10 @@ using SheetProgress = std::function<bool(int drawn, int total)>;
 // could not be painted on or did not finish (a printer that refused the job), or when
 // `progress` stopped it.
 bool PrintSheet(const CalculationSheet& sheet, QPagedPaintDevice& device, const SheetProgress& progress = {});
+
+// The same pages on `canvas`, laid out for `device` (its page size and resolution), which
+// is not painted on; false when `progress` stopped the drawing.
+bool DrawSheet(const CalculationSheet& sheet, const QPaintDevice& device, SheetCanvas& canvas,
+               const SheetProgress& progress = {});
 
 }  // namespace tpcalc

@@ -18,6 +18,8 @@
 #include "ui/desktop/Version.h"
 #include "ui/sheet/AtomicFile.h"
 #include "ui/sheet/CalculationSheet.h"
+#include "ui/sheet/PdfCanvas.h"
+#include "ui/sheet/PdfFile.h"
 #include "ui/sheet/PdfInfo.h"
 #include "ui/sheet/SheetFonts.h"
 #include "ui/sheet/SheetPages.h"
@@ -30,29 +32,56 @@ constexpr const char* kDocumentName = "Расчет ТП ";
 
 // The sheet as a whole PDF, on A4 or on the page `layout` gives: its title, the grid
 // company as author, the short title as subject and the program with its version as
-// creator, in the document information and in the metadata stream alike.
+// creator, in the document information and in the metadata stream alike. Empty when
+// `progress` stopped it.
 QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, const QPageLayout* layout,
                     const SheetProgress& progress = {}) {
     const PdfInfo info{DocumentTitle(sheet), Text(sheet::kCompany), Text(sheet::kShortTitle), Text(kProgramAndVersion)};
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setTitle(info.title);
-        writer.setCreator(info.creator);
-        writer.setDocumentXmpMetadata(XmpMetadata(info, created));
-        if (layout)
-            writer.setPageLayout(*layout);
-        else
-            SetSheetPage(writer);
-        // A viewer lists it; the program reopens the calculation from it.
-        if (!sheet.calculation.isEmpty())
-            writer.addFileAttachment(Text(kCalculationFileName), sheet.calculation, QStringLiteral("application/json"));
-        PrintSheet(sheet, writer, progress);
-    }  // the writer finishes the PDF when it goes
-    AddDocumentInfo(pdf, info, created);
-    return pdf;
+    // Qt's PDF device, never painted on, gives the page its size and resolution as a
+    // printer's PDF has them: the sheet is laid out alike on both.
+    QBuffer nowhere;
+    QPdfWriter device(&nowhere);
+    if (layout)
+        device.setPageLayout(*layout);
+    else
+        SetSheetPage(device);
+    PdfFile file;
+    PdfCanvas canvas(file, device.pageLayout(), device.resolution());
+    if (!DrawSheet(sheet, device, canvas, progress)) return {};
+    std::string catalog = "<</Type/Catalog/Pages ";
+    AppendReference(catalog, canvas.Finish());
+
+    const int metadata = file.NewObject();
+    const QByteArray xmp = XmpMetadata(info, created);
+    // Left uncompressed: programs that know no PDF find it as XMP packets are found.
+    file.Stream(metadata, "/Type/Metadata/Subtype/XML", std::string_view(xmp.constData(), xmp.size()), false);
+    catalog += "/Metadata ";
+    AppendReference(catalog, metadata);
+
+    // A viewer lists it; the program reopens the calculation from it.
+    if (!sheet.calculation.isEmpty()) {
+        const int attached = file.NewObject(), spec = file.NewObject();
+        const std::string name = PdfText(Text(kCalculationFileName));
+        file.Stream(attached,
+                    "/Type/EmbeddedFile/Subtype/application#2Fjson/Params<</Size " +
+                        std::to_string(sheet.calculation.size()) + ">>",
+                    std::string_view(sheet.calculation.constData(), sheet.calculation.size()));
+        std::string dictionary =
+            "<</Type/Filespec/F(" + std::string(kCalculationFileName) + ")/UF " + name + "/EF<</F ";
+        AppendReference(dictionary, attached);
+        dictionary += "/UF ";
+        AppendReference(dictionary, attached);
+        dictionary += ">>>>";
+        file.Object(spec, dictionary);
+        catalog += "/Names<</EmbeddedFiles<</Names[" + name + " ";
+        AppendReference(catalog, spec);
+        catalog += "]>>>>";
+    }
+    catalog += ">>";
+    const int root = file.NewObject(), document = file.NewObject();
+    file.Object(root, catalog);
+    file.Object(document, InfoDictionary(info, created));
+    return QByteArray::fromStdString(file.Finish(root, document));
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ WrappedText::WrappedText(const QString& text, const QFont& font, qreal width, co
     for (std::size_t i = 0; i < lines_.size(); ++i) lines_[i].runs = layout.lineAt(static_cast<int>(i)).glyphRuns();
 }
 
-void WrappedText::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment) const {
+WrappedText::Placement WrappedText::Place(const QRectF& rect, Qt::Alignment alignment, qreal scale) const {
     // drawText lays out lines only until one reaches the rectangle's bottom.
     std::size_t count = 0;
     qreal height = -leading_, width = 0;
@@ -69,29 +69,38 @@ void WrappedText::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alig
         ++count;
         if (height >= rect.height()) break;
     }
-    if (count == 0) return;
+    Placement placement;
+    if (count == 0) return placement;
     const bool right = alignment & Qt::AlignRight, centre = alignment & Qt::AlignHCenter;
     qreal x = 0;
     if (right) {
         x = rect.width() - width;
     } else if (centre) {
         x = (rect.width() - width) / 2;
-        const qreal scale = painter.transform().m11();
-        if (painter.transform().type() <= QTransform::TxScale && scale != 0) x = qRound(x * scale) / scale;
+        if (scale != 0) x = qRound(x * scale) / scale;
     }
     // Text wider or taller than its rectangle is clipped to it.
-    const bool clip = !rect.contains(QRectF(rect.x() + x, rect.y(), width, height));
-    if (clip) {
-        painter.save();
-        painter.setClipRect(rect, Qt::IntersectClip);
-    }
+    placement.clip = !rect.contains(QRectF(rect.x() + x, rect.y(), width, height));
+    placement.lines.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const Line& line = lines_[i];
         const qreal offset = right ? rect.width() - line.advance : centre ? (rect.width() - line.advance) / 2 : 0;
-        const QPointF origin(Fixed(rect.x() + offset), Fixed(rect.y()));
-        for (const QGlyphRun& run : line.runs) painter.drawGlyphRun(origin, run);
+        placement.lines.emplace_back(QPointF(Fixed(rect.x() + offset), Fixed(rect.y())), &line);
     }
-    if (clip) painter.restore();
+    return placement;
+}
+
+void WrappedText::Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment) const {
+    const qreal scale = painter.transform().type() <= QTransform::TxScale ? painter.transform().m11() : 0;
+    const Placement placement = Place(rect, alignment, scale);
+    if (placement.lines.empty()) return;
+    if (placement.clip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    for (const auto& [origin, line] : placement.lines)
+        for (const QGlyphRun& run : line->runs) painter.drawGlyphRun(origin, run);
+    if (placement.clip) painter.restore();
 }
 
 }  // namespace tpcalc

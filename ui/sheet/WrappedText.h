@@ -4,7 +4,9 @@
 // as a long sheet's rows repeat it, shape it only once.
 #include <QGlyphRun>
 #include <QList>
+#include <QPointF>
 #include <Qt>
+#include <utility>
 #include <vector>
 
 class QFont;
@@ -32,15 +34,24 @@ public:
     // As QFontMetricsF::boundingRect() in that width gives it.
     qreal Height() const { return height_; }
 
+    struct Line {
+        QList<QGlyphRun> runs;  // placed as the line is, from the text's top left
+        qreal height, naturalWidth, advance;
+    };
+    // Where drawText puts the lines in a rectangle: each drawn line with the origin of its
+    // runs, and whether the text must be clipped to the rectangle.
+    struct Placement {
+        std::vector<std::pair<QPointF, const Line*>> lines;
+        bool clip = false;
+    };
+    // `scale` is the painter's, to which a centred line is rounded to whole pixels.
+    Placement Place(const QRectF& rect, Qt::Alignment alignment, qreal scale) const;
+
     // As QPainter::drawText(rect, alignment | Qt::AlignTop | Qt::TextWordWrap, text) draws it,
     // the rectangle as wide as the text was laid out in.
     void Draw(QPainter& painter, const QRectF& rect, Qt::Alignment alignment) const;
 
 private:
-    struct Line {
-        QList<QGlyphRun> runs;  // placed as the line is, from the text's top left
-        qreal height, naturalWidth, advance;
-    };
     std::vector<Line> lines_;
     qreal leading_ = 0, height_ = 0;
 };

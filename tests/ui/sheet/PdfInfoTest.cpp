@@ -2,13 +2,12 @@
 // pdfinfo, and the XMP stream's, the same moment at every offset from UTC.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QPainter>
-#include <QPdfWriter>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include "ui/sheet/PdfFile.h"
 #include "ui/sheet/PdfInfo.h"
 
 namespace tpcalc::test {
@@ -38,19 +37,21 @@ TEST(PdfInfo, TheCreationDateIsTheMomentItWasMadeAtEveryOffset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         const QDateTime made(QDate(2026, 12, 31), QTime(15, 24, 16), QTimeZone(c.offsetSeconds));
-        QByteArray pdf;
-        {
-            QBuffer buffer(&pdf);
-            buffer.open(QIODevice::WriteOnly);
-            QPdfWriter writer(&buffer);
-            writer.setDocumentXmpMetadata(XmpMetadata(info, made));
-            QPainter(&writer).drawText(QPointF(100, 100), QStringLiteral("1"));
-        }
-        ASSERT_TRUE(AddDocumentInfo(pdf, info, made));
+        // A page, the metadata stream and the Info dictionary, as the sheet's PDF has them.
+        PdfFile writer;
+        const int tree = writer.NewObject(), page = writer.NewObject(), metadata = writer.NewObject(),
+                  root = writer.NewObject(), document = writer.NewObject();
+        writer.Object(tree, "<</Type/Pages/Kids[" + std::to_string(page) + " 0 R]/Count 1>>");
+        writer.Object(page, "<</Type/Page/Parent " + std::to_string(tree) + " 0 R/MediaBox[0 0 100 100]>>");
+        writer.Stream(metadata, "/Type/Metadata/Subtype/XML", XmpMetadata(info, made).toStdString(), false);
+        writer.Object(root, "<</Type/Catalog/Pages " + std::to_string(tree) + " 0 R/Metadata " +
+                                std::to_string(metadata) + " 0 R>>");
+        writer.Object(document, InfoDictionary(info, made));
+        const std::string pdf = writer.Finish(root, document);
         const QString path = dir.filePath(QStringLiteral("dated.pdf"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(pdf);
+        file.write(pdf.data(), static_cast<qint64>(pdf.size()));
         file.close();
 
         const QString shown = Pdfinfo({QStringLiteral("-isodates"), path});
