@@ -119,7 +119,7 @@ void PdfCanvas::Line(const QPointF& from, const QPointF& to, qreal width) {
 
 void PdfCanvas::Text(const WrappedText& laid, const QString& text, const QFont&, const QRectF& rect,
                      Qt::Alignment alignment) {
-    if (seen_.insert(&laid).second) fonts_.AddCharacters(text);
+    fonts_.AddCharacters(text);
     // The writer's device is painted on untransformed: a centred line goes to a whole pixel.
     const WrappedText::Placement placement = laid.Place(rect, alignment, 1);
     if (placement.lines.empty()) return;
