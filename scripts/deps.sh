@@ -19,6 +19,8 @@ if [ "${1:-}" = "--test" ]; then
   # Russian locale's sources, built by that test with localedef
   packages+=(xvfb openbox xdotool x11-utils imagemagick xclip desktop-file-utils appstream file
     poppler-utils qpdf gnumeric locales)
+  # fonts of CFF and Type 1 outlines: the sheet's PDF embeds the one and refuses the other
+  packages+=(fonts-urw-base35)
   # lintian: the package is checked; man-db: the manual pages are rendered with warnings on
   packages+=(lintian man-db)
   # the layout of the C++ files is checked with Debian 12's formatter

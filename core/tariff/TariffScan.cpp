@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <array>
+
 #include "core/RegularFile.h"
 
 namespace tpcalc {
@@ -10,8 +12,15 @@ namespace {
 constexpr std::size_t kHeadBytes = 4096;
 
 // The letters of the head's keys: ASCII letters, digits and '_' (whatever else is left to
-// the full read).
-bool KeyChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+// the full read). A table: a hundred heads are scanned at start-up.
+constexpr std::array<bool, 256> kKeyChars = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0; c < 256; ++c)
+        table[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return table;
+}();
+
+bool KeyChar(char c) { return kKeyChars[static_cast<unsigned char>(c)]; }
 
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -25,15 +34,15 @@ bool RestIsEmpty(std::string_view line, std::size_t i) {
     return i == line.size() || line[i] == '#';
 }
 
-std::optional<std::string> BasicString(std::string_view line, std::size_t& i) {
-    if (i >= line.size() || line[i] != '"') return std::nullopt;
-    // Without an escape, the text up to the closing quote as it stands: a hundred files are
-    // scanned at start-up.
+// The text of a basic string into `into`; false when it is none this scan reads.
+bool BasicString(std::string_view line, std::size_t& i, std::string& into) {
+    if (i >= line.size() || line[i] != '"') return false;
+    // Without an escape, the text up to the closing quote as it stands, copied once.
     const std::size_t close = line.find('"', i + 1);
     if (close != std::string_view::npos && line.substr(i + 1, close - i - 1).find('\\') == std::string_view::npos) {
-        std::string text(line.substr(i + 1, close - i - 1));
+        into.assign(line.data() + i + 1, close - i - 1);
         i = close + 1;
-        return text;
+        return true;
     }
     std::string text;
     // Taken a run of plain characters at a time.
@@ -45,12 +54,13 @@ std::optional<std::string> BasicString(std::string_view line, std::size_t& i) {
         if (i == line.size()) break;
         if (line[i] == '"') {
             ++i;
-            return text;
+            into = std::move(text);
+            return true;
         }
-        if (++i >= line.size() || (line[i] != '"' && line[i] != '\\')) return std::nullopt;
+        if (++i >= line.size() || (line[i] != '"' && line[i] != '\\')) return false;
         text.push_back(line[i]);
     }
-    return std::nullopt;
+    return false;
 }
 
 std::optional<Date> DateValue(std::string_view line, std::size_t& i) {
@@ -100,10 +110,7 @@ std::optional<TariffIdentity> ScanTariffHead(std::string_view text, TariffOrigin
         ++i;
         SkipBlanks(line, i);
         const auto textValue = [&](std::string& into, bool& seen) {
-            auto value = BasicString(line, i);
-            if (!value || seen) return false;
-            into = std::move(*value);
-            return seen = true;
+            return !seen && (seen = BasicString(line, i, into));
         };
         const auto date = [&](std::optional<Date>& into) {
             auto value = DateValue(line, i);

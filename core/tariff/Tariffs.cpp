@@ -63,8 +63,8 @@ std::string ProblemReason(const std::vector<TariffProblem>& problems, Language l
            (problems.size() > 1 ? " (и еще " + more + ")" : "");
 }
 
-TariffEntry EntryOf(InstalledTariff file) {
-    TariffEntry entry;
+// `entry` (a fresh one) filled in place from `file`: a hundred of them at start-up.
+void FillEntry(TariffEntry& entry, InstalledTariff&& file) {
     entry.source = std::move(file.path);
     entry.folder = file.folder;
     entry.shadowedBy = std::move(file.shadowedBy);
@@ -74,7 +74,6 @@ TariffEntry EntryOf(InstalledTariff file) {
         entry.unread = !entry.scanned;
     }
     if (file.reading.tariff) entry.tariff = std::make_shared<const Tariff>(std::move(*file.reading.tariff));
-    return entry;
 }
 
 std::string Quoted(const std::string& text) { return "«" + text + "»"; }
@@ -153,11 +152,12 @@ std::string_view NameOf(const std::string& path) {
     return slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
 }
 
-// `read` of every file but those whose name an earlier folder holds: the first folder to
-// hold a name is the one read, the user's copy over the desk's. Names of one folder differ,
-// so names are looked up only once a second folder comes (start-up lists every file).
-std::vector<InstalledTariff> Unshadowed(const std::vector<TariffFile>& files,
-                                        const std::function<InstalledTariff(const TariffFile&)>& read) {
+// `read(file, into)` of every file but those whose name an earlier folder holds: the first
+// folder to hold a name is the one read, the user's copy over the desk's. Names of one
+// folder differ, so names are looked up only once a second folder comes (start-up lists
+// every file).
+template <class Read>
+std::vector<InstalledTariff> Unshadowed(const std::vector<TariffFile>& files, const Read& read) {
     std::vector<InstalledTariff> result;
     result.reserve(files.size());
     std::map<std::string_view, const std::string*> byName;  // from the second folder on
@@ -172,7 +172,7 @@ std::vector<InstalledTariff> Unshadowed(const std::vector<TariffFile>& files,
                 continue;
             }
         }
-        result.push_back(read(file));
+        read(file, result.emplace_back());
     }
     return result;
 }
@@ -189,8 +189,8 @@ std::string FileDigest(const std::string& path) {
 }  // namespace
 
 std::vector<InstalledTariff> ReadInstalledTariffs(const std::vector<TariffFile>& files) {
-    return Unshadowed(files, [](const TariffFile& file) -> InstalledTariff {
-        return {file.path, ReadTariffFile(file.path, TariffOrigin::Installed), file.folder, {}};
+    return Unshadowed(files, [](const TariffFile& file, InstalledTariff& into) {
+        into = {file.path, ReadTariffFile(file.path, TariffOrigin::Installed), file.folder, {}};
     });
 }
 
@@ -206,8 +206,11 @@ void HashSameDayHeads(std::vector<InstalledTariff>& files,
 }
 
 std::vector<InstalledTariff> ScanInstalledTariffs(const std::vector<TariffFile>& files) {
-    std::vector<InstalledTariff> scanned = Unshadowed(files, [](const TariffFile& file) -> InstalledTariff {
-        return {file.path, {}, file.folder, {}, ScanTariffFile(file.path, TariffOrigin::Installed), true};
+    std::vector<InstalledTariff> scanned = Unshadowed(files, [](const TariffFile& file, InstalledTariff& into) {
+        into.path = file.path;
+        into.folder = file.folder;
+        into.scanned = ScanTariffFile(file.path, TariffOrigin::Installed);
+        into.headOnly = true;
     });
     HashSameDayHeads(scanned, FileDigest);
     return scanned;
@@ -230,7 +233,7 @@ Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, D
     entries_.reserve(installed.size() + 2);
     entries_.push_back(std::move(builtinEntry));
     installedPresent_ = !installed.empty() || !notes_.empty();
-    for (InstalledTariff& file : installed) entries_.push_back(EntryOf(std::move(file)));
+    for (InstalledTariff& file : installed) FillEntry(entries_.emplace_back(), std::move(file));
 
     if (chosen) {
         chosenArgument_ = chosen;
@@ -240,15 +243,15 @@ Tariffs::Tariffs(BuiltinBytes builtin, std::vector<InstalledTariff> installed, D
             for (std::size_t i = 1; i < entries_.size() && found == 0; ++i)
                 if (SameFile(entries_[i].source) == wanted && entries_[i].shadowedBy.empty()) found = i;
             if (found == 0) {
-                entries_.push_back(EntryOf({*chosen, ReadTariffFile(*chosen, TariffOrigin::Installed), -1, {}}));
+                FillEntry(entries_.emplace_back(), {*chosen, ReadTariffFile(*chosen, TariffOrigin::Installed), -1, {}});
                 found = entries_.size() - 1;
             } else if (!entries_[found].tariff) {
                 // The file named on the command line is read at once: a bad one stops the start.
                 const int folder = entries_[found].folder;
-                entries_[found] = EntryOf({entries_[found].source,
-                                           ReadTariffFile(entries_[found].source, TariffOrigin::Installed),
-                                           folder,
-                                           {}});
+                std::string source = std::move(entries_[found].source);
+                TariffReading reading = ReadTariffFile(source, TariffOrigin::Installed);
+                entries_[found] = {};
+                FillEntry(entries_[found], {std::move(source), std::move(reading), folder, {}});
             }
             if (!entries_[found].tariff) chosenProblems_ = entries_[found].problems;
         }

@@ -93,6 +93,12 @@ hb_blob_t* Table(hb_face_t*, hb_tag_t tag, void* data) {
 }  // namespace
 
 QByteArray SubsetFont(const QRawFont& font, const std::vector<unsigned>& glyphs) {
+    // A font of another kind (Type 1) has no tables to cut down: Qt's fallback may pick
+    // one for a character the sheet's font lacks.
+    if (font.fontTable("head").isEmpty())
+        Fail(Text("шрифт «%1», которым заменены недостающие знаки, не TrueType и не OpenType и не встраивается; "
+                  "установите шрифт TrueType с этими знаками, например из пакета fonts-dejavu-core")
+                 .arg(font.familyName()));
     const Subsetter& hb = Load();
     Tables tables{font, hb, {}};
     hb_face_t* face = hb.faceForTables(Table, &tables, nullptr);

@@ -45,15 +45,19 @@ void AppendPoint(std::string& out, const QPointF& p) {
 
 PdfCanvas::PdfCanvas(PdfFile& file, const QPageLayout& layout, int resolution)
     : file_(file), tree_(file.NewObject()), resources_(file.NewObject()) {
-    // The printable area's top left at the origin, y running down, in the device's pixels;
-    // the page in whole points, as the paint device counts its size.
-    const QRect page = layout.fullRectPoints(), paint = layout.paintRectPoints();
+    // The printable area's top left at the origin, y running down, in the device's pixels
+    // (its corner on a whole pixel, as Qt's PDF device puts it); the page in whole points.
+    const QRect page = layout.fullRectPoints(), paint = layout.paintRectPixels(resolution);
     mediaBox_ = "[0 0 " + std::to_string(page.width()) + " " + std::to_string(page.height()) + "]";
     const double scale = kPointsPerInch / resolution;
     AppendExact(matrix_, scale);
     matrix_ += " 0 0 ";
     AppendExact(matrix_, -scale);
-    matrix_ += ' ' + std::to_string(paint.left()) + ' ' + std::to_string(page.height() - paint.top()) + " cm\n";
+    matrix_ += ' ';
+    AppendNumber(matrix_, paint.left() * scale);
+    matrix_ += ' ';
+    AppendNumber(matrix_, page.height() - paint.top() * scale);
+    matrix_ += " cm\n";
     Begin();
 }
 
@@ -119,7 +123,7 @@ void PdfCanvas::Line(const QPointF& from, const QPointF& to, qreal width) {
 
 void PdfCanvas::Text(const WrappedText& laid, const QString& text, const QFont&, const QRectF& rect,
                      Qt::Alignment alignment) {
-    if (seen_.insert(&laid).second) fonts_.AddCharacters(text);
+    fonts_.AddCharacters(text);
     // The writer's device is painted on untransformed: a centred line goes to a whole pixel.
     const WrappedText::Placement placement = laid.Place(rect, alignment, 1);
     if (placement.lines.empty()) return;

@@ -3,7 +3,6 @@
 // fills as paths, each glyph run as one positioned string of glyph numbers.
 #include <QPageLayout>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "ui/sheet/PdfFonts.h"
@@ -42,7 +41,6 @@ private:
     std::vector<int> pages_;
     qreal penWidth_ = -1;
     PdfFonts fonts_;
-    std::unordered_set<const WrappedText*> seen_;
 };
 
 }  // namespace tpcalc

@@ -55,6 +55,12 @@ PdfFile::PdfFile() {
     out_ = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 }
 
+void PdfFile::RequireVersion(int minor) {
+    // The header's digit, in place: the objects' offsets stay.
+    const char digit = static_cast<char>('0' + minor);
+    if (digit > out_[7]) out_[7] = digit;
+}
+
 int PdfFile::NewObject() {
     offsets_.push_back(0);
     return static_cast<int>(offsets_.size());

@@ -26,6 +26,9 @@ public:
     // compressed unless told.
     void Stream(int number, std::string_view dictionary, std::string_view data, bool compress = true);
 
+    // The file declares PDF 1.`minor` at least (1.4 unless told).
+    void RequireVersion(int minor);
+
     // The whole file, `root` its catalog and `info` its document information.
     std::string Finish(int root, int info);
 

@@ -118,11 +118,16 @@ double PdfFonts::NewWidth(Size_& size, unsigned glyph) {
 }
 
 void PdfFonts::AddCharacters(const QString& text) {
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 0x10000)
-            bmp_[c] = true;
-        else if (std::find(beyondBmp_.begin(), beyondBmp_.end(), c) == beyondBmp_.end())
-            beyondBmp_.push_back(c);
+    // Every text drawn, as often as a long sheet repeats it: marked one UTF-16 unit at a
+    // time, a surrogate pair decoded only where one comes.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (!QChar::isHighSurrogate(unit) || i + 1 == text.size()) {
+            bmp_[unit] = true;
+            continue;
+        }
+        const char32_t c = QChar::surrogateToUcs4(unit, text[++i].unicode());
+        if (std::find(beyondBmp_.begin(), beyondBmp_.end(), c) == beyondBmp_.end()) beyondBmp_.push_back(c);
     }
 }
 
@@ -136,7 +141,7 @@ void PdfFonts::WriteFace(PdfFile& file, int faceIndex, std::string& resources) {
     std::map<unsigned, char32_t> characters;
     std::vector<char32_t> drawn(beyondBmp_);
     for (char32_t c = 0x20; c < 0x10000; ++c)
-        if (bmp_[c]) drawn.push_back(c);
+        if (bmp_[c] && !QChar::isSurrogate(c)) drawn.push_back(c);
     const QString all = QString::fromUcs4(drawn.data(), static_cast<qsizetype>(drawn.size()));
     const QList<quint32> mapped = face.font.glyphIndexesForString(all);
     const QList<uint> codes = all.toUcs4();
@@ -152,10 +157,14 @@ void PdfFonts::WriteFace(PdfFile& file, int faceIndex, std::string& resources) {
     name.insert(0, 1, '/');
     name += PostScriptName(face.font).toStdString();
 
+    // Outlines in CFF (an OpenType font that is not TrueType) are embedded as OpenType,
+    // whose glyphs a CID font numbers by themselves.
+    const bool cff = !face.font.fontTable("CFF ").isEmpty();
+    if (cff) file.RequireVersion(6);
     const QByteArray subset = SubsetFont(face.font, glyphs);
     const int fontFile = file.NewObject();
-    std::string entries = "/Length1 " + std::to_string(subset.size());
-    file.Stream(fontFile, entries, std::string_view(subset.constData(), subset.size()));
+    file.Stream(fontFile, cff ? std::string("/Subtype/OpenType") : "/Length1 " + std::to_string(subset.size()),
+                std::string_view(subset.constData(), subset.size()));
 
     const int descriptor = file.NewObject();
     const double ascent = S16(hhea, 4) * unit, descent = S16(hhea, 6) * unit;
@@ -178,7 +187,7 @@ void PdfFonts::WriteFace(PdfFile& file, int faceIndex, std::string& resources) {
     // The stem's width matters only to a viewer without the font: guessed from the weight.
     d += "/StemV ";
     AppendNumber(d, weight >= 600 ? 140 : 80);
-    d += "/FontFile2 ";
+    d += cff ? "/FontFile3 " : "/FontFile2 ";
     AppendReference(d, fontFile);
     d += ">>";
     file.Object(descriptor, d);
@@ -190,10 +199,12 @@ void PdfFonts::WriteFace(PdfFile& file, int faceIndex, std::string& resources) {
         const Size_& size = sizes_[s];
         if (size.face != faceIndex) continue;
         const int cidFont = file.NewObject(), type0 = file.NewObject();
-        std::string w = "<</Type/Font/Subtype/CIDFontType2/BaseFont" + name +
-                        "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor ";
+        std::string w =
+            (cff ? "<</Type/Font/Subtype/CIDFontType0/BaseFont" : "<</Type/Font/Subtype/CIDFontType2/BaseFont") + name +
+            "/CIDSystemInfo<</Registry(Adobe)/Ordering(Identity)/Supplement 0>>/FontDescriptor ";
         AppendReference(w, descriptor);
-        w += "/CIDToGIDMap/Identity/W[";
+        if (!cff) w += "/CIDToGIDMap/Identity";
+        w += "/W[";
         for (unsigned g = 0; g < size.widths.size();) {
             if (size.widths[g] < 0) {
                 ++g;

@@ -59,13 +59,16 @@ void ListFolder(const QString& folder, int order, InstalledListing& listing) {
     // are one the administrator meant to install.
     const std::string native = Native(folder);
     for (const std::string& fileName : EntryNames(native)) {
-        const std::string path = native + '/' + fileName;
+        // Built once and handed on: a hundred files are listed at start-up.
+        std::string path;
+        path.reserve(native.size() + 1 + fileName.size());
+        path.append(native).append(1, '/').append(fileName);
         if (EndsWith(fileName, ".toml")) {
             if (const auto kind = SpecialKind(path))
                 listing.notes.push_back({path, NotRegularText(*kind) + " — тариф читается только из обычного файла",
                                          NotRegularEnglish(*kind) + ": a tariff is read from a regular file only"});
             else
-                listing.files.push_back({path, order});
+                listing.files.push_back({std::move(path), order});
         } else if (QFileInfo(QFile::decodeName(path.c_str())).isFile()) {
             const std::string name = TomlName(QFile::decodeName(fileName.c_str())).toStdString();
             listing.notes.push_back(
