@@ -1,9 +1,12 @@
 #include "ui/sheet/SheetFonts.h"
 
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QSet>
 #include <QString>
 #include <QTextLayout>
+#include <optional>
+#include <vector>
 
 #include "ui/sheet/SheetPdf.h"
 #include "ui/sheet/SheetText.h"
@@ -33,14 +36,30 @@ bool Drawn(const QString& character, const QFont& font) {
 
 QString FirstUndrawable(const QString& text) {
     const QFont font = SansFont(13);
+    // What the sheet's own font draws Qt takes from no other: only the rest is laid out.
+    const QRawFont own = QRawFont::fromFont(font);
     // With no font for Cyrillic installed at all Qt lays the text out in boxes that pass
     // for glyphs: ask the font database first.
-    const bool cyrillicFont = !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty();
-    QSet<char32_t> seen;
-    for (const char32_t ch : text.toUcs4()) {
-        if (ch <= 0x20 || seen.contains(ch)) continue;
-        if (ch >= 0x400 && ch <= 0x4FF && !cyrillicFont) return QString::fromUcs4(&ch, 1);
-        seen.insert(ch);
+    std::optional<bool> cyrillicFont;
+    std::vector<bool> seen(0x10000);
+    QSet<char32_t> seenBeyond;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t ch = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ch = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        if (ch <= 0x20) continue;
+        if (ch < 0x10000 ? seen[ch] : seenBeyond.contains(ch)) continue;
+        if (ch < 0x10000)
+            seen[ch] = true;
+        else
+            seenBeyond.insert(ch);
+        if (ch >= 0x400 && ch <= 0x4FF) {
+            if (!cyrillicFont) cyrillicFont = !QFontDatabase::families(QFontDatabase::Cyrillic).isEmpty();
+            if (!*cyrillicFont) return QString::fromUcs4(&ch, 1);
+        }
+        if (own.supportsCharacter(ch)) continue;
         const QString character = QString::fromUcs4(&ch, 1);
         if (!Drawn(character, font)) return character;
     }
