@@ -36,10 +36,14 @@ constexpr const char* kLibrary = "libharfbuzz-subset.so.0";
     throw SaveError(Text("Расчет не сохранен: шрифты не встроены в PDF (%1)").arg(why).toStdString());
 }
 
+QFunctionPointer Symbol(const char* name) {
+    static QLibrary library(QString::fromLatin1(kLibrary));
+    return library.resolve(name);
+}
+
 template <class Function>
 Function Resolve(const char* name) {
-    static QLibrary library(QString::fromLatin1(kLibrary));
-    const auto function = reinterpret_cast<Function>(library.resolve(name));
+    const auto function = reinterpret_cast<Function>(Symbol(name));
     if (!function)
         Fail(Text("нет библиотеки %1: установите пакет libharfbuzz-subset0").arg(QString::fromLatin1(kLibrary)));
     return function;
