@@ -16,7 +16,7 @@ source bench/yardsticks.sh
 cmake --build "$out" --parallel --target tpcalc_ui >/dev/null
 g++ -O2 -fPIC -std=c++20 -I. -I"$out/generated" bench/interactions.cpp -o "$out/interactions" \
     -Wl,--whole-archive "$out/libtpcalc_ui.a" -Wl,--no-whole-archive "$out/libcore.a" \
-    $(pkg-config --cflags --libs Qt6Widgets nettle)
+    $(pkg-config --cflags --libs Qt6Widgets)
 
 source tests/e2e/lib.sh
 start_x_server

@@ -19,7 +19,7 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" --parallel --target tpcalc_ui >/dev/null
 g++ -O2 -fPIC -std=c++20 -I. bench/long_report.cpp -o "$dir/long_report" \
     -Wl,--whole-archive "$dir/libtpcalc_ui.a" -Wl,--no-whole-archive "$dir/libcore.a" \
-    $(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport nettle)
+    $(pkg-config --cflags --libs Qt6Widgets Qt6PrintSupport)
 
 if [ $xvfb = yes ]; then
     source tests/e2e/lib.sh

@@ -20,14 +20,16 @@ mkdir -p "$out"
 
 # toml++'s own debug checks stay out, as in the program's build (where GCC makes its
 # assumptions no-ops): the fuzzer then sees the parse errors the program sees.
-# The core includes the built-in file's digest, written as the build writes it, and hashes
-# by Nettle.
+# The core includes the built-in file's digest and the name of the Nettle library it loads
+# to hash, written as the build writes them.
 cmake -DIN=tariffs/builtin.toml -DOUT="$out/generated/core/tariff/BuiltinTariffDigest.h" \
     -P cmake/BuiltinTariffDigest.cmake
+cmake -DLIBRARY="$(pkg-config --variable=libdir nettle)/libnettle.so" \
+    -DOUT="$out/generated/core/tariff/NettleLibrary.h" -P cmake/NettleLibrary.cmake
 build() {  # name source
     clang++ -std=c++20 -O1 -g -Wall -Wextra -ffp-contract=off '-DTOML_ASSERT(expr)=static_cast<void>(0)' \
         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-        -I. -I"$out/generated" "fuzz/$2" $(find core -name '*.cpp') $(pkg-config --libs nettle) -o "$out/$1_fuzz"
+        -I. -I"$out/generated" "fuzz/$2" $(find core -name '*.cpp') -o "$out/$1_fuzz"
 }
 
 # Seeds: the first byte picks the separator (even: point); the measure target's next six

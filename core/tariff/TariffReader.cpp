@@ -205,7 +205,12 @@ public:
             return Finish(std::nullopt);
         }
         Tariff tariff;
-        tariff.identity.digest = knownDigest.empty() ? Sha256Hex(bytes) : std::string(knownDigest);
+        try {
+            tariff.identity.digest = knownDigest.empty() ? Sha256Hex(bytes) : std::string(knownDigest);
+        } catch (const HashLibraryError& error) {
+            Problem({}, {error.what(), error.English()});
+            return Finish(std::nullopt);
+        }
         ReadRoot(root, tariff);
         return Finish(std::move(tariff));
     }

@@ -183,7 +183,12 @@ std::string FileDigest(const std::string& path) {
     std::string bytes;
     const bool read = ReadUpTo(file.fd, kMaxTariffBytes + 1, bytes);
     close(file.fd);
-    return read ? Sha256Hex(bytes) : std::string();
+    if (!read) return {};
+    try {
+        return Sha256Hex(bytes);
+    } catch (const HashLibraryError&) {
+        return {};  // not known to be a copy: the full read refuses it and says why
+    }
 }
 
 }  // namespace
