@@ -1,6 +1,6 @@
 // Run by the build: decodes the pictures of the first paint as the program would (the logo
-// with libjpeg, the icons as PNG) and writes their pixels as a C++ source
-// (ui/widgets/Predecoded.h).
+// with libjpeg, the icons and Fusion's group-box picture from Qt's own resources as PNG)
+// and writes their pixels as a C++ source (ui/widgets/Predecoded.h).
 // Usage: tpcalc_predecode OUT.cpp NAME=PICTURE...
 #include <QFile>
 #include <QImageReader>

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 
 namespace tpcalc {
 namespace {
@@ -116,13 +117,22 @@ bool IsDropDownView(QObject* object) {
     return false;
 }
 
+// The widgets ever marked. Qt asks the factory for every widget whose text or visibility
+// changes, while it is built too; a marker is a property looked up by its name, so it is
+// looked up only where one was set (an address reused since only costs that look-up).
+QSet<const QObject*>& Marked() {
+    static QSet<const QObject*> marked;
+    return marked;
+}
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("QLabel") && object->property(kValuePanel).toBool())
-        return new ValuePanelAccessible(widget);
     if (className == QLatin1String(object->metaObject()->className()) && IsDropDownView(object))
         return new DropDownListAccessible(static_cast<QAbstractItemView*>(object));
+    if (!Marked().contains(object)) return nullptr;
+    if (className == QLatin1String("QLabel") && object->property(kValuePanel).toBool())
+        return new ValuePanelAccessible(widget);
     // Asked with the class itself, before its base classes: the window's own class name.
     if (const QVariant role = object->property(kWindowRole);
         role.isValid() && className == QLatin1String(object->metaObject()->className()))
@@ -144,6 +154,7 @@ void InstallFactory() {
 template <class Own>
 void Mark(QWidget* widget, const char* property, const QVariant& value) {
     InstallFactory();
+    Marked().insert(widget);
     widget->setProperty(property, value);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     if (iface && !dynamic_cast<Own*>(iface)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));

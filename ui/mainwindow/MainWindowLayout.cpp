@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRawFont>
+#include <cmath>
 
 #include "core/MainWindowTexts.h"
 #include "ui/desktop/EditLimit.h"
@@ -117,25 +118,39 @@ QLabel* MakeLogo(QWidget& form) {
 
 // The header captions were drawn in a font narrower than the stand-in one: the largest
 // size up to 21 px at which every caption fits inside its panel's border. A size is
-// measured for real only where its estimate, the glyphs' advances of the 21 px font (loaded
-// for the grid anyway) scaled without a font of their own, lies within 2 px of the room:
-// a font loaded only to learn that it is too wide costs 2 M instructions at start-up.
+// measured for real only where its estimate, the glyphs' advances without kerning, lies
+// within 2 px of the room: a font loaded only to learn that it is too wide costs 2 M
+// instructions at start-up. The estimate takes the advances of the 21 px font (loaded for
+// the grid anyway); where they are design metrics (fractions of a pixel, the light and no
+// hinting of most desktops) a smaller size's are the same scaled, and only hinted ones
+// need the glyphs of that size.
 int HeaderFontPx(const QList<QLabel*>& headers) {
     constexpr int kLargest = 21;
     constexpr qreal kEstimateSlack = 2;
-    QRawFont scaled = QRawFont::fromFont(SansFont(kLargest));
-    const auto clearlyTooWide = [&scaled](const QString& text, int px, int room) {
-        if (!scaled.isValid()) return false;
-        scaled.setPixelSize(px);
+    const QRawFont largest = QRawFont::fromFont(SansFont(kLargest));
+    QRawFont sized = largest;
+    const auto estimate = [&](const QString& text, int px) {
+        const QList<QPointF> advances = largest.advancesForGlyphIndexes(largest.glyphIndexesForString(text));
         qreal width = 0;
-        for (const QPointF& advance : scaled.advancesForGlyphIndexes(scaled.glyphIndexesForString(text)))
+        bool design = false;
+        for (const QPointF& advance : advances) {
             width += advance.x();
-        return width > room + kEstimateSlack;
+            design = design || advance.x() != std::floor(advance.x());
+        }
+        if (px == kLargest) return width;
+        // Scaled, each advance may lie up to 2/64 px above the size's own (both are cut to
+        // 1/64 px): the estimate stays at or below the one that size's font would give.
+        if (design) return width * px / kLargest - advances.size() * 2.0 / 64;
+        sized.setPixelSize(px);
+        width = 0;
+        for (const QPointF& advance : sized.advancesForGlyphIndexes(sized.glyphIndexesForString(text)))
+            width += advance.x();
+        return width;
     };
     int px = kLargest;
     for (QLabel* panel : headers) {
         const int room = panel->contentsRect().width() - 2;
-        while (px > 8 && (clearlyTooWide(panel->text(), px, room) ||
+        while (px > 8 && ((largest.isValid() && estimate(panel->text(), px) > room + kEstimateSlack) ||
                           QFontMetrics(SansFont(px)).horizontalAdvance(panel->text()) > room))
             --px;
     }

@@ -1,11 +1,8 @@
 #include "ui/widgets/FocusStyle.h"
 
-#include <QtWidgets/qdrawutil.h>
 #include <QApplication>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -13,6 +10,7 @@
 #include <cmath>
 
 #include "ui/widgets/DeferredIcon.h"
+#include "ui/widgets/GroupBoxFrame.h"
 
 namespace tpcalc {
 namespace {
@@ -66,18 +64,6 @@ void DrawRadioRing(QPainter* painter, const QStyleOption* option) {
     painter->restore();
 }
 
-// Fusion's group-box frame, the picture Fusion draws it from. Fusion loads it by file name
-// at every frame, which asks every image plugin (jpeg, gif, ico...) whether it reads the
-// file (2.1 M instructions at start-up); decoded here once as the PNG it is.
-const QPixmap& FusionGroupBoxPicture() {
-    static const QPixmap picture = [] {
-        QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
-        reader.setAutoDetectImageFormat(false);
-        return QPixmap::fromImage(reader.read());
-    }();
-    return picture;
-}
-
 // The outline goes where the style drew its own focus: round a radio button's text (the
 // focus rectangle), on an edit's or a list's frame, just inside a button's frame.
 class FocusStyle : public QProxyStyle {
@@ -97,8 +83,7 @@ public:
         const auto* group = qobject_cast<const QGroupBox*>(widget);
         if (element == PE_FrameGroupBox && fusion_ && group && !group->isCheckable() && group->title().isEmpty() &&
             !FusionGroupBoxPicture().isNull()) {
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, 3, 0, 0), QMargins(6, 6, 6, 6),
-                              FusionGroupBoxPicture());
+            DrawFusionGroupBoxFrame(painter, option->rect.adjusted(0, 3, 0, 0));
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);

@@ -1,13 +1,13 @@
 #pragma once
 // The pictures the first paint shows, decoded when the program is built
 // (resources/Predecode.cpp): start-up reads their pixels where they lie in the program
-// instead of decoding a JPEG and three PNGs (3.5 M instructions).
+// instead of decoding a JPEG and four PNGs (4 M instructions).
 #include <QImage>
 
 namespace tpcalc {
 
 struct PredecodedImage {
-    const char* name;  // "logo", "icon16", "icon32", "icon48"
+    const char* name;  // "logo", "icon16", "icon32", "icon48", "groupbox" (Fusion's)
     int width;
     int height;
     int bytesPerLine;
