@@ -110,9 +110,11 @@ QByteArray SubsetFont(const QRawFont& font, const std::vector<unsigned>& glyphs)
     QByteArray file;
     if (input) {
         for (const unsigned glyph : glyphs) hb.setAdd(hb.inputGlyphs(input), glyph);
-        hb.inputFlags(input, HB_SUBSET_FLAGS_RETAIN_GIDS);
+        // Without the hinting instructions, half of a hinted font's glyph data: PDF viewers
+        // draw outlines unhinted at any scale (Qt's PDFs carried none either).
+        hb.inputFlags(input, HB_SUBSET_FLAGS_RETAIN_GIDS | HB_SUBSET_FLAGS_NO_HINTING);
         // A PDF names glyphs by number and gives their widths and names itself: it needs
-        // the outlines, their metrics and hinting, none of the shaping, mapping and naming.
+        // the outlines and their metrics, none of the shaping, mapping and naming.
         for (const char* tag : {"GSUB", "GPOS", "GDEF", "BASE", "JSTF", "MATH", "kern", "cmap", "name", "post", "OS/2",
                                 "hdmx", "VDMX", "LTSH", "gasp", "DSIG", "meta"})
             hb.setAdd(hb.inputSet(input, HB_SUBSET_SETS_DROP_TABLE_TAG), HB_TAG(tag[0], tag[1], tag[2], tag[3]));
