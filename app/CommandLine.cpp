@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/StandardStreams.h"
 #include "app/TariffCommands.h"
 #include "core/HiddenCharacters.h"
 #include "core/Language.h"
@@ -31,7 +31,7 @@ namespace {
 const char* T(const char* en, const char* ru) { return Say(en, ru); }
 
 void PrintHelp() {
-    std::cout << T(
+    Out() << T(
         "Usage: tpcalc [OPTION]... [FILE.pdf]\n"
         "       tpcalc --check-tariff [--against LAST.toml] [FILE...]\n"
         "       tpcalc --diff-tariff OLD.toml NEW.toml\n"
@@ -120,8 +120,8 @@ std::optional<std::string> FileOption(const std::string& arg) {
 }
 
 int Usage(const std::string& problem) {
-    std::cerr << "tpcalc: " << problem << "\n"
-              << T("Try 'tpcalc --help' for more information.\n", "Подробнее: tpcalc --help\n");
+    Err() << "tpcalc: " << problem << "\n"
+          << T("Try 'tpcalc --help' for more information.\n", "Подробнее: tpcalc --help\n");
     return 2;
 }
 
@@ -147,9 +147,9 @@ void PrintChargeLimits(const Tariff& tariff) {
         if (CommandLineLanguage() == Language::English) std::replace(s.begin(), s.end(), ',', '.');
         return s;
     };
-    std::cout << T("  these rates charge lengths below ", "  по этим ставкам считается длина меньше ")
-              << text(limits.length) << T(" m and powers below ", " м и мощность меньше ") << text(limits.power)
-              << T(" kW\n", " кВт\n");
+    Out() << T("  these rates charge lengths below ", "  по этим ставкам считается длина меньше ")
+          << text(limits.length) << T(" m and powers below ", " м и мощность меньше ") << text(limits.power)
+          << T(" kW\n", " кВт\n");
 }
 
 // The validity in the command line's language (the windows write it in Russian).
@@ -166,7 +166,7 @@ int CheckTariffs(const std::vector<std::string>& files, const std::optional<std:
         TariffReading reading = ReadTariffFile(*against, TariffOrigin::Installed);
         if (!reading.tariff) {
             for (const TariffProblem& p : reading.problems)
-                std::cout << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
+                Out() << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
             return 1;
         }
         previous = std::make_shared<const Tariff>(std::move(*reading.tariff));
@@ -179,19 +179,19 @@ int CheckTariffs(const std::vector<std::string>& files, const std::optional<std:
         if (reading.tariff) {
             const TariffIdentity& id = reading.tariff->identity;
             // Nothing from a file reaches the terminal raw: its texts are checked, its name is not.
-            std::cout << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << Validity(id) << "; "
-                      << T("rows: ", "строк: ") << reading.tariff->RowCount() << "\n";
+            Out() << ShownSafely(file) << ": " << ShownSafely(id.title) << "; " << Validity(id) << "; "
+                  << T("rows: ", "строк: ") << reading.tariff->RowCount() << "\n";
             PrintChargeLimits(*reading.tariff);
             std::vector<CheckLine> slips;
             for (const TariffProblem& w : reading.warnings) slips.push_back(LineOf(w, Severity::Warning));
             for (CheckLine& c : CompareWithPrevious(reading, file, *previous)) slips.push_back(std::move(c));
             std::stable_sort(slips.begin(), slips.end(),
                              [](const CheckLine& a, const CheckLine& b) { return a.line < b.line; });
-            for (const CheckLine& c : slips) std::cout << ShownSafely(CheckLineText(c, language)) << "\n";
+            for (const CheckLine& c : slips) Out() << ShownSafely(CheckLineText(c, language)) << "\n";
         } else {
             allGood = false;
             for (const TariffProblem& p : reading.problems)
-                std::cout << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
+                Out() << ShownSafely(CheckLineText(LineOf(p, Severity::Error), language)) << "\n";
         }
     }
     return allGood ? 0 : 1;
@@ -208,7 +208,7 @@ int PrintTariff(const Tariffs& tariffs) {
         text << in.rdbuf();
         bytes = text.str();
         if (!in) {
-            std::cerr << "tpcalc: " << entry.source << T(": cannot be read\n", ": файл не читается\n");
+            Err() << "tpcalc: " << entry.source << T(": cannot be read\n", ": файл не читается\n");
             return 1;
         }
     }
@@ -216,11 +216,11 @@ int PrintTariff(const Tariffs& tariffs) {
     if (const TariffReading reading =
             ReadTariff(bytes, entry.source, entry.builtin ? TariffOrigin::Builtin : TariffOrigin::Installed);
         !reading.Good()) {
-        for (const TariffProblem& p : reading.problems) std::cerr << p.Text() << "\n";
+        for (const TariffProblem& p : reading.problems) Err() << p.Text() << "\n";
         return 1;
     }
-    std::cout << CompactTariffText(bytes);
-    return std::cout.good() ? 0 : 1;
+    Out() << CompactTariffText(bytes);
+    return Out().good() ? 0 : 1;
 }
 
 }  // namespace
@@ -292,9 +292,9 @@ CommandLine HandleCommandLine(int argc, char** argv) {
         return {0, {}};
     }
     if (version) {
-        std::cout << "tpcalc " TPCALC_VERSION "\n"
-                  << T("Copyright ", "") << kCopyright << "\n"
-                  << T(kLicenceEn, kLicenceRu) << "\n";
+        Out() << "tpcalc " TPCALC_VERSION "\n"
+              << T("Copyright ", "") << kCopyright << "\n"
+              << T(kLicenceEn, kLicenceRu) << "\n";
         return {0, {}};
     }
     if (against && !check)
@@ -319,8 +319,8 @@ CommandLine HandleCommandLine(int argc, char** argv) {
     }
     auto tariffs = LoadTariffs(Today(), chosen);
     if (!tariffs->ChosenProblems().empty()) {
-        std::cerr << T("tpcalc: the tariff file cannot be used:\n", "tpcalc: файл тарифа нельзя использовать:\n");
-        for (const TariffProblem& p : tariffs->ChosenProblems()) std::cerr << p.Text() << "\n";
+        Err() << T("tpcalc: the tariff file cannot be used:\n", "tpcalc: файл тарифа нельзя использовать:\n");
+        for (const TariffProblem& p : tariffs->ChosenProblems()) Err() << p.Text() << "\n";
         return {1, {}};
     }
     if (print) return {PrintTariff(*tariffs->ReadInFull()), {}};

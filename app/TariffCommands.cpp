@@ -1,7 +1,6 @@
 #include "app/TariffCommands.h"
 
-#include <iostream>
-
+#include "app/StandardStreams.h"
 #include "core/HiddenCharacters.h"
 #include "core/Language.h"
 #include "core/tariff/TariffCheck.h"
@@ -17,16 +16,16 @@ int CheckInstalledTariffs() {
         errors += line.severity == Severity::Error;
         warnings += line.severity == Severity::Warning;
         // Nothing from a file reaches the terminal raw.
-        std::cout << ShownSafely(CheckLineText(line, language)) << "\n";
+        Out() << ShownSafely(CheckLineText(line, language)) << "\n";
     }
     const TariffStatus status = tariffs->Status();
     if (language == Language::Russian)
-        std::cout << "Новый расчет на " << tariffs->Today().Text() << ": " << ShownSafely(status.text) << "\n";
+        Out() << "Новый расчет на " << tariffs->Today().Text() << ": " << ShownSafely(status.text) << "\n";
     else
-        std::cout << "A new calculation on " << tariffs->Today().Iso() << " takes '"
-                  << ShownSafely(tariffs->InForce().identity.title) << "'"
-                  << (status.warning ? ": its rates are NOT in force today; see the warnings above\n" : ", in force\n");
-    std::cout << Say("errors: ", "ошибок: ") << errors << Say(", warnings: ", ", предупреждений: ") << warnings << "\n";
+        Out() << "A new calculation on " << tariffs->Today().Iso() << " takes '"
+              << ShownSafely(tariffs->InForce().identity.title) << "'"
+              << (status.warning ? ": its rates are NOT in force today; see the warnings above\n" : ", in force\n");
+    Out() << Say("errors: ", "ошибок: ") << errors << Say(", warnings: ", ", предупреждений: ") << warnings << "\n";
     return errors > 0 ? 1 : 0;
 }
 
@@ -36,13 +35,13 @@ int DiffTariffFiles(const std::string& oldFile, const std::string& newFile) {
     bool good = true;
     for (const TariffReading* r : {&a, &b})
         for (const TariffProblem& p : r->problems) {
-            std::cerr << ShownSafely(CheckLineText(LineOf(p, Severity::Error), CommandLineLanguage())) << "\n";
+            Err() << ShownSafely(CheckLineText(LineOf(p, Severity::Error), CommandLineLanguage())) << "\n";
             good = false;
         }
     if (!good) return 1;
     // The texts are the reader's, which refuses hidden characters; the table keeps its tabs.
-    std::cout << DiffTariffs(*a.tariff, *b.tariff, CommandLineLanguage());
-    return std::cout.good() ? 0 : 1;
+    Out() << DiffTariffs(*a.tariff, *b.tariff, CommandLineLanguage());
+    return Out().good() ? 0 : 1;
 }
 
 }  // namespace tpcalc
