@@ -60,7 +60,7 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, con
 
     // A viewer lists it; the program reopens the calculation from it.
     if (!sheet.calculation.isEmpty()) {
-        const int attached = file.NewObject(), spec = file.NewObject();
+        const int attached = file.NewObject(), entry = file.NewObject();
         const std::string name = PdfText(Text(kCalculationFileName));
         file.Stream(attached,
                     "/Type/EmbeddedFile/Subtype/application#2Fjson/Params<</Size " +
@@ -72,9 +72,9 @@ QByteArray SheetPdf(const CalculationSheet& sheet, const QDateTime& created, con
         dictionary += "/UF ";
         AppendReference(dictionary, attached);
         dictionary += ">>>>";
-        file.Object(spec, dictionary);
+        file.Object(entry, dictionary);
         catalog += "/Names<</EmbeddedFiles<</Names[" + name + " ";
-        AppendReference(catalog, spec);
+        AppendReference(catalog, entry);
         catalog += "]>>>>";
     }
     catalog += ">>";
