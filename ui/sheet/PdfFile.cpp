@@ -45,6 +45,11 @@ void AppendNumber(std::string& out, double value) {
     out.append(decimals, length);
 }
 
+void AppendHex4(std::string& out, unsigned value) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 15];
+}
+
 void AppendReference(std::string& out, int object) {
     AppendInteger(out, object);
     out += " 0 R";

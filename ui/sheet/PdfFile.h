@@ -13,6 +13,8 @@ namespace tpcalc {
 void AppendNumber(std::string& out, double value);
 // "N 0 R"
 void AppendReference(std::string& out, int object);
+// Four uppercase hex digits: a 16-bit code or UTF-16 unit as hex strings and CMaps write it.
+void AppendHex4(std::string& out, unsigned value);
 
 class PdfFile {
 public:

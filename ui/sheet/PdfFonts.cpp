@@ -55,11 +55,6 @@ std::string SubsetTag(const std::vector<unsigned>& glyphs) {
     return tag + '+';
 }
 
-void AppendHex4(std::string& out, unsigned value) {
-    static const char digits[] = "0123456789ABCDEF";
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 15];
-}
-
 // What the glyphs are extracted as: each glyph's character.
 std::string ToUnicode(const std::map<unsigned, char32_t>& characters) {
     std::string cmap =
@@ -106,7 +101,7 @@ int PdfFonts::Use(const QRawFont& font) {
     return *byFont_.insert(font, static_cast<int>(sizes_.size() - 1));
 }
 
-double PdfFonts::NewWidth(Size_& size, unsigned glyph) {
+double PdfFonts::NewWidth(SizedFont& size, unsigned glyph) {
     if (glyph >= size.widths.size()) size.widths.resize(glyph + 1, -1);
     std::vector<bool>& used = faces_[size.face].used;
     if (glyph >= used.size()) used.resize(glyph + 1);
@@ -196,7 +191,7 @@ void PdfFonts::WriteFace(PdfFile& file, int faceIndex, std::string& resources) {
     file.Stream(toUnicode, "", ToUnicode(characters));
 
     for (std::size_t s = 0; s < sizes_.size(); ++s) {
-        const Size_& size = sizes_[s];
+        const SizedFont& size = sizes_[s];
         if (size.face != faceIndex) continue;
         const int cidFont = file.NewObject(), type0 = file.NewObject();
         std::string w =

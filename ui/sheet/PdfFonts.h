@@ -21,7 +21,7 @@ public:
     // The glyph's width as the font's /W gives it, in thousandths of the size; the glyph
     // is then embedded.
     double Width(int font, unsigned glyph) {
-        Size_& size = sizes_[font];
+        SizedFont& size = sizes_[font];
         if (glyph < size.widths.size() && size.widths[glyph] >= 0) return size.widths[glyph];
         return NewWidth(size, glyph);
     }
@@ -36,19 +36,19 @@ private:
         QRawFont font;
         std::vector<bool> used;  // by glyph number
     };
-    struct Size_ {
+    struct SizedFont {
         int face;
         QRawFont font;
         double size;
         std::vector<double> widths;  // by glyph number; negative until used
     };
-    double NewWidth(Size_& size, unsigned glyph);
+    double NewWidth(SizedFont& size, unsigned glyph);
     void WriteFace(PdfFile& file, int face, std::string& resources);
 
     QHash<QRawFont, int> byFont_;
     QHash<QString, int> byFace_;
     std::vector<Face> faces_;
-    std::vector<Size_> sizes_;
+    std::vector<SizedFont> sizes_;
     std::vector<bool> bmp_ = std::vector<bool>(0x10000);
     std::vector<char32_t> beyondBmp_;
 };

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "ui/sheet/PdfFile.h"
+
 namespace tpcalc {
 namespace {
 
@@ -20,10 +22,8 @@ QByteArray Xml(const QString& text) { return text.toHtmlEscaped().toUtf8(); }
 }  // namespace
 
 std::string PdfText(const QString& text) {
-    static const char digits[] = "0123456789ABCDEF";
     std::string hex = "<FEFF";
-    for (const QChar c : text)
-        for (int shift = 12; shift >= 0; shift -= 4) hex += digits[(c.unicode() >> shift) & 15];
+    for (const QChar c : text) AppendHex4(hex, c.unicode());
     return hex + '>';
 }
 
